@@ -1,0 +1,70 @@
+// The field text grammar: what is a number, what is not, and the value read.
+
+#include "calc/NumberText.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace helmaro {
+namespace {
+
+struct Accepted
+{
+    const char* text;
+    Extended value;
+};
+
+class NumberTextAccepts : public testing::TestWithParam<Accepted>
+{
+};
+
+TEST_P(NumberTextAccepts, ReadsTheValue)
+{
+    const std::optional<Extended> value = parseNumberText(GetParam().text);
+    ASSERT_TRUE(value.has_value()) << '"' << GetParam().text << '"';
+    EXPECT_EQ(*value, GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, NumberTextAccepts,
+    testing::Values(Accepted{"2", 2}, Accepted{"20", 20}, Accepted{"+7", 7}, Accepted{"-3", -3},
+                    Accepted{"0", 0}, Accepted{"-0", 0}, Accepted{"1.5", 1.5L}, Accepted{".5", 0.5L},
+                    Accepted{"5.", 5}, Accepted{"-.25", -0.25L},
+                    // a lone point is zero, with or without sign or blanks
+                    Accepted{".", 0}, Accepted{"-.", 0}, Accepted{" . ", 0}, Accepted{"1E3", 1000},
+                    Accepted{"1e3", 1000}, Accepted{"2.5E-1", 0.25L}, Accepted{"1e+2", 100},
+                    Accepted{".5e1", 5},
+                    // an exponent letter without digits counts as exponent 0
+                    Accepted{"7E", 7}, Accepted{"7e+", 7}, Accepted{"7e-", 7}, Accepted{".E5", 0},
+                    // ASCII blanks around the number
+                    Accepted{"  8000", 8000}, Accepted{"8000  ", 8000}, Accepted{" -2.5e1 ", -25},
+                    // values the extended format cannot hold exactly: correctly rounded
+                    Accepted{"0.1", 0.1L}, Accepted{"12.76", 12.76L}, Accepted{"2.001", 2.001L},
+                    Accepted{"3.14159265358979323846264338", 3.14159265358979323846264338L},
+                    Accepted{"123456789012345678901234567890", 123456789012345678901234567890.0L},
+                    Accepted{"1e-30", 1e-30L}, Accepted{"4.9e40", 4.9e40L},
+                    Accepted{"0.00000000000000000000000000000001", 1e-32L},
+                    // beyond the extended range: infinity or zero, for the store to judge
+                    Accepted{"1E5000", HUGE_VALL}, Accepted{"1E-5000", 0},
+                    Accepted{"1E99999999999999999999", HUGE_VALL}));
+
+class NumberTextRefuses : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(NumberTextRefuses, IsNoNumber)
+{
+    EXPECT_FALSE(parseNumberText(GetParam()).has_value()) << '"' << GetParam() << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammar, NumberTextRefuses,
+                         testing::Values("", " ", "+", "-", "+-1", "--1", "- 5", "1 000", "1.2.3", "2..0",
+                                         "1,5", "E5", "e", "1E5.5", "1e+-5", "1ee5", "\t1", "1\t", "1\n",
+                                         "0x10", "0x1p3", "inf", "-inf", "nan", "NaN", "infinity", "1f", "1d",
+                                         "1L", "５",
+                                         "\xE3\x80\x80"
+                                         "1", // an ideographic space
+                                         "abc", "1a"));
+
+} // namespace
+} // namespace helmaro
