@@ -1,0 +1,79 @@
+#include "SpringFile.h"
+
+#include "Cp932.h"
+
+#include <cstdio>
+
+namespace helmaro {
+
+namespace {
+
+std::string utf8Of(char32_t c)
+{
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+} // namespace
+
+DataSheet readSpringFile(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+
+    // Code page 932 trail bytes are never CR, LF or NUL, so the lines can be cut before
+    // decoding.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(decodeCp932(bytes.substr(start)));
+            break;
+        }
+        lines.push_back(decodeCp932(bytes.substr(start, end - start)));
+        start = end + 1;
+        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
+            ++start;
+        }
+    }
+    return DataSheet(std::move(lines));
+}
+
+std::string UnencodableCharacter::message() const
+{
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
+    return std::to_string(line + 1) + "行目の文字「" + utf8Of(character) + "」（" + codePoint +
+           "）はShift_JISで保存できません";
+}
+
+Expected<std::string, UnencodableCharacter> writeSpringFile(const DataSheet& sheet)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < sheet.lineCount(); ++i) {
+        auto encoded = encodeCp932(sheet.line(i));
+        if (!encoded) {
+            return Unexpected(UnencodableCharacter{i, encoded.error().character});
+        }
+        bytes += encoded.value();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace helmaro
