@@ -1,0 +1,161 @@
+#include "CheckReport.h"
+
+#include "calc/RealOverflow.h"
+
+#include <nlohmann/json.hpp>
+
+namespace helmaro {
+
+namespace {
+
+// Terminal columns of a UTF-8 text: East Asian wide and full-width characters take two.
+std::size_t displayWidth(std::string_view text)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        char32_t c = lead;
+        std::size_t length = 1;
+        if (lead >= 0xF0) {
+            length = 4;
+            c = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            c = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            c = lead & 0x1F;
+        }
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        width += wide ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
+std::string padded(std::string_view text, std::size_t columns)
+{
+    std::string out(text);
+    const std::size_t width = displayWidth(text);
+    if (width < columns) {
+        out.append(columns - width, ' ');
+    }
+    return out;
+}
+
+std::string_view kindName(SpringKind kind)
+{
+    return kind == SpringKind::Tension ? "tension" : "compression";
+}
+
+std::string_view kindCaption(SpringKind kind)
+{
+    return kind == SpringKind::Tension ? "引張りばね" : "圧縮ばね";
+}
+
+std::string_view stopName(StopReason reason)
+{
+    switch (reason) {
+    case StopReason::NotANumber:
+        return "parse";
+    case StopReason::DivisionByZero:
+        return "division";
+    case StopReason::ZeroByZero:
+    case StopReason::DisplayOutOfRange:
+        return "invalid";
+    case StopReason::Overflow:
+        return "overflow";
+    }
+    return "invalid";
+}
+
+std::string quantityName(const SpringCheck& check)
+{
+    if (!check.stopQuantity) {
+        return std::string(check.stop->at);
+    }
+    std::string name(check.stopQuantity->caption);
+    if (!check.stopQuantity->symbol.empty()) {
+        name += ' ';
+        name += check.stopQuantity->symbol;
+    }
+    return name;
+}
+
+std::string stopSentence(const SpringCheck& check)
+{
+    // A particle after a Latin symbol reads better with a blank before it.
+    std::string name = quantityName(check);
+    if (check.stop->reason != StopReason::NotANumber && static_cast<unsigned char>(name.back()) < 0x80) {
+        name += ' ';
+    }
+    switch (check.stop->reason) {
+    case StopReason::NotANumber: {
+        std::string where = check.stopLine ? "（" + std::to_string(*check.stopLine + 1) + "行目）" : "";
+        std::string what =
+            check.stopText.empty() ? "が空です" : "の「" + check.stopText + "」は数値ではありません";
+        return name + where + what;
+    }
+    case StopReason::DivisionByZero:
+        return name + "の計算で0による割り算になります";
+    case StopReason::ZeroByZero:
+        return name + "の計算で0÷0になります";
+    case StopReason::DisplayOutOfRange:
+        return name + "の値が大きすぎて表示できません";
+    case StopReason::Overflow:
+        return name + "で" + RealOverflow().what() + "が起きました";
+    }
+    return name;
+}
+
+} // namespace
+
+std::string textReport(std::string_view path, const SpringCheck& check)
+{
+    std::string report = std::string(path) + "（" + std::string(kindCaption(check.kind)) + "）\n";
+    for (const CheckedResult& result : check.results) {
+        std::string line =
+            "  " + padded(result.quantity->caption, 16) + padded(result.quantity->symbol, 4) + result.text;
+        if (!result.quantity->unit.empty()) {
+            line += ' ';
+            line += result.quantity->unit;
+        }
+        report += line + '\n';
+    }
+    if (check.stop) {
+        report += "  計算停止: " + stopSentence(check) + "。\n";
+    } else if (check.message) {
+        report += "  設計基準: " + std::string(*check.message) + '\n';
+    } else {
+        report += "  設計基準: すべて満たしています。\n";
+    }
+    return report;
+}
+
+std::string jsonReport(std::string_view path, const SpringCheck& check)
+{
+    nlohmann::ordered_json results = nlohmann::ordered_json::object();
+    for (const CheckedResult& result : check.results) {
+        results[std::string(result.quantity->key)] = result.text;
+    }
+    nlohmann::ordered_json report;
+    report["file"] = path;
+    report["kind"] = kindName(check.kind);
+    report["results"] = std::move(results);
+    report["check"] = check.rule ? nlohmann::ordered_json(*check.rule) : nlohmann::ordered_json(nullptr);
+    report["message"] =
+        check.message ? nlohmann::ordered_json(*check.message) : nlohmann::ordered_json(nullptr);
+    report["stop"] =
+        check.stop ? nlohmann::ordered_json(stopName(check.stop->reason)) : nlohmann::ordered_json(nullptr);
+    // A file may hold bytes that are not valid text; they were read as U+FFFD, so the dump
+    // cannot meet invalid UTF-8 except in the path, which is replaced rather than refused.
+    return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+} // namespace helmaro

@@ -1,0 +1,126 @@
+#include "CommandLine.h"
+
+#include "CheckReport.h"
+#include "SpringCheck.h"
+#include "sheet/SpringFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+
+namespace helmaro {
+
+namespace {
+
+constexpr std::string_view kVersionText = "Helmaro 2.01";
+
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+int usageError(std::ostream& err, const std::string& problem)
+{
+    err << "helmaro: " << problem << "\n\n" << usageText();
+    return kExitUsage;
+}
+
+} // namespace
+
+std::string usageText()
+{
+    return "使い方:\n"
+           "  helmaro check [--json] FILE...   ばねデータファイル（.Tsp 引張りばね、.Csp 圧縮ばね）を\n"
+           "                                   画面を開かずに計算し、設計基準を確かめます\n"
+           "  helmaro --help                   この説明を表示します\n"
+           "  helmaro --version                版を表示します\n"
+           "\n"
+           "check の終了状態: 0 すべて計算でき設計基準を満たす、1 設計基準違反または計算停止あり、\n"
+           "                  2 使い方の誤りまたは読めないファイルあり\n";
+}
+
+int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        // The windows are not part of this build yet.
+        out << usageText();
+        return kExitPassed;
+    }
+    const std::string& command = args.front();
+    if (command == "--help" || command == "-h") {
+        out << usageText();
+        return kExitPassed;
+    }
+    if (command == "--version") {
+        out << kVersionText << '\n';
+        return kExitPassed;
+    }
+    if (command == "check") {
+        return runCheck(args.subspan(1), out, err);
+    }
+    return usageError(err, "不明な引数です: " + command);
+}
+
+int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+{
+    bool json = false;
+    bool optionsEnded = false;
+    std::vector<std::string> files;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == "--json") {
+            json = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            return usageError(err, "check の不明なオプションです: " + arg);
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) {
+        return usageError(err, "check にはファイルを指定してください");
+    }
+    for (const std::string& file : files) {
+        if (!springKindOfPath(file)) {
+            return usageError(err, "拡張子が .Tsp でも .Csp でもありません: " + file);
+        }
+    }
+
+    int status = kExitPassed;
+    bool reported = false;
+    for (const std::string& file : files) {
+        const std::optional<std::string> bytes = readWholeFile(file);
+        if (!bytes) {
+            err << "helmaro check: ﾌｧｲﾙ " << file << " は開けません.\n";
+            status = std::max(status, kExitUsage);
+            continue;
+        }
+        const SpringCheck check = checkSpringSheet(*springKindOfPath(file), readSpringFile(*bytes));
+        if (json) {
+            out << jsonReport(file, check);
+        } else {
+            out << (reported ? "\n" : "") << textReport(file, check);
+        }
+        reported = true;
+        if (!check.passed()) {
+            status = std::max(status, kExitFailed);
+        }
+    }
+    return status;
+}
+
+} // namespace helmaro

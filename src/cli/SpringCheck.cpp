@@ -1,0 +1,97 @@
+#include "SpringCheck.h"
+
+#include "calc/CompressionCalc.h"
+#include "calc/TensionCalc.h"
+#include "sheet/SheetInputs.h"
+#include "sheet/SheetLayout.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace helmaro {
+
+namespace {
+
+bool endsWithNoCase(std::string_view text, std::string_view suffix)
+{
+    if (text.size() < suffix.size()) {
+        return false;
+    }
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+template <std::size_t N>
+const Quantity* findQuantity(const std::array<Quantity, N>& table, std::string_view key)
+{
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Quantity& q) { return q.key == key; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+// Fills what the two kinds share: results, rule, message and where a stop happened.
+template <class Outcome, std::size_t NResults, std::size_t NInputs, std::size_t NRules, class Rule>
+void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quantity, NResults>& results,
+             const std::array<Quantity, NInputs>& inputs, const std::array<Rule, NRules>& rules,
+             const DataSheet& sheet, SheetLayout layout)
+{
+    for (const auto& reached : outcome.texts) {
+        check.results.push_back({&results[static_cast<std::size_t>(reached.result)], reached.text});
+    }
+    if (outcome.check) {
+        const auto broken = std::find_if(rules.begin(), rules.end(),
+                                         [&](const Rule& rule) { return rule.check == *outcome.check; });
+        check.rule = broken == rules.end() ? std::string_view("Passed") : broken->name;
+        if (broken != rules.end()) {
+            check.message = broken->message;
+        }
+    }
+    check.stop = outcome.stop;
+    if (!outcome.stop) {
+        return;
+    }
+    if (outcome.stop->reason == StopReason::NotANumber) {
+        check.stopQuantity = findQuantity(inputs, outcome.stop->at);
+        if (check.stopQuantity) {
+            check.stopLine = lineOfField(layout, check.stopQuantity->field);
+            check.stopText = check.stopLine ? sheet.line(*check.stopLine) : std::string();
+        }
+    } else {
+        check.stopQuantity = findQuantity(results, outcome.stop->at);
+        if (!check.stopQuantity) {
+            check.stopQuantity = findQuantity(inputs, outcome.stop->at);
+        }
+    }
+}
+
+} // namespace
+
+std::optional<SpringKind> springKindOfPath(std::string_view path)
+{
+    if (endsWithNoCase(path, ".tsp")) {
+        return SpringKind::Tension;
+    }
+    if (endsWithNoCase(path, ".csp")) {
+        return SpringKind::Compression;
+    }
+    return std::nullopt;
+}
+
+SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet)
+{
+    SpringCheck check;
+    check.kind = kind;
+    if (kind == SpringKind::Tension) {
+        collect(check, RecomputeTension(tensionInputsFromSheet(sheet)), TensionResultQuantities,
+                TensionInputQuantities, TensionRules, sheet, TensionSheetLayout);
+    } else {
+        collect(check, RecomputeCompression(compressionInputsFromSheet(sheet)), CompressionResultQuantities,
+                CompressionInputQuantities, CompressionRules, sheet, CompressionSheetLayout);
+    }
+    return check;
+}
+
+} // namespace helmaro

@@ -1,0 +1,260 @@
+// `helmaro check`: the reports on real files, the exit statuses, usage errors, and that the
+// program runs it without any display.
+
+#include "cli/CommandLine.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace helmaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = HELMARO_TEST_DATA;
+
+class CheckCommand : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("helmaro-check-" + std::to_string(::getpid()) + "-" +
+                                             testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // A file of CR LF lines in the temporary folder; `lines` are code page 932 bytes.
+    std::string file(const std::string& name, const std::vector<std::string>& lines)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string& line : lines) {
+            out << line << "\r\n";
+        }
+        return path.string();
+    }
+
+    // The compression example with some lines replaced.
+    std::string compression(const std::string& name, std::map<std::size_t, std::string> changes)
+    {
+        std::vector<std::string> lines(40);
+        std::map<std::size_t, std::string> values{{8, "2"},   {10, "20"}, {12, "10"},  {14, "1"},
+                                                  {16, "50"}, {18, "40"}, {30, "8000"}};
+        for (auto& [line, text] : changes) {
+            values[line] = text;
+        }
+        for (const auto& [line, text] : values) {
+            lines[line] = text;
+        }
+        return file(name, lines);
+    }
+
+    struct Run
+    {
+        int status;
+        std::string out;
+        std::string err;
+    };
+
+    static Run check(std::vector<std::string> args)
+    {
+        std::ostringstream out;
+        std::ostringstream err;
+        args.insert(args.begin(), "check");
+        const int status = runCommandLine(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(CheckCommand, JsonOfTheTensionExampleHoldsTheFirstWorkedExample)
+{
+    const std::string path = kData + "/example.Tsp";
+    const Run run = check({"--json", path});
+    EXPECT_EQ(run.status, kExitPassed);
+    EXPECT_EQ(run.out, "{\"file\":\"" + path +
+                           "\",\"kind\":\"tension\",\"results\":{\"U1\":\"16\",\"U2\":\"16\",\"Dm\":\"18\","
+                           "\"Ta\":\"73.52\",\"c\":\"9\",\"x0\":\"56\",\"k\":\"0.2743\",\"P0\":\"1.5493\","
+                           "\"P1\":\"2.6467\",\"P2\":\"5.3901\",\"T\":\"35.8889\",\"TRatio\":\"48.82\"},"
+                           "\"check\":\"Passed\",\"message\":null,\"stop\":null}\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CheckCommand, JsonOfABrokenRuleAndOfAStop)
+{
+    const std::string pitch = compression("pitch.Csp", {{12, "3"}, {16, "40"}, {18, "38"}});
+    const std::string stopped = compression("stopped.Csp", {{8, "0"}});
+    const Run run = check({"--json", pitch, stopped});
+    EXPECT_EQ(run.status, kExitFailed);
+    EXPECT_EQ(run.out,
+              "{\"file\":\"" + pitch +
+                  "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"18\",\"D1\":\"16\",\"Ta\":\"73.52\","
+                  "\"c\":\"9\",\"k\":\"0.9145\",\"P1\":\"1.829\",\"x2\":\"8\",\"T\":\"12.1779\","
+                  "\"TRatio\":\"16.56\",\"a\":\"2.2222\",\"p\":\"13.3333\"},\"check\":\"Pitch\","
+                  "\"message\":\"ピッチpが範囲外です。各項目を調整下さい。\",\"stop\":null}\n"
+                  "{\"file\":\"" +
+                  stopped +
+                  "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"20\",\"D1\":\"20\",\"Ta\":\"96\"},"
+                  "\"check\":null,\"message\":null,\"stop\":\"division\"}\n");
+}
+
+TEST_F(CheckCommand, JsonNamesEveryKindOfStop)
+{
+    struct Case
+    {
+        std::map<std::size_t, std::string> changes;
+        const char* stop;
+    };
+    const Case cases[] = {{{{10, "abc"}}, "parse"},
+                          {{{8, "0"}}, "division"},
+                          {{{8, "0"}, {10, "0"}}, "invalid"},
+                          {{{8, "1"}, {10, "1.1"}, {12, "3"}}, "invalid"},
+                          {{{30, "1E39"}}, "overflow"}};
+    for (const Case& c : cases) {
+        const Run run = check({"--json", compression("stop.Csp", c.changes)});
+        EXPECT_EQ(run.status, kExitFailed);
+        EXPECT_NE(run.out.find(std::string("\"stop\":\"") + c.stop + "\""), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(CheckCommand, TextReportReadsLikeTheWindow)
+{
+    const Run run = check({kData + "/example.Csp"});
+    EXPECT_EQ(run.status, kExitPassed);
+    EXPECT_EQ(run.out, kData + "/example.Csp（圧縮ばね）\n"
+                               "  コイル平均径    Dm  18 mm\n"
+                               "  コイル内径      D1  16 mm\n"
+                               "  許容ねじり応力  τa  73.52 kgf/mm2\n"
+                               "  ばね指数        c   9\n"
+                               "  ばね定数        k   0.2743 kgf/mm\n"
+                               "  荷重            P1  2.7435 kgf\n"
+                               "  密着高さ        x2  22 mm\n"
+                               "  最大ねじり応力  τ   18.2668 kgf/mm2\n"
+                               "  τ／τa               24.85 %\n"
+                               "  縦横比          a   2.7778\n"
+                               "  ピッチ          p   5 mm\n"
+                               "  設計基準: すべて満たしています。\n");
+}
+
+TEST_F(CheckCommand, TextReportSaysWhereAndWhyItStopped)
+{
+    struct Case
+    {
+        std::map<std::size_t, std::string> changes;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {{{10, "2O"}}, "計算停止: コイル外径 D2（11行目）の「2O」は数値ではありません。"},
+        {{{14, ""}}, "計算停止: 座巻数 Nt 各（15行目）が空です。"},
+        {{{8, "0"}}, "計算停止: ばね指数 c の計算で0による割り算になります。"},
+        {{{8, "0"}, {10, "0"}}, "計算停止: ばね指数 c の計算で0÷0になります。"},
+        {{{8, "1"}, {10, "1.1"}, {12, "3"}}, "計算停止: ばね定数 k の値が大きすぎて表示できません。"},
+        {{{30, "1E39"}}, "計算停止: 横弾性係数で浮動小数点数のｵｰﾊﾞｰﾌﾛｰが起きました。"},
+        {{{12, "2"}}, "設計基準: 有効巻数Naが範囲外です。有効巻数Na3以上に調節して下さい。"},
+    };
+    for (const Case& c : cases) {
+        const Run run = check({compression("case.Csp", c.changes)});
+        EXPECT_NE(run.out.find(std::string("  ") + c.sentence + "\n"), std::string::npos)
+            << "wanted: " << c.sentence << "\n"
+            << run.out;
+    }
+}
+
+TEST_F(CheckCommand, RoundHooksOnlyWhenTheHookLineSaysSo)
+{
+    std::ifstream in(kData + "/example.Tsp", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Replace "丸フック" (code page 932) on line 34 by "Ｕフック等": the hook lengths are then
+    // inputs read from lines 18 and 20, not results.
+    const std::string round = "\x8a\xdb\x83\x74\x83\x62\x83\x4e";
+    const std::string other = "\x82\x74\x83\x74\x83\x62\x83\x4e\x93\x99";
+    bytes.replace(bytes.find(round), round.size(), other);
+    const fs::path path = m_dir / "u.tsp";
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    const Run run = check({"--json", path.string()});
+    EXPECT_EQ(run.out.find("\"U1\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"results\":{\"Dm\":\"18\""), std::string::npos) << run.out;
+}
+
+TEST_F(CheckCommand, ExitStatus)
+{
+    const std::string passing = compression("ok.Csp", {});
+    const std::string upper = compression("OK.CSP", {});
+    const std::string broken = compression("broken.Csp", {{12, "2"}});
+    const std::string stopped = compression("stopped.Csp", {{8, "x"}});
+    const std::string missing = (m_dir / "missing.Tsp").string();
+    const std::string folder = (m_dir / "folder.Csp").string();
+    fs::create_directory(folder);
+
+    EXPECT_EQ(check({passing}).status, kExitPassed);
+    EXPECT_EQ(check({upper, "--json"}).status, kExitPassed);
+    EXPECT_EQ(check({passing, broken}).status, kExitFailed);
+    EXPECT_EQ(check({stopped, passing}).status, kExitFailed);
+
+    // A file that cannot be read is reported on stderr and the others are still checked.
+    for (const std::string& unreadable : {missing, folder}) {
+        const Run run = check({"--json", unreadable, broken});
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.err, "helmaro check: ﾌｧｲﾙ " + unreadable + " は開けません.\n");
+        EXPECT_NE(run.out.find(broken), std::string::npos);
+    }
+}
+
+TEST_F(CheckCommand, UsageErrorsCheckNothing)
+{
+    const std::string passing = compression("ok.Csp", {});
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"--json"}, {passing, "notes.txt"}, {passing, "spring.Tsp.bak"}, {"--xml", passing}}) {
+        const Run run = check(args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("使い方"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, HelpVersionAndUnknownArguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine(std::vector<std::string>{"--version"}, out, err), kExitPassed);
+    EXPECT_EQ(out.str(), "Helmaro 2.01\n");
+
+    out.str("");
+    EXPECT_EQ(runCommandLine(std::vector<std::string>{"--help"}, out, err), kExitPassed);
+    EXPECT_EQ(out.str(), usageText());
+
+    out.str("");
+    EXPECT_EQ(runCommandLine(std::vector<std::string>{"frobnicate"}, out, err), kExitUsage);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("frobnicate"), std::string::npos);
+}
+
+// The real program, with no display of any kind in its environment.
+TEST(HeadlessProgram, ChecksWithoutADisplay)
+{
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") +
+                                HELMARO_EXECUTABLE + "' check --json '" + kData + "/example.Tsp' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
+        output.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("\"TRatio\":\"48.82\""), std::string::npos) << output;
+}
+
+} // namespace
+} // namespace helmaro
