@@ -85,6 +85,9 @@ int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
             optionsEnded = true;
         } else if (!optionsEnded && arg == "--json") {
             json = true;
+        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            out << usageText();
+            return kExitPassed;
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
             return usageError(err, "check の不明なオプションです: " + arg);
         } else {

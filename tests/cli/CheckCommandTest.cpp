@@ -233,6 +233,10 @@ TEST(CommandLine, HelpVersionAndUnknownArguments)
     EXPECT_EQ(out.str(), usageText());
 
     out.str("");
+    EXPECT_EQ(runCommandLine(std::vector<std::string>{"check", "--help"}, out, err), kExitPassed);
+    EXPECT_EQ(out.str(), usageText());
+
+    out.str("");
     EXPECT_EQ(runCommandLine(std::vector<std::string>{"frobnicate"}, out, err), kExitUsage);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("frobnicate"), std::string::npos);
