@@ -1,6 +1,7 @@
 #include "CheckReport.h"
 
 #include "calc/RealOverflow.h"
+#include "sheet/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,29 +13,15 @@ namespace {
 std::size_t displayWidth(std::string_view text)
 {
     std::size_t width = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        char32_t c = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            length = 4;
-            c = lead & 0x07;
-        } else if (lead >= 0xE0) {
-            length = 3;
-            c = lead & 0x0F;
-        } else if (lead >= 0xC0) {
-            length = 2;
-            c = lead & 0x1F;
-        }
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
+    while (!text.empty()) {
+        const Utf8CodePoint point = firstCodePoint(text);
+        const char32_t c = point.value;
+        text.remove_prefix(point.length);
         const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
                           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
                           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
                           (c >= 0xFFE0 && c <= 0xFFE6);
         width += wide ? 2 : 1;
-        i += length;
     }
     return width;
 }

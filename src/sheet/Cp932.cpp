@@ -1,5 +1,7 @@
 #include "Cp932.h"
 
+#include "Utf8.h"
+
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -52,42 +54,6 @@ IconvHandle& encoder()
     return handle;
 }
 
-// The code point of the UTF-8 sequence at the start of `text`, or U+FFFD if it is broken.
-char32_t firstCodePoint(std::string_view text)
-{
-    if (text.empty()) {
-        return U'\uFFFD';
-    }
-    const auto lead = static_cast<unsigned char>(text[0]);
-    int length = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        return U'\uFFFD';
-    }
-    if (text.size() < static_cast<std::size_t>(length)) {
-        return U'\uFFFD';
-    }
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) {
-            return U'\uFFFD';
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    return value;
-}
-
 } // namespace
 
 std::string decodeCp932(std::string_view bytes)
@@ -125,7 +91,7 @@ Expected<std::string, Cp932EncodeError> encodeCp932(std::string_view utf8)
     std::size_t outLeft = bytes.size();
     if (inLeft > 0 && encoder().convert(in, inLeft, out, outLeft) != 0) {
         const auto offset = static_cast<std::size_t>(in - utf8.data());
-        return Unexpected(Cp932EncodeError{offset, firstCodePoint(utf8.substr(offset))});
+        return Unexpected(Cp932EncodeError{offset, firstCodePoint(utf8.substr(offset)).value});
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
