@@ -1,0 +1,22 @@
+# Runs the artwork generator into a scratch folder and compares every picture it writes with
+# the committed one, byte for byte.  -DGENERATOR=... -DRES=... -DSCRATCH=...
+file(REMOVE_RECURSE "${SCRATCH}")
+execute_process(COMMAND "${GENERATOR}" "${SCRATCH}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "helmaro_artwork failed: ${status}")
+endif()
+file(GLOB_RECURSE written RELATIVE "${SCRATCH}" "${SCRATCH}/*.png")
+file(GLOB_RECURSE committed RELATIVE "${RES}" "${RES}/*.png")
+list(SORT written)
+list(SORT committed)
+if(NOT written STREQUAL committed)
+    message(FATAL_ERROR "the generator writes ${written}\nbut res/ holds ${committed}")
+endif()
+foreach(name IN LISTS written)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${SCRATCH}/${name}" "${RES}/${name}"
+                    RESULT_VARIABLE different)
+    if(different)
+        message(FATAL_ERROR "${name} differs from what tools/artwork draws; rerun: helmaro_artwork res")
+    endif()
+endforeach()
+file(REMOVE_RECURSE "${SCRATCH}")
