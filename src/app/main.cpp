@@ -1,6 +1,8 @@
-// Helmaro's entry point. The subcommands run headless, before and without any GUI object, so
-// that `helmaro check` works where there is no display.
+// Helmaro's entry point. With arguments it runs a headless subcommand, before and without any
+// GUI object, so that `helmaro check` works where there is no display; without arguments it
+// starts the windows.
 
+#include "app/Startup.h"
 #include "cli/CommandLine.h"
 
 #include <iostream>
@@ -10,5 +12,13 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return helmaro::runCommandLine(args, std::cout, std::cerr);
+    if (!args.empty()) {
+        return helmaro::runCommandLine(args, std::cout, std::cerr);
+    }
+    if (!helmaro::displayAvailable()) {
+        std::cerr << "helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは "
+                     "helmaro check です。\n";
+        return 1;
+    }
+    return helmaro::runWindows(argc, argv);
 }

@@ -44,6 +44,7 @@ int usageError(std::ostream& err, const std::string& problem)
 std::string usageText()
 {
     return "使い方:\n"
+           "  helmaro                          ばね設計の画面を開きます\n"
            "  helmaro check [--json] FILE...   ばねデータファイル（.Tsp 引張りばね、.Csp 圧縮ばね）を\n"
            "                                   画面を開かずに計算し、設計基準を確かめます\n"
            "  helmaro --help                   この説明を表示します\n"
@@ -56,9 +57,7 @@ std::string usageText()
 int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
-        // The windows are not part of this build yet.
-        out << usageText();
-        return kExitPassed;
+        return usageError(err, "引数がありません");
     }
     const std::string& command = args.front();
     if (command == "--help" || command == "-h") {

@@ -16,7 +16,8 @@ inline constexpr int kExitPassed = 0;
 inline constexpr int kExitFailed = 1; // a rule broken or a calculation stopped
 inline constexpr int kExitUsage = 2;  // a usage error or a file that cannot be read
 
-// The arguments after the program name; returns the exit status.
+// The arguments after the program name (at least one; without any, the program starts its
+// windows instead); returns the exit status.
 int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // `helmaro check`: the arguments after "check".

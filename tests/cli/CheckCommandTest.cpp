@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -243,21 +244,39 @@ TEST(CommandLine, HelpVersionAndUnknownArguments)
 }
 
 // The real program, with no display of any kind in its environment.
-TEST(HeadlessProgram, ChecksWithoutADisplay)
+struct Finished
+{
+    int status;
+    std::string output;
+};
+
+Finished runWithoutDisplay(const std::string& arguments)
 {
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '") +
-                                HELMARO_EXECUTABLE + "' check --json '" + kData + "/example.Tsp' 2>&1";
+                                HELMARO_EXECUTABLE + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::string output;
     char buffer[512];
     while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) {
         output.append(buffer, n);
     }
     const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_NE(output.find("\"TRatio\":\"48.82\""), std::string::npos) << output;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(HeadlessProgram, ChecksWithoutADisplay)
+{
+    const Finished run = runWithoutDisplay("check --json '" + kData + "/example.Tsp'");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("\"TRatio\":\"48.82\""), std::string::npos) << run.output;
+}
+
+TEST(HeadlessProgram, WindowsWithoutADisplaySayWhyInOneLine)
+{
+    const Finished run = runWithoutDisplay("");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("helmaro check"), std::string::npos) << run.output;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr double kCoil = 14.0; // mean coil radius
 constexpr double kWire = 2.3;  // wire radius
 constexpr double kOuter = 5.0; // outer side of the hook's far end
 constexpr double kHookCentre = kOuter + kCoil + kWire;
-constexpr double kBody = 52.0; // where the coil body starts
+constexpr double kBody = 44.0; // where the coil body starts
 constexpr double kPitch = 2 * kWire + 0.1;
 
 // Just the glyphs of "U1,2", 5 x 7 pixels each (the comma 2 wide, reaching one row lower).
@@ -85,8 +85,9 @@ QImage hookSketch()
         },
         kPi * kCoil);
     line.line(line.back(), {kBody, top, 0});
-    // Close-wound turns running out of the picture on the right.
-    const double turns = (kWidth + 4 - kBody) / kPitch;
+    // Six and a half close-wound turns, broken off at the bottom within the window's bevel,
+    // which frames the left 81 columns.
+    const double turns = 6.5;
     line.curve(
         [&](double t) {
             const double a = 2 * kPi * turns * t;
@@ -95,9 +96,10 @@ QImage hookSketch()
         turns * 2 * kPi * kCoil);
 
     WireRaster raster(kWidth, kHeight, 8);
-    raster.draw(Wire{line.points(), kWire, End::Square, End::Round});
-    QImage picture = outlines(raster, 1.0, 3 * kWire);
-    dashDotLine(picture, static_cast<int>(kAxis), 0, kWidth - 1, 5, 2, 1);
+    const Wire wire{line.points(), kWire, End::Square, End::Section};
+    raster.draw(wire);
+    QImage picture = outlines(raster, 1.0, 3 * kWire, sectionsOf({wire}));
+    dashDotLine(picture, static_cast<int>(kAxis), 0, 80, 5, 2, 1);
 
     // The dimension: from the inner side of the far end to the start of the coil body.
     const int from = static_cast<int>(std::lround(kHookCentre - kCoil + kWire));

@@ -224,7 +224,10 @@ QImage splashPicture()
         for (int px = 0; px < kWidth; ++px) {
             const double corner =
                 std::hypot(px / static_cast<double>(kWidth), (kHeight - py) / static_cast<double>(kHeight));
-            const double shade = 1 - 0.20 * std::pow(std::clamp(1 - corner / 1.1, 0.0, 1.0), 1.6);
+            // The shade fades out at the picture's left and bottom edges, so that the picture
+            // meets the title window's white without a seam.
+            const double edges = smoothstep(0, 48, px) * smoothstep(0, 36, kHeight - 1 - py);
+            const double shade = 1 - 0.20 * std::pow(std::clamp(1 - corner / 1.1, 0.0, 1.0), 1.6) * edges;
             const int sx = std::clamp(px + shadowDx, 0, kWidth - 1);
             const int sy = std::clamp(py + shadowDy, 0, kHeight - 1);
             const double darkened = 1 - 0.30 * shadow[static_cast<std::size_t>(sy * kWidth + sx)];

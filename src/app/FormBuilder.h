@@ -1,0 +1,32 @@
+#pragma once
+
+// Helpers for windows laid out like their designs: every control at a fixed position and size
+// in pixels, relative to its parent, with the interface font.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace helmaro {
+
+// The proportional gothic face at 12 pixels, the font of every window.
+QFont interfaceFont();
+
+// A label whose text's top-left corner stands at (x, y); it sizes itself to its text.
+QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char* name = nullptr);
+
+// A panel or frame with a lowered bevel.
+QFrame* addLoweredPanel(QWidget* parent, const QRect& geometry, const char* name = nullptr);
+
+// A window's fixed client size; and centring it on its screen when it is first shown.
+void setClientSize(QWidget* window, int width, int height);
+void centreOnFirstShow(QWidget* window);
+
+// Text fields that take digits only: no Japanese input method while they have the focus.
+void closeInputMethod(QWidget* field);
+
+} // namespace helmaro

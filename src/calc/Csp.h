@@ -1,0 +1,28 @@
+#pragma once
+
+// The compression spring window: identification, the seven inputs of the compression
+// calculation with the material, the eleven results, the design-rule message and the spring
+// picture. Every real change of an input recomputes from the field texts and applies the
+// outcome in order; whatever the outcome did not reach keeps its state.
+
+#include "CalcWindow.h"
+#include "CompressionCalc.h"
+
+namespace helmaro {
+
+class TfrmCsp : public CalcWindow
+{
+    Q_OBJECT
+
+public:
+    TfrmCsp();
+
+    // One recomputation, run by every change of an input field.
+    void edtdChange();
+
+private:
+    CompressionInputs inputs() const;
+    void apply(const CompressionOutcome& outcome);
+};
+
+} // namespace helmaro

@@ -1,0 +1,293 @@
+// The tension window driven as a user drives it: typing field by field, switching the hook
+// kind, picking materials; the partial outcomes, the colours and the message, the typed length
+// limit, the overflow report, hiding and showing again.
+
+#include "WindowDriver.h"
+#include "calc/Tsp.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace helmaro {
+namespace {
+
+using test::kBlack;
+using test::kRed;
+using test::retype;
+using test::type;
+
+class TensionWindow : public test::WindowTest<TfrmTsp>
+{
+protected:
+    std::map<std::string, QString> results() const
+    {
+        return texts({"edtU1", "edtU2", "edtDm", "edtTa", "edtc", "edtx0", "edtk", "edtP0", "edtP1", "edtP2",
+                      "edtT", "edtAns"});
+    }
+
+    // The first worked example, typed field by field, with the piano wire picked from the list.
+    void typeFirstWorkedExample()
+    {
+        type(f("edtd"), QStringLiteral("2"));
+        type(f("edtD2"), QStringLiteral("20"));
+        type(f("edtNa"), QStringLiteral("10"));
+        type(f("edtx1"), QStringLiteral("60"));
+        type(f("edtx2"), QStringLiteral("70"));
+        test::pickMaterial(m_window->materialBox(), 9); // SWP
+    }
+};
+
+TEST_F(TensionWindow, StartsAsDesigned)
+{
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("引張りばね（荷重計算）"));
+    EXPECT_EQ(m_window->size(), QSize(580, 492));
+    EXPECT_EQ(m_window->materialBox()->currentText(), QStringLiteral("SUS304"));
+    EXPECT_EQ(m_window->materialBox()->selectedPosition(), -1);
+    EXPECT_EQ(text("edtYoko"), QStringLiteral("7000"));
+    EXPECT_EQ(text("edtU1"), QStringLiteral("0"));
+    EXPECT_EQ(text("edtU2"), QStringLiteral("0"));
+    EXPECT_TRUE(m_window->hookCheckBox()->isChecked());
+    EXPECT_TRUE(m_window->oppositeButton()->isChecked());
+    EXPECT_FALSE(m_window->messageLabel()->isVisibleTo(m_window.get()));
+    for (const char* result :
+         {"edtDm", "edtc", "edtx0", "edtP1", "edtP2", "edtk", "edtP0", "edtT", "edtTa", "edtAns"}) {
+        EXPECT_EQ(text(result), QString()) << result;
+        EXPECT_FALSE(f(result)->isEnabled()) << result;
+        EXPECT_TRUE(f(result)->isReadOnly()) << result;
+    }
+    EXPECT_TRUE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(m_window->hookPicture(2)->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(m_window->hookPicture(3)->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(m_window->hookPicture(4)->isVisibleTo(m_window.get()));
+}
+
+TEST_F(TensionWindow, TypingTheFirstWorkedExampleShowsItsResults)
+{
+    type(f("edtd"), QStringLiteral("2"));
+    EXPECT_EQ(text("edtU1"), QStringLiteral("0")) << "D2 is still empty";
+    type(f("edtD2"), QStringLiteral("20"));
+    // As soon as d and D2 parse, the round hooks' lengths appear; nothing else yet.
+    EXPECT_EQ(text("edtU1"), QStringLiteral("16"));
+    EXPECT_EQ(text("edtU2"), QStringLiteral("16"));
+    EXPECT_EQ(text("edtDm"), QString());
+
+    type(f("edtNa"), QStringLiteral("10"));
+    type(f("edtx1"), QStringLiteral("60"));
+    type(f("edtx2"), QStringLiteral("70"));
+    test::pickMaterial(m_window->materialBox(), 9); // SWP: 8000
+    EXPECT_EQ(text("edtYoko"), QStringLiteral("8000"));
+
+    const std::map<std::string, QString> expected{
+        {"edtU1", "16"},     {"edtU2", "16"},     {"edtDm", "18"},     {"edtTa", "73.52"},
+        {"edtc", "9"},       {"edtx0", "56"},     {"edtk", "0.2743"},  {"edtP0", "1.5493"},
+        {"edtP1", "2.6467"}, {"edtP2", "5.3901"}, {"edtT", "35.8889"}, {"edtAns", "48.82"}};
+    EXPECT_EQ(results(), expected);
+    EXPECT_FALSE(m_window->messageLabel()->isVisibleTo(m_window.get()));
+    for (const char* name : {"edtc", "edtD2", "edtd", "edtNa", "edtx0", "edtx1", "edtx2"}) {
+        EXPECT_EQ(test::textColour(f(name)), kBlack) << name;
+    }
+}
+
+struct PartialCase
+{
+    const char* name;
+    const char* field;
+    const char* text;
+    std::map<std::string, QString> changed; // every other result keeps its text
+};
+
+void PrintTo(const PartialCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TensionPartialOutcomes : public TensionWindow, public testing::WithParamInterface<PartialCase>
+{
+};
+
+TEST_P(TensionPartialOutcomes, ChangeOnlyWhatWasReached)
+{
+    typeFirstWorkedExample();
+    type(f("edtName"), QStringLiteral("x")); // a focus elsewhere changes nothing
+    const std::map<std::string, QString> before = results();
+    const bool messageShown = m_window->messageLabel()->isVisibleTo(m_window.get());
+
+    retype(f(GetParam().field), QString::fromUtf8(GetParam().text));
+
+    std::map<std::string, QString> expected = before;
+    for (const auto& [field, value] : GetParam().changed) {
+        expected[field] = value;
+    }
+    EXPECT_EQ(results(), expected);
+    EXPECT_EQ(m_window->messageLabel()->isVisibleTo(m_window.get()), messageShown);
+    EXPECT_EQ(test::textColour(f("edtc")), kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TensionPartialOutcomes,
+    testing::Values(PartialCase{"empty Na: only the hook lengths", "edtNa", "", {}},
+                    PartialCase{"two points in d: nothing", "edtd", "2..", {}},
+                    PartialCase{"d = 0 stops at the spring index",
+                                "edtd",
+                                "0",
+                                {{"edtU1", "20"}, {"edtU2", "20"}, {"edtDm", "20"}, {"edtTa", "96"}}},
+                    PartialCase{
+                        "D2 = d stops at the spring rate",
+                        "edtD2",
+                        "2",
+                        {{"edtU1", "-2"}, {"edtU2", "-2"}, {"edtDm", "0"}, {"edtc", "0"}, {"edtx0", "20"}}},
+                    PartialCase{"D2 = 2d stops at the stress",
+                                "edtD2",
+                                "4",
+                                {{"edtU1", "0"},
+                                 {"edtU2", "0"},
+                                 {"edtDm", "2"},
+                                 {"edtc", "1"},
+                                 {"edtx0", "24"},
+                                 {"edtk", "200"},
+                                 {"edtP0", "125.4902"},
+                                 {"edtP1", "7325.4902"},
+                                 {"edtP2", "9325.4902"}}}));
+
+TEST_F(TensionWindow, HookKindSwitchesPicturesAndTheSourceOfTheHookLengths)
+{
+    typeFirstWorkedExample();
+    m_window->hookCheckBox()->click(); // U hooks: the lengths 16 and 16 are now inputs
+    EXPECT_FALSE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(m_window->hookPicture(3)->isVisibleTo(m_window.get()));
+    EXPECT_TRUE(m_window->hookPicture(4)->isVisibleTo(m_window.get()));
+    EXPECT_EQ(text("edtx0"), QStringLiteral("56"));
+
+    retype(f("edtU1"), QStringLiteral("10"));
+    retype(f("edtU2"), QStringLiteral("10"));
+    EXPECT_EQ(text("edtx0"), QStringLiteral("44"));
+    EXPECT_EQ(text("edtAns"), QStringLiteral("78.63"));
+    EXPECT_TRUE(m_window->messageLabel()->isVisibleTo(m_window.get()));
+    EXPECT_EQ(m_window->messageLabel()->text(),
+              QStringLiteral("τ／τaが64%を超えています。各項目を調整下さい。"));
+
+    m_window->hookCheckBox()->click(); // round again: the computed lengths come back
+    EXPECT_EQ(text("edtU1"), QStringLiteral("16"));
+    EXPECT_EQ(text("edtU2"), QStringLiteral("16"));
+    EXPECT_TRUE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(m_window->hookPicture(3)->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(m_window->messageLabel()->isVisibleTo(m_window.get()));
+
+    // With round hooks, typing into a hook length does not last.
+    type(f("edtU1"), QStringLiteral("9"));
+    EXPECT_EQ(text("edtU1"), QStringLiteral("16"));
+}
+
+TEST_F(TensionWindow, DirectionChangesNothingHere)
+{
+    typeFirstWorkedExample();
+    const auto before = results();
+    m_window->sameButton()->click();
+    EXPECT_TRUE(m_window->sameButton()->isChecked());
+    EXPECT_FALSE(m_window->oppositeButton()->isChecked());
+    EXPECT_EQ(results(), before);
+    EXPECT_TRUE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
+}
+
+TEST_F(TensionWindow, MaterialProposesTheModulusOnlyWhenItDiffers)
+{
+    typeFirstWorkedExample();
+    // Mark a result so that a recomputation would show.
+    f("edtDm")->setFieldText(QStringLiteral("marker"));
+    test::pickMaterial(m_window->materialBox(), 10); // SWO～, also 8000: nothing happens
+    EXPECT_EQ(text("edtYoko"), QStringLiteral("8000"));
+    EXPECT_EQ(text("edtDm"), QStringLiteral("marker"));
+
+    test::pickMaterial(m_window->materialBox(), 14); // SUS631J1: 7500, recomputes
+    EXPECT_EQ(text("edtYoko"), QStringLiteral("7500"));
+    EXPECT_EQ(text("edtDm"), QStringLiteral("18"));
+
+    // Typed over, the box has no selected item: 7000, even for a material's name.
+    m_window->materialBox()->lineEdit()->selectAll();
+    type(m_window->materialBox()->lineEdit(), QStringLiteral("SWP"));
+    EXPECT_EQ(text("edtYoko"), QStringLiteral("7000"));
+    EXPECT_EQ(m_window->materialBox()->currentText(), QStringLiteral("SWP"));
+}
+
+TEST_F(TensionWindow, TypingIsLimitedToFiveCharactersWhereTheDesignSays)
+{
+    type(f("edtd"), QStringLiteral("123456"));
+    EXPECT_EQ(text("edtd"), QStringLiteral("12345"));
+    retype(f("edtYoko"), QStringLiteral("123456"));
+    EXPECT_EQ(text("edtYoko"), QStringLiteral("123456"));
+    // The program's own writes are never cut, and such a text can still be shortened.
+    f("edtd")->setFieldText(QStringLiteral("1.23456"));
+    EXPECT_EQ(text("edtd"), QStringLiteral("1.23456"));
+    QTest::keyClick(f("edtd"), Qt::Key_End);
+    QTest::keyClick(f("edtd"), Qt::Key_Backspace);
+    EXPECT_EQ(text("edtd"), QStringLiteral("1.2345"));
+}
+
+TEST_F(TensionWindow, ColoursOfRulesThatDoNotRunAreKept)
+{
+    typeFirstWorkedExample();
+    retype(f("edtx2"), QStringLiteral("58")); // installed length rule
+    EXPECT_EQ(m_window->messageLabel()->text(),
+              QStringLiteral("取付長x1が荷重長x2を超えています。調節して下さい。"));
+    EXPECT_EQ(test::textColour(f("edtx1")), kRed);
+    EXPECT_EQ(test::textColour(f("edtx2")), kRed);
+    EXPECT_EQ(text("edtAns"), QStringLiteral("19"));
+
+    retype(f("edtD2"), QStringLiteral("6")); // c = 2: the spring index rule, first
+    EXPECT_EQ(m_window->messageLabel()->text(),
+              QStringLiteral("ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。"));
+    for (const char* name : {"edtc", "edtD2", "edtd", "edtx1", "edtx2"}) {
+        EXPECT_EQ(test::textColour(f(name)), kRed) << name;
+    }
+
+    retype(f("edtD2"), QStringLiteral("20"));
+    retype(f("edtx2"), QStringLiteral("70"));
+    EXPECT_FALSE(m_window->messageLabel()->isVisibleTo(m_window.get()));
+    for (const char* name : {"edtc", "edtD2", "edtd", "edtx1", "edtx2"}) {
+        EXPECT_EQ(test::textColour(f(name)), kBlack) << name;
+    }
+}
+
+TEST_F(TensionWindow, OverflowIsReportedAndWhatWasShownStays)
+{
+    typeFirstWorkedExample();
+    retype(f("edtYoko"), QStringLiteral("1E3"));
+    const auto before = results();
+    type(f("edtYoko"), QStringLiteral("9")); // 1E39
+    EXPECT_EQ(m_reports, QStringList{QStringLiteral("浮動小数点数のｵｰﾊﾞｰﾌﾛｰ.")});
+    EXPECT_EQ(results(), before);
+
+    // The window goes on working.
+    retype(f("edtYoko"), QStringLiteral("7000"));
+    EXPECT_EQ(text("edtk"), QStringLiteral("0.2401"));
+}
+
+TEST_F(TensionWindow, HidingAndShowingAgainKeepsEverythingAndFocusesTheName)
+{
+    typeFirstWorkedExample();
+    retype(f("edtNa"), QStringLiteral("2.9"));
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const auto before = results();
+    QTest::mouseClick(m_window->findChild<QWidget*>(QStringLiteral("btnMain")), Qt::LeftButton);
+    EXPECT_FALSE(m_window->isVisible());
+    m_window->show();
+    EXPECT_EQ(results(), before);
+    EXPECT_EQ(text("edtNa"), QStringLiteral("2.9"));
+    EXPECT_EQ(test::textColour(f("edtNa")), kRed);
+    EXPECT_TRUE(m_window->messageLabel()->isVisible());
+    EXPECT_EQ(m_window->focusWidget(), f("edtName"));
+}
+
+TEST_F(TensionWindow, QuitAsksForTheMainWindowToClose)
+{
+    QSignalSpy quit(m_window.get(), &CalcWindow::quitRequested);
+    QTest::mouseClick(m_window->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    EXPECT_EQ(quit.count(), 1);
+}
+
+} // namespace
+} // namespace helmaro

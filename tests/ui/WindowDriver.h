@@ -1,0 +1,85 @@
+#pragma once
+
+// Drives windows as a user would: typing one character at a time, replacing a field's text,
+// picking a material from the list. Also reads a field's text colour.
+
+#include "app/ErrorReport.h"
+#include "app/FieldEdit.h"
+#include "app/Resources.h"
+#include "calc/MaterialBox.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace helmaro::test {
+
+// The two colours of the design rules.
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
+
+inline void type(QLineEdit* field, const QString& text)
+{
+    QTest::keyClicks(field, text);
+}
+
+// Selects everything in the field and types over it; an empty text just deletes it.
+inline void retype(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(field, text);
+    }
+}
+
+inline void pickMaterial(MaterialBox* box, int position)
+{
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    const QRect item = list->visualRect(list->model()->index(position, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+inline QColor textColour(const QLineEdit* field)
+{
+    return field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+}
+
+// A fresh calculation window for each test, with the general error report collected
+// instead of shown.
+template <class Window>
+class WindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        initResources();
+        m_window = std::make_unique<Window>();
+        ErrorReport::setReporter([this](const QString& text) { m_reports << text; });
+    }
+    void TearDown() override { ErrorReport::setReporter({}); }
+
+    FieldEdit* f(const char* name) const { return m_window->field(name); }
+    QString text(const char* name) const { return f(name)->text(); }
+
+    std::map<std::string, QString> texts(std::initializer_list<const char*> names) const
+    {
+        std::map<std::string, QString> result;
+        for (const char* name : names) {
+            result[name] = text(name);
+        }
+        return result;
+    }
+
+    std::unique_ptr<Window> m_window;
+    QStringList m_reports;
+};
+
+} // namespace helmaro::test
