@@ -8,6 +8,11 @@
 
 namespace helmaro {
 
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QFont interfaceFont()
 {
     QFont font(QStringLiteral("IPAPGothic"));

@@ -6,12 +6,16 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <string_view>
 
 class QFrame;
 class QLabel;
 class QWidget;
 
 namespace helmaro {
+
+// A UTF-8 text of the core as Qt's text.
+QString toQString(std::string_view text);
 
 // The proportional gothic face at 12 pixels, the font of every window.
 QFont interfaceFont();

@@ -4,8 +4,6 @@
 // program-wide reference. createForms makes them in the order of start-up; the main window's
 // creation also makes the title window and shows it as the splash.
 
-class QWidget;
-
 namespace helmaro {
 
 class TfrmMain;
@@ -13,13 +11,15 @@ class TfrmTitle;
 class TfrmCsp;
 class TfrmTsp;
 class TfrmRead;
+class TfrmFile;
+class TfrmFile2;
 
 extern TfrmMain* frmMain;
 extern TfrmTitle* frmTitle;
 extern TfrmCsp* frmCsp;
-extern QWidget* frmFile2;
+extern TfrmFile2* frmFile2;
 extern TfrmTsp* frmTsp;
-extern QWidget* frmFile;
+extern TfrmFile* frmFile;
 extern TfrmRead* frmRead;
 
 void createForms();

@@ -6,6 +6,9 @@
 #include "Resources.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace helmaro {
 
@@ -21,6 +24,13 @@ int runWindows(int& argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Helmaro"));
     QApplication::setFont(interfaceFont());
     initResources();
+    // The whole interface is Japanese, whatever the locale: so are Qt's own dialogs and
+    // buttons, when Qt's translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
 
     createForms();
     frmMain->show();

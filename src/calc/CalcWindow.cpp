@@ -37,11 +37,6 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, c
 
 } // namespace
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 CalcWindow::CalcWindow(const QString& caption, int width, int height) : QWidget(nullptr, Qt::Window)
 {
     setWindowTitle(caption);

@@ -119,6 +119,4 @@ private:
     QLabel* m_label55 = nullptr;
 };
 
-QString toQString(std::string_view text);
-
 } // namespace helmaro

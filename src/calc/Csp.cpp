@@ -2,6 +2,7 @@
 
 #include "MaterialBox.h"
 #include "app/ErrorReport.h"
+#include "app/FormBuilder.h"
 #include "app/Resources.h"
 
 #include <QGroupBox>

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace helmaro {
@@ -24,10 +25,26 @@ public:
     // The text of line `index`, or the empty text when the sheet is shorter.
     const std::string& line(std::size_t index) const;
 
+    // Replaces an existing line; a line past the end is not created. Returns whether it was.
+    bool replaceLine(std::size_t index, std::string text);
+
+    // Appends empty lines until the sheet has at least `count` lines.
+    void extendTo(std::size_t count);
+
+    // The sheet as the text of a multi-line field, one row a line: lines joined by LF.
+    std::string toPlainText() const;
+    // And back, row for row, so that empty rows at the end are lines too; only the empty
+    // text is the empty sheet.
+    static DataSheet fromPlainText(std::string_view text);
+
     friend bool operator==(const DataSheet&, const DataSheet&) = default;
 
 private:
     Lines m_lines;
 };
+
+// The lines of a text: CR LF, a lone CR and a lone LF each end a line, and a final break
+// starts no extra line.
+std::vector<std::string_view> splitLineViews(std::string_view text);
 
 } // namespace helmaro

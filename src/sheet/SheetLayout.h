@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace helmaro {
 
@@ -75,5 +77,12 @@ inline constexpr std::array<SheetLine, 16> CompressionSheetLayout{{
 
 // The line that holds a field's value; nullopt for a field the layout does not carry.
 std::optional<std::size_t> lineOfField(SheetLayout layout, std::string_view field);
+
+// The field whose value stands on `line`; empty for a line without a value.
+std::string_view fieldOnLine(SheetLayout layout, std::size_t line);
+
+// The label column beside the sheet: each label on its value's line, the lines between empty,
+// up to the last value line.
+std::vector<std::string> labelColumn(SheetLayout layout);
 
 } // namespace helmaro

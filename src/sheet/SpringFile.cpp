@@ -9,23 +9,11 @@ namespace helmaro {
 
 DataSheet readSpringFile(std::string_view bytes)
 {
-    bytes = bytes.substr(0, bytes.find('\0'));
-
     // Code page 932 trail bytes are never CR, LF or NUL, so the lines can be cut before
     // decoding.
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(decodeCp932(bytes.substr(start)));
-            break;
-        }
-        lines.push_back(decodeCp932(bytes.substr(start, end - start)));
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') {
-            ++start;
-        }
+    DataSheet::Lines lines;
+    for (std::string_view line : splitLineViews(bytes.substr(0, bytes.find('\0')))) {
+        lines.push_back(decodeCp932(line));
     }
     return DataSheet(std::move(lines));
 }

@@ -28,16 +28,7 @@ protected:
                       "edtT", "edtAns"});
     }
 
-    // The first worked example, typed field by field, with the piano wire picked from the list.
-    void typeFirstWorkedExample()
-    {
-        type(f("edtd"), QStringLiteral("2"));
-        type(f("edtD2"), QStringLiteral("20"));
-        type(f("edtNa"), QStringLiteral("10"));
-        type(f("edtx1"), QStringLiteral("60"));
-        type(f("edtx2"), QStringLiteral("70"));
-        test::pickMaterial(m_window->materialBox(), 9); // SWP
-    }
+    void typeFirstWorkedExample() { test::typeFirstWorkedExample(m_window.get()); }
 };
 
 TEST_F(TensionWindow, StartsAsDesigned)

@@ -7,6 +7,7 @@
 #include "app/FieldEdit.h"
 #include "app/Resources.h"
 #include "calc/MaterialBox.h"
+#include "calc/Tsp.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -50,6 +51,18 @@ inline void pickMaterial(MaterialBox* box, int position)
 inline QColor textColour(const QLineEdit* field)
 {
     return field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+}
+
+// The first worked tension example typed field by field, with the piano wire ("SWP", 8000)
+// picked from the list: the spring of the example data file.
+inline void typeFirstWorkedExample(TfrmTsp* window)
+{
+    type(window->field("edtd"), QStringLiteral("2"));
+    type(window->field("edtD2"), QStringLiteral("20"));
+    type(window->field("edtNa"), QStringLiteral("10"));
+    type(window->field("edtx1"), QStringLiteral("60"));
+    type(window->field("edtx2"), QStringLiteral("70"));
+    pickMaterial(window->materialBox(), 9);
 }
 
 // A fresh calculation window for each test, with the general error report collected

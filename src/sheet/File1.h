@@ -1,0 +1,27 @@
+#pragma once
+
+// The tension spring's data sheet window: its 41-line sheet filled from the tension window,
+// saved as a .Tsp file, and a .Tsp file opened and written back into the tension window.
+
+#include "SheetWindow.h"
+
+namespace helmaro {
+
+class TfrmTsp;
+
+class TfrmFile : public SheetWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmFile(TfrmTsp* tension);
+
+protected:
+    std::vector<std::pair<std::size_t, QString>> fieldValues() const override;
+    void writeBack(const DataSheet& sheet) override;
+
+private:
+    TfrmTsp* m_tension;
+};
+
+} // namespace helmaro

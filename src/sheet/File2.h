@@ -1,0 +1,28 @@
+#pragma once
+
+// The compression spring's data sheet window: its 40-line sheet filled from the compression
+// window, saved as a .Csp file, and a .Csp file opened and written back into the compression
+// window.
+
+#include "SheetWindow.h"
+
+namespace helmaro {
+
+class TfrmCsp;
+
+class TfrmFile2 : public SheetWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmFile2(TfrmCsp* compression);
+
+protected:
+    std::vector<std::pair<std::size_t, QString>> fieldValues() const override;
+    void writeBack(const DataSheet& sheet) override;
+
+private:
+    TfrmCsp* m_compression;
+};
+
+} // namespace helmaro

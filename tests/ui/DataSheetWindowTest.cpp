@@ -1,0 +1,404 @@
+// The data sheet windows: filling from the calculation window, saving byte for byte, opening
+// and the write-back's consequences, short and long files, and the errors that reach the
+// general error report. The file dialogs are answered by a scripted chooser.
+
+#include "WindowDriver.h"
+#include "calc/Csp.h"
+#include "calc/Tsp.h"
+#include "sheet/File1.h"
+#include "sheet/File2.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace helmaro {
+namespace {
+
+using test::retype;
+using test::type;
+
+class ScriptedChooser : public FileChooser
+{
+public:
+    std::optional<QString> saveFile(QWidget*, const QString& proposedName, const FileFilter& filter) override
+    {
+        proposed = proposedName;
+        lastFilter = filter;
+        return answer;
+    }
+    std::optional<QString> openFile(QWidget*, const FileFilter& filter) override
+    {
+        lastFilter = filter;
+        return answer;
+    }
+
+    std::optional<QString> answer;
+    QString proposed;
+    FileFilter lastFilter;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The lines of a spring file in code page 932, with some replaced.
+QByteArray withLines(QByteArray bytes, const std::map<int, QByteArray>& changes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    for (const auto& [line, text] : changes) {
+        lines[line] = text + '\r';
+    }
+    return lines.join('\n');
+}
+
+QByteArray firstLines(const QByteArray& bytes, int count)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    return lines.mid(0, count).join('\n') + '\n';
+}
+
+const QByteArray kExample = readAll(QStringLiteral(HELMARO_TEST_DATA "/example.Tsp"));
+const QByteArray kU = "\x82\x74\x83\x74\x83\x62\x83\x4e\x93\x99"; // "Ｕフック等"
+
+class TensionSheet : public test::WindowTest<TfrmTsp>
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_sheet = std::make_unique<TfrmFile>(m_window.get());
+        m_sheet->setFileChooser(m_chooser);
+    }
+
+    void typeFirstWorkedExample() { test::typeFirstWorkedExample(m_window.get()); }
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    void save(const QString& to)
+    {
+        m_sheet->show();
+        m_chooser->answer = to;
+        m_sheet->btnSaveClick();
+    }
+
+    void open(const QByteArray& bytes)
+    {
+        const QString file = path("opened.Tsp");
+        writeAll(file, bytes);
+        m_sheet->show();
+        m_chooser->answer = file;
+        m_sheet->btnOpenClick();
+    }
+
+    QString sheetLine(int line) const
+    {
+        return m_sheet->sheetMemo()->document()->findBlockByNumber(line).text();
+    }
+
+    std::unique_ptr<TfrmFile> m_sheet;
+    std::shared_ptr<ScriptedChooser> m_chooser = std::make_shared<ScriptedChooser>();
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TensionSheet, LabelsStandBesideTheirValueLines)
+{
+    const QStringList labels = m_sheet->labels();
+    ASSERT_EQ(labels.size(), 39);
+    EXPECT_EQ(labels[8], QStringLiteral("線径 d (mm)"));
+    EXPECT_EQ(labels[9], QString());
+    EXPECT_EQ(m_sheet->windowTitle(), QStringLiteral("ファイル"));
+    EXPECT_EQ(m_sheet->size(), QSize(400, 522));
+    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 41);
+}
+
+TEST_F(TensionSheet, SavesTheFirstWorkedExampleByteForByte)
+{
+    typeFirstWorkedExample();
+    save(path("spring.Tsp"));
+    EXPECT_EQ(m_chooser->proposed, QStringLiteral(".Tsp"));
+    EXPECT_EQ(m_chooser->lastFilter.description, QStringLiteral("引張りばね"));
+    EXPECT_TRUE(m_chooser->lastFilter.patterns.contains(QStringLiteral("*.Tsp")));
+    EXPECT_EQ(readAll(path("spring.Tsp")), kExample);
+    EXPECT_TRUE(m_sheet->isVisible()) << "the window stays open after saving";
+    EXPECT_TRUE(m_reports.isEmpty());
+}
+
+TEST_F(TensionSheet, ProposesTheSheetsNameLine)
+{
+    f("edtName")->setFieldText(QStringLiteral("ばねA")); // typed through the input method
+    m_sheet->show();
+    m_chooser->answer.reset();
+    m_sheet->btnSaveClick();
+    EXPECT_EQ(m_chooser->proposed, QStringLiteral("ばねA.Tsp"));
+
+    // A name edited on the sheet itself is proposed, and a cancelled dialog writes nothing.
+    QTextCursor cursor(m_sheet->sheetMemo()->document()->findBlockByNumber(0));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral("2"));
+    m_sheet->btnSaveClick();
+    EXPECT_EQ(m_chooser->proposed, QStringLiteral("ばねA2.Tsp"));
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST_F(TensionSheet, SavingThenOpeningChangesNothingAndRecomputesNothing)
+{
+    typeFirstWorkedExample();
+    save(path("spring.Tsp"));
+    f("edtTa")->setFieldText(QStringLiteral("marker")); // only a recomputation writes here
+    const auto before = texts({"edtd", "edtD2", "edtNa", "edtx1", "edtx2", "edtU1", "edtU2", "edtDm", "edtx0",
+                               "edtP1", "edtP2", "edtk", "edtP0", "edtYoko", "edtc", "edtT", "edtAns"});
+    open(readAll(path("spring.Tsp")));
+    EXPECT_FALSE(m_sheet->isVisible()) << "opening closes the window";
+    EXPECT_EQ(text("edtTa"), QStringLiteral("marker"));
+    EXPECT_EQ(texts({"edtd", "edtD2", "edtNa", "edtx1", "edtx2", "edtU1", "edtU2", "edtDm", "edtx0", "edtP1",
+                     "edtP2", "edtk", "edtP0", "edtYoko", "edtc", "edtT", "edtAns"}),
+              before);
+    EXPECT_EQ(m_window->materialBox()->currentText(), QStringLiteral("SWP"));
+}
+
+struct WriteBackCase
+{
+    const char* name;
+    std::map<int, QByteArray> lines; // changed lines of the example file
+    std::map<std::string, QString> fields;
+    bool roundHooks;
+    bool opposite;
+};
+
+void PrintTo(const WriteBackCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TensionWriteBack : public TensionSheet, public testing::WithParamInterface<WriteBackCase>
+{
+};
+
+TEST_P(TensionWriteBack, EndsInTheStateThatItsOrderGives)
+{
+    typeFirstWorkedExample();
+    open(withLines(kExample, GetParam().lines));
+    for (const auto& [field, value] : GetParam().fields) {
+        EXPECT_EQ(text(field.c_str()), value) << field;
+    }
+    EXPECT_EQ(m_window->hookCheckBox()->isChecked(), GetParam().roundHooks);
+    EXPECT_EQ(m_window->oppositeButton()->isChecked(), GetParam().opposite);
+    EXPECT_EQ(m_window->sameButton()->isChecked(), !GetParam().opposite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TensionWriteBack,
+    testing::Values(
+        WriteBackCase{"another shear modulus recomputes everything",
+                      {{38, "7000"}},
+                      {{"edtYoko", "7000"}, {"edtk", "0.2401"}, {"edtP0", "1.3556"}, {"edtAns", "42.71"}},
+                      true,
+                      true},
+        WriteBackCase{"an edited k stays when the modulus is the same",
+                      {{30, "9.9999"}},
+                      {{"edtk", "9.9999"}, {"edtP1", "2.6467"}},
+                      true,
+                      true},
+        WriteBackCase{"an edited k is recomputed when the modulus differs",
+                      {{30, "9.9999"}, {38, "7000"}},
+                      {{"edtk", "0.2401"}},
+                      true,
+                      true},
+        WriteBackCase{
+            "U hooks restore their lengths; loads stay as the file has them",
+            {{34, kU}, {18, "10"}, {20, "10"}},
+            {{"edtU1", "10"}, {"edtU2", "10"}, {"edtx0", "44"}, {"edtP1", "2.6467"}, {"edtAns", "78.63"}},
+            false,
+            true},
+        WriteBackCase{"round hooks followed by a blank are U hooks",
+                      {{34, "\x8a\xdb\x83\x74\x83\x62\x83\x4e "}},
+                      {{"edtU1", "16"}},
+                      false,
+                      true},
+        WriteBackCase{"an empty direction line selects the same direction", {{36, ""}}, {}, true, false}));
+
+TEST_F(TensionSheet, ATenLineFileEmptiesTheRestAndTheNextShowingLengthensTheSheet)
+{
+    typeFirstWorkedExample();
+    open(firstLines(kExample, 10));
+    EXPECT_EQ(text("edtd"), QStringLiteral("2"));
+    for (const char* field : {"edtD2", "edtNa", "edtx1", "edtx2", "edtU1", "edtU2", "edtDm", "edtx0", "edtP1",
+                              "edtP2", "edtk", "edtP0", "edtYoko"}) {
+        EXPECT_EQ(text(field), QString()) << field;
+    }
+    EXPECT_FALSE(m_window->hookCheckBox()->isChecked());
+    EXPECT_TRUE(m_window->sameButton()->isChecked());
+    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 10);
+
+    // Shown again, the sheet takes its full length and every current value.
+    type(f("edtD2"), QStringLiteral("20"));
+    save(path("again.Tsp"));
+    const QList<QByteArray> lines = readAll(path("again.Tsp")).split('\n');
+    EXPECT_EQ(lines.size(), 42); // 41 lines and the empty text after the last break
+    EXPECT_EQ(lines[10], "20\r");
+    EXPECT_EQ(lines[34], kU + '\r');
+    EXPECT_EQ(lines[36], QByteArray("\x93\xaf\x95\xfb\x8c\xfc\r")); // 同方向
+}
+
+TEST_F(TensionSheet, TextTypedOutsideTheValueLinesIsKept)
+{
+    typeFirstWorkedExample();
+    m_sheet->show();
+    QTextCursor cursor(m_sheet->sheetMemo()->document()->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("試作1号"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("\n追記"));
+    m_sheet->close();
+
+    m_sheet->show(); // the value lines are filled again; the others keep what was typed
+    EXPECT_EQ(sheetLine(1), QStringLiteral("試作1号"));
+    EXPECT_EQ(sheetLine(41), QStringLiteral("追記"));
+    m_chooser->answer = path("notes.Tsp");
+    m_sheet->btnSaveClick();
+
+    f("edtName")->setFieldText(QStringLiteral("別名"));
+    open(readAll(path("notes.Tsp")));
+    EXPECT_EQ(sheetLine(1), QStringLiteral("試作1号"));
+    EXPECT_EQ(sheetLine(41), QStringLiteral("追記"));
+    EXPECT_EQ(text("edtName"), QString()) << "line 0 of the file";
+}
+
+TEST_F(TensionSheet, FilesThatCannotBeReadOrWrittenAreReported)
+{
+    typeFirstWorkedExample();
+    m_sheet->show();
+    const QString missing = path("missing.Tsp");
+    m_chooser->answer = missing;
+    m_sheet->btnOpenClick();
+    EXPECT_EQ(m_reports.value(0), QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(missing));
+    EXPECT_TRUE(m_sheet->isVisible());
+    EXPECT_EQ(text("edtd"), QStringLiteral("2"));
+
+    const QString nowhere = path("no-such-folder/spring.Tsp");
+    m_chooser->answer = nowhere;
+    m_sheet->btnSaveClick();
+    EXPECT_EQ(m_reports.value(1), QStringLiteral("ﾌｧｲﾙ %1 を作成できません.").arg(nowhere));
+
+    const QString large = path("large.Tsp");
+    writeAll(large, QByteArray(1024 * 1024 + 1, 'x'));
+    m_chooser->answer = large;
+    m_sheet->btnOpenClick();
+    EXPECT_EQ(m_reports.value(2), QStringLiteral("文字列の大きさが ﾒﾓ の制限を越えました."));
+    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 41) << "the sheet is unchanged";
+}
+
+TEST_F(TensionSheet, ACharacterShiftJisCannotHoldIsRefusedAndNothingIsWritten)
+{
+    f("edtName")->setFieldText(QStringLiteral("ばね€"));
+    save(path("euro.Tsp"));
+    EXPECT_EQ(m_reports,
+              QStringList{QStringLiteral("1行目の文字「€」（U+20AC）はShift_JISで保存できません.")});
+    EXPECT_FALSE(QFile::exists(path("euro.Tsp")));
+}
+
+TEST_F(TensionSheet, ClosingGivesTheNameFieldTheFocus)
+{
+    m_window->show();
+    m_sheet->show();
+    f("edtd")->setFocus();
+    m_sheet->btnCancelClick();
+    EXPECT_FALSE(m_sheet->isVisible());
+    EXPECT_EQ(m_window->focusWidget(), f("edtName"));
+}
+
+class CompressionSheet : public test::WindowTest<TfrmCsp>
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_sheet = std::make_unique<TfrmFile2>(m_window.get());
+        m_sheet->setFileChooser(m_chooser);
+        f("edtName")->setFieldText(QStringLiteral("試作ばね")); // typed through the input method
+        type(f("edtCode"), QStringLiteral("CS-001"));
+        type(f("edtNum"), QStringLiteral("D-1234"));
+        test::pickMaterial(m_window->materialBox(), 10); // SWO～
+        type(f("edtd"), QStringLiteral("2"));
+        type(f("edtD2"), QStringLiteral("20"));
+        type(f("edtNa"), QStringLiteral("10"));
+        type(f("edtx0"), QStringLiteral("50"));
+        type(f("edtx1"), QStringLiteral("40"));
+    }
+
+    void open(const QByteArray& bytes)
+    {
+        const QString file = m_dir.filePath(QStringLiteral("opened.Csp"));
+        writeAll(file, bytes);
+        m_sheet->show();
+        m_chooser->answer = file;
+        m_sheet->btnOpenClick();
+    }
+
+    std::unique_ptr<TfrmFile2> m_sheet;
+    std::shared_ptr<ScriptedChooser> m_chooser = std::make_shared<ScriptedChooser>();
+    QTemporaryDir m_dir;
+};
+
+const QByteArray kCompressionExample = readAll(QStringLiteral(HELMARO_TEST_DATA "/example.Csp"));
+
+TEST_F(CompressionSheet, SavesFortyLinesByteForByte)
+{
+    const QString file = m_dir.filePath(QStringLiteral("spring.Csp"));
+    m_sheet->show();
+    m_chooser->answer = file;
+    m_sheet->btnSaveClick();
+    EXPECT_EQ(m_chooser->proposed, QStringLiteral("試作ばね.Csp"));
+    EXPECT_EQ(m_chooser->lastFilter.description, QStringLiteral("圧縮ばね"));
+    EXPECT_EQ(readAll(file), kCompressionExample);
+    EXPECT_EQ(m_sheet->labels().size(), 31);
+}
+
+TEST_F(CompressionSheet, AnotherModulusRecomputesEverythingTheFileHolds)
+{
+    open(withLines(kCompressionExample, {{30, "7000"}, {20, "99"}, {28, "1"}}));
+    EXPECT_EQ(text("edtYoko"), QStringLiteral("7000"));
+    EXPECT_EQ(text("edtDm"), QStringLiteral("18"));
+    EXPECT_EQ(text("edtk"), QStringLiteral("0.2401"));
+    EXPECT_EQ(text("edtP1"), QStringLiteral("2.4005"));
+}
+
+TEST_F(CompressionSheet, WithTheSameModulusTheFilesResultsStayBesideRecomputedOnes)
+{
+    // Three coils and other lengths, but the file's result lines left as they were.
+    open(withLines(kCompressionExample, {{12, "3"}, {16, "40"}, {18, "38"}}));
+    EXPECT_EQ(text("edtk"), QStringLiteral("0.2743")) << "the file's text";
+    EXPECT_EQ(text("edtP1"), QStringLiteral("2.7435")) << "the file's text";
+    EXPECT_EQ(text("edtx2"), QStringLiteral("22")) << "the file's text";
+    EXPECT_EQ(text("edtp"), QStringLiteral("13.3333")) << "recomputed";
+    EXPECT_EQ(text("edtAns"), QStringLiteral("16.56")) << "recomputed";
+    EXPECT_EQ(m_window->messageLabel()->text(), QStringLiteral("ピッチpが範囲外です。各項目を調整下さい。"));
+}
+
+TEST_F(CompressionSheet, ATenLineFileEmptiesEveryLaterField)
+{
+    const auto computed = texts({"edtTa", "edtc", "edtT", "edtAns", "edta", "edtp"});
+    open(firstLines(kCompressionExample, 10));
+    for (const char* field : {"edtD2", "edtNa", "edtNt", "edtx0", "edtx1", "edtDm", "edtD1", "edtx2", "edtP1",
+                              "edtk", "edtYoko"}) {
+        EXPECT_EQ(text(field), QString()) << field;
+    }
+    EXPECT_EQ(texts({"edtTa", "edtc", "edtT", "edtAns", "edta", "edtp"}), computed);
+    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 10);
+}
+
+} // namespace
+} // namespace helmaro
