@@ -4,6 +4,7 @@
 
 #include "app/Startup.h"
 #include "cli/CommandLine.h"
+#include "cli/PrintCommand.h"
 
 #include <iostream>
 #include <string>
@@ -12,6 +13,9 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "print") {
+        return helmaro::runPrintCommand(argc, argv); // needs Qt, but no display
+    }
     if (!args.empty()) {
         return helmaro::runCommandLine(args, std::cout, std::cerr);
     }

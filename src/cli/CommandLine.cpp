@@ -47,11 +47,13 @@ std::string usageText()
            "  helmaro                          ばね設計の画面を開きます\n"
            "  helmaro check [--json] FILE...   ばねデータファイル（.Tsp 引張りばね、.Csp 圧縮ばね）を\n"
            "                                   画面を開かずに計算し、設計基準を確かめます\n"
+           "  helmaro print FILE -o OUT.pdf    ばねデータファイルの図面を PDF に描きます（画面不要）\n"
            "  helmaro --help                   この説明を表示します\n"
            "  helmaro --version                版を表示します\n"
            "\n"
            "check の終了状態: 0 すべて計算でき設計基準を満たす、1 設計基準違反または計算停止あり、\n"
-           "                  2 使い方の誤りまたは読めないファイルあり\n";
+           "                  2 使い方の誤りまたは読めないファイルあり\n"
+           "print の終了状態: 0 PDF を書けた、2 使い方の誤り、読めないファイルまたは書けない PDF\n";
 }
 
 int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err)

@@ -3,6 +3,7 @@
 #include "app/FormBuilder.h"
 #include "calc/MaterialBox.h"
 #include "calc/Tsp.h"
+#include "drawing/SpringDrawings.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -58,6 +59,14 @@ const SheetWindowDesign kDesign{QStringLiteral("ファイル"),
 TfrmFile::TfrmFile(TfrmTsp* tension) : SheetWindow(kDesign, tension), m_tension(tension)
 {
     setObjectName(QStringLiteral("frmFile"));
+}
+
+DrawingContent TfrmFile::drawingContent(const std::string& date) const
+{
+    // The figure follows the tension window's controls, not the sheet's lines 34 and 36.
+    return tensionDrawing(
+        sheet(), m_tension->hookCheckBox()->isChecked() ? HookKind::Round : HookKind::U,
+        m_tension->oppositeButton()->isChecked() ? HookDirection::Opposite : HookDirection::Same, date);
 }
 
 std::vector<std::pair<std::size_t, QString>> TfrmFile::fieldValues() const

@@ -16,6 +16,8 @@ class TfrmFile : public SheetWindow
 public:
     explicit TfrmFile(TfrmTsp* tension);
 
+    DrawingContent drawingContent(const std::string& date) const override;
+
 protected:
     std::vector<std::pair<std::size_t, QString>> fieldValues() const override;
     void writeBack(const DataSheet& sheet) override;

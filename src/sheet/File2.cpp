@@ -3,6 +3,7 @@
 #include "app/FormBuilder.h"
 #include "calc/Csp.h"
 #include "calc/MaterialBox.h"
+#include "drawing/SpringDrawings.h"
 
 namespace helmaro {
 
@@ -24,6 +25,11 @@ const SheetWindowDesign kDesign{
 TfrmFile2::TfrmFile2(TfrmCsp* compression) : SheetWindow(kDesign, compression), m_compression(compression)
 {
     setObjectName(QStringLiteral("frmFile2"));
+}
+
+DrawingContent TfrmFile2::drawingContent(const std::string& date) const
+{
+    return compressionDrawing(sheet(), date);
 }
 
 // Both filling and writing back follow the layout's order.

@@ -17,6 +17,8 @@ class TfrmFile2 : public SheetWindow
 public:
     explicit TfrmFile2(TfrmCsp* compression);
 
+    DrawingContent drawingContent(const std::string& date) const override;
+
 protected:
     std::vector<std::pair<std::size_t, QString>> fieldValues() const override;
     void writeBack(const DataSheet& sheet) override;

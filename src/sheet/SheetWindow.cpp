@@ -5,6 +5,7 @@
 #include "app/FileError.h"
 #include "app/FormBuilder.h"
 #include "calc/CalcWindow.h"
+#include "drawing/PrintAction.h"
 
 #include <QFile>
 #include <QPainter>
@@ -169,7 +170,7 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     setTabOrder(print, back);
     connect(open, &QPushButton::clicked, this, &SheetWindow::btnOpenClick);
     connect(save, &QPushButton::clicked, this, &SheetWindow::btnSaveClick);
-    connect(print, &QPushButton::clicked, this, &SheetWindow::printRequested);
+    connect(print, &QPushButton::clicked, this, &SheetWindow::btnPrintClick);
     connect(back, &QPushButton::clicked, this, &SheetWindow::btnCancelClick);
 }
 
@@ -229,6 +230,18 @@ void SheetWindow::btnOpenClick()
         setSheet(opened);
         writeBack(opened);
         close();
+    });
+}
+
+void SheetWindow::btnPrintClick()
+{
+    ErrorReport::runGuarded([&] {
+        const DrawingContent content = drawingContent(todaysDate());
+        if (m_print) {
+            m_print(this, content);
+        } else {
+            printDrawing(this, content);
+        }
     });
 }
 

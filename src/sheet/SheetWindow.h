@@ -8,8 +8,10 @@
 #include "DataSheet.h"
 #include "SheetLayout.h"
 #include "app/FileChooser.h"
+#include "drawing/DrawingContent.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,15 +50,20 @@ public:
 
     void setFileChooser(std::shared_ptr<FileChooser> chooser) { m_chooser = std::move(chooser); }
 
+    // What "印刷" does with the drawing: the print dialog and the printer, unless a test
+    // replaces it.
+    using PrintAction = std::function<void(QWidget* parent, const DrawingContent& content)>;
+    void setPrintAction(PrintAction action) { m_print = std::move(action); }
+
+    // The drawing of the sheet's current lines, the user's edits included.
+    virtual DrawingContent drawingContent(const std::string& date) const = 0;
+
     // The handlers, named as in the designs.
     void FormShow();
     void btnSaveClick();
     void btnOpenClick();
+    void btnPrintClick();
     void btnCancelClick();
-
-signals:
-    // "印刷": the drawing is to be printed from the sheet's current lines.
-    void printRequested();
 
 protected:
     SheetWindow(const SheetWindowDesign& design, CalcWindow* calculation);
@@ -77,6 +84,7 @@ private:
     LabelColumn* m_memo1 = nullptr;
     QPlainTextEdit* m_memFile = nullptr;
     std::shared_ptr<FileChooser> m_chooser = std::make_shared<DialogFileChooser>();
+    PrintAction m_print;
 };
 
 } // namespace helmaro

@@ -271,6 +271,40 @@ TEST(HeadlessProgram, ChecksWithoutADisplay)
     EXPECT_NE(run.output.find("\"TRatio\":\"48.82\""), std::string::npos) << run.output;
 }
 
+TEST(HeadlessProgram, PrintsADrawingToPdfWithoutADisplay)
+{
+    const fs::path folder = fs::temp_directory_path() / ("helmaro-print-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string pdf = (folder / "spring.pdf").string();
+    for (const char* spring : {"example.Tsp", "example.Csp"}) {
+        const Finished run = runWithoutDisplay("print '" + kData + "/" + spring + "' -o '" + pdf + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::ifstream in(pdf, std::ios::binary);
+        std::string head(5, '\0');
+        in.read(head.data(), 5);
+        EXPECT_EQ(head, "%PDF-") << spring;
+        EXPECT_GT(fs::file_size(pdf), 10000u) << spring;
+        fs::remove(pdf);
+    }
+    const struct
+    {
+        std::string arguments;
+        const char* says;
+    } failures[] = {
+        {"print '" + (folder / "missing.Tsp").string() + "' -o '" + pdf + "'", "は開けません"},
+        {"print '" + kData + "/example.Tsp' -o '" + (folder / "no/such/folder.pdf").string() + "'",
+         "を作成できません"},
+        {"print '" + kData + "/example.Tsp'", "使い方"},
+        {"print notes.txt -o '" + pdf + "'", "使い方"},
+    };
+    for (const auto& failure : failures) {
+        const Finished run = runWithoutDisplay(failure.arguments);
+        EXPECT_EQ(run.status, 2) << failure.arguments;
+        EXPECT_NE(run.output.find(failure.says), std::string::npos) << run.output;
+    }
+    fs::remove_all(folder);
+}
+
 TEST(HeadlessProgram, WindowsWithoutADisplaySayWhyInOneLine)
 {
     const Finished run = runWithoutDisplay("");

@@ -310,6 +310,41 @@ TEST_F(TensionSheet, ACharacterShiftJisCannotHoldIsRefusedAndNothingIsWritten)
     EXPECT_FALSE(QFile::exists(path("euro.Tsp")));
 }
 
+TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
+{
+    typeFirstWorkedExample();
+    std::vector<DrawingContent> printed;
+    m_sheet->setPrintAction([&](QWidget*, const DrawingContent& content) { printed.push_back(content); });
+    m_sheet->show();
+    // Edits on the sheet print as they stand; the hook kind line is not what the figure follows.
+    QTextCursor line8(m_sheet->sheetMemo()->document()->findBlockByNumber(8));
+    line8.select(QTextCursor::BlockUnderCursor);
+    line8.movePosition(QTextCursor::StartOfBlock);
+    line8.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    line8.insertText(QStringLiteral("2.5"));
+    QTextCursor line34(m_sheet->sheetMemo()->document()->findBlockByNumber(34));
+    line34.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    line34.insertText(QStringLiteral("Ｕフック等"));
+    QTest::mouseClick(m_sheet->findChild<QWidget*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].rows[0].value, "2.5mm");
+    EXPECT_EQ(printed[0].figure.picture, SpringPicture::TensionRoundOpposite);
+    EXPECT_TRUE(printed[0].figure.items.empty());
+    EXPECT_EQ(printed[0].freeLength, "56");
+    EXPECT_FALSE(printed[0].date.empty());
+    EXPECT_EQ(text("edtd"), QStringLiteral("2")) << "the window keeps its own value";
+
+    m_sheet->close();
+    m_window->hookCheckBox()->click();
+    m_window->sameButton()->click();
+    m_sheet->show();
+    m_sheet->btnPrintClick();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[1].figure.picture, SpringPicture::TensionUSame);
+    EXPECT_FALSE(printed[1].figure.items.empty());
+}
+
 TEST_F(TensionSheet, ClosingGivesTheNameFieldTheFocus)
 {
     m_window->show();

@@ -1,0 +1,78 @@
+#include "PrintCommand.h"
+
+#include "CommandLine.h"
+#include "SpringCheck.h"
+#include "app/Resources.h"
+#include "drawing/PrintAction.h"
+#include "drawing/SpringDrawings.h"
+#include "sheet/SheetLayout.h"
+#include "sheet/SpringFile.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <iostream>
+
+namespace helmaro {
+
+namespace {
+
+int usageError(const std::string& problem)
+{
+    std::cerr << "helmaro print: " << problem << "\n\n" << usageText();
+    return kExitUsage;
+}
+
+} // namespace
+
+int runPrintCommand(int argc, char** argv)
+{
+    std::string input;
+    std::string output;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-o" && i + 1 < argc) {
+            output = argv[++i];
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return usageError("不明なオプションです: " + arg);
+        } else if (input.empty()) {
+            input = arg;
+        } else {
+            return usageError("ファイルは一つだけ指定してください");
+        }
+    }
+    if (input.empty() || output.empty()) {
+        return usageError("ばねデータファイルと -o 出力PDFを指定してください");
+    }
+    const std::optional<SpringKind> kind = springKindOfPath(input);
+    if (!kind) {
+        return usageError("拡張子が .Tsp でも .Csp でもありません: " + input);
+    }
+
+    // No window is ever shown: the page is drawn on the offscreen platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    initResources();
+
+    QFile file(QString::fromLocal8Bit(input));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::cerr << "helmaro print: ﾌｧｲﾙ " << input << " は開けません.\n";
+        return kExitUsage;
+    }
+    const DataSheet sheet = readSpringFile(file.readAll().toStdString());
+    const std::string date = todaysDate();
+    // A tension drawing takes the hook kind and direction from the file's own lines, as the
+    // tension window holds them after "開く".
+    const DrawingContent content =
+        *kind == SpringKind::Tension
+            ? tensionDrawing(
+                  sheet, sheet.line(34) == kRoundHooksText ? HookKind::Round : HookKind::U,
+                  sheet.line(36) == kOppositeHooksText ? HookDirection::Opposite : HookDirection::Same, date)
+            : compressionDrawing(sheet, date);
+    if (!writeDrawingPdf(QString::fromLocal8Bit(output), content)) {
+        std::cerr << "helmaro print: ﾌｧｲﾙ " << output << " を作成できません.\n";
+        return kExitUsage;
+    }
+    return kExitPassed;
+}
+
+} // namespace helmaro

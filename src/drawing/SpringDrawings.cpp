@@ -1,0 +1,103 @@
+#include "SpringDrawings.h"
+
+namespace helmaro {
+
+namespace {
+
+// A row of the spring data table: its label, the sheet line and the unit appended directly.
+struct RowSource
+{
+    const char* label;
+    std::size_t line;
+    const char* unit;
+};
+
+// The mean diameter comes third and the free length fifth, not in the sheet's order.
+constexpr RowSource kTensionRows[] = {
+    {"線径", 8, "mm"},    {"コイル外径", 10, "mm"},   {"コイル平均径", 22, "mm"}, {"有効巻数", 12, "巻"},
+    {"自由長", 24, "mm"}, {"取付長", 14, "mm"},       {"取付荷重", 26, "kgf"},    {"荷重長", 16, "mm"},
+    {"荷重", 28, "kgf"},  {"ばね定数", 30, "kgf/mm"}, {"初張力", 32, "kgf"},
+};
+
+// The last row has no label and prints the shear modulus without a unit.
+constexpr RowSource kCompressionRows[] = {
+    {"線径", 8, "mm"},
+    {"コイル外径", 10, "mm"},
+    {"コイル平均径", 20, "mm"},
+    {"コイル内径", 22, "mm"},
+    {"有効巻数", 12, "巻"},
+    {"自由長", 16, "mm"},
+    {"荷重長", 18, "mm"},
+    {"荷重", 26, "kgf"},
+    {"密着高さ", 24, "mm"},
+    {"ばね定数", 28, "kgf/mm"},
+    {"", 30, ""},
+};
+
+constexpr std::size_t kTensionFreeLength = 24;
+constexpr std::size_t kCompressionFreeLength = 16;
+
+DrawingContent common(const DataSheet& sheet, const std::string& date, const RowSource (&rows)[11])
+{
+    DrawingContent content;
+    content.name = sheet.line(0);
+    content.partCode = sheet.line(2);
+    content.drawingNumber = sheet.line(4);
+    content.material = sheet.line(6);
+    content.date = date;
+    for (std::size_t i = 0; i < 11; ++i) {
+        content.rows[i] = {rows[i].label, sheet.line(rows[i].line) + rows[i].unit};
+    }
+    return content;
+}
+
+SpringPicture tensionPicture(HookKind hooks, HookDirection direction)
+{
+    const bool opposite = direction == HookDirection::Opposite;
+    if (hooks == HookKind::Round) {
+        return opposite ? SpringPicture::TensionRoundOpposite : SpringPicture::TensionRoundSame;
+    }
+    return opposite ? SpringPicture::TensionUOpposite : SpringPicture::TensionUSame;
+}
+
+// The hook length dimensions of U hooks, continuing the picture's extension lines at the
+// hooks' outer ends (x 69.7, 123.7) and the coil body's ends (x 86.7, 106.3).
+std::vector<FigureItem> hookLengthDimensions(const DataSheet& sheet)
+{
+    return {
+        FigureLine{{{86.7L, 120}, {86.7L, 140}}},
+        FigureLine{{{106.3L, 120}, {106.3L, 140}}},
+        FigureLine{{{69.7L, 135}, {86.7L, 135}}},
+        FigureLine{{{106.3L, 135}, {123.7L, 135}}},
+        FigureLine{{{72.7L, 133}, {69.7L, 135}, {72.7L, 137}}},
+        FigureLine{{{83.7L, 133}, {86.7L, 135}, {83.7L, 137}}},
+        FigureLine{{{109.3L, 133}, {106.3L, 135}, {109.3L, 137}}},
+        FigureLine{{{120.7L, 133}, {123.7L, 135}, {120.7L, 137}}},
+        FigureText{{74.7L, 130}, sheet.line(18)},
+        FigureText{{111.3L, 130}, sheet.line(20)},
+    };
+}
+
+} // namespace
+
+DrawingContent tensionDrawing(const DataSheet& sheet, HookKind hooks, HookDirection direction,
+                              const std::string& date)
+{
+    DrawingContent content = common(sheet, date, kTensionRows);
+    content.figure.picture = tensionPicture(hooks, direction);
+    if (hooks == HookKind::U) {
+        content.figure.items = hookLengthDimensions(sheet);
+    }
+    content.freeLength = sheet.line(kTensionFreeLength);
+    return content;
+}
+
+DrawingContent compressionDrawing(const DataSheet& sheet, const std::string& date)
+{
+    DrawingContent content = common(sheet, date, kCompressionRows);
+    content.figure.picture = SpringPicture::Compression;
+    content.freeLength = sheet.line(kCompressionFreeLength);
+    return content;
+}
+
+} // namespace helmaro
