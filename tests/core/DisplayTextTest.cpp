@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{214748.3647L, kPercent, "21474836.47"}, Shown{214748.3648L, kPercent, nullptr},
                     Shown{1e30L, kFour, nullptr}));
 
-// The display is specified as units * 0.0001L written with 15 significant digits; the
+// The display is defined as units * 0.0001L written with 15 significant digits; the
 // implementation writes the exact decimal of units instead. They must agree everywhere.
 TEST(DisplayText, AgreesWithFifteenDigitsOfTheExtendedProduct)
 {
