@@ -104,7 +104,7 @@ void CalcWindow::addInputRows(QGroupBox* inputs, std::span<const InputRow> rows,
         }
         auto* edit = new FieldEdit(inputs, row.field);
         edit->setGeometry(104, row.top, 49, 20);
-        edit->setText(QString::fromUtf8(row.initial));
+        edit->setText(toQString(row.initial));
         edit->setTypedLimit(row.typedLimit);
         closeInputMethod(edit);
         const bool modulus = quantity->unit == "kgf/mm2";

@@ -30,7 +30,7 @@ struct InputRow
 {
     int top;
     const char* field;
-    const char* initial;
+    std::string_view initial;
     int typedLimit;
     const char* hint;
     bool captioned = true;

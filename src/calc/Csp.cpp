@@ -1,6 +1,7 @@
 #include "Csp.h"
 
 #include "MaterialBox.h"
+#include "Materials.h"
 #include "app/ErrorReport.h"
 #include "app/FormBuilder.h"
 #include "app/Resources.h"
@@ -13,8 +14,12 @@ namespace helmaro {
 namespace {
 
 constexpr InputRow kInputRows[] = {
-    {56, "edtYoko", "7000", 0, ""},      {96, "edtd", "", 5, ""},    {128, "edtD2", "", 5, ""},
-    {160, "edtNa", "", 5, "(Na≧3)"},     {192, "edtNt", "1", 5, ""}, {224, "edtx0", "", 5, ""},
+    {56, "edtYoko", kInitialShearModulus, 0, ""},
+    {96, "edtd", "", 5, ""},
+    {128, "edtD2", "", 5, ""},
+    {160, "edtNa", "", 5, "(Na≧3)"},
+    {192, "edtNt", "1", 5, ""},
+    {224, "edtx0", "", 5, ""},
     {256, "edtx1", "", 5, "(x0>x1>x2)"},
 };
 

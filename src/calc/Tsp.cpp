@@ -1,6 +1,7 @@
 #include "Tsp.h"
 
 #include "MaterialBox.h"
+#include "Materials.h"
 #include "app/ErrorReport.h"
 #include "app/FormBuilder.h"
 #include "app/Resources.h"
@@ -15,9 +16,14 @@ namespace helmaro {
 namespace {
 
 constexpr InputRow kInputRows[] = {
-    {56, "edtYoko", "7000", 0, ""},  {96, "edtd", "", 5, ""},           {128, "edtD2", "", 5, ""},
-    {160, "edtNa", "", 5, "(Na≧3)"}, {192, "edtx1", "", 5, ""},         {224, "edtx2", "", 5, "(x0<x1<x2)"},
-    {288, "edtU1", "0", 5, ""},      {320, "edtU2", "0", 5, "", false},
+    {56, "edtYoko", kInitialShearModulus, 0, ""},
+    {96, "edtd", "", 5, ""},
+    {128, "edtD2", "", 5, ""},
+    {160, "edtNa", "", 5, "(Na≧3)"},
+    {192, "edtx1", "", 5, ""},
+    {224, "edtx2", "", 5, "(x0<x1<x2)"},
+    {288, "edtU1", "0", 5, ""},
+    {320, "edtU2", "0", 5, "", false},
 };
 
 constexpr ResultRow kResultRows[] = {

@@ -210,13 +210,12 @@ void SheetWindow::btnSaveClick()
     if (!path) {
         return;
     }
-    ErrorReport::runGuarded([&] {
-        const auto bytes = writeSpringFile(current);
-        if (!bytes) {
-            throw FileError(bytes.error().message());
-        }
-        writeSpringFileBytes(*path, bytes.value());
-    });
+    const auto bytes = writeSpringFile(current);
+    if (!bytes) {
+        ErrorReport::show(toQString(bytes.error().message()));
+        return;
+    }
+    ErrorReport::runGuarded([&] { writeSpringFileBytes(*path, bytes.value()); });
 }
 
 void SheetWindow::btnOpenClick()

@@ -73,8 +73,6 @@ protected:
     // Writes an opened sheet's values back into the calculation window, in its order.
     virtual void writeBack(const DataSheet& sheet) = 0;
 
-    CalcWindow* calculation() const { return m_calculation; }
-
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
