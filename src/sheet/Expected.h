@@ -11,6 +11,8 @@ namespace helmaro {
 template <class E>
 struct Unexpected
 {
+    explicit Unexpected(E e) : error(std::move(e)) {}
+
     E error;
 };
 
