@@ -2,15 +2,15 @@
 
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <optional>
 #include <stdexcept>
 
 namespace helmaro {
 
 namespace {
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
 
 // One conversion descriptor per direction and thread, opened on first use.
 class IconvHandle
@@ -59,7 +59,7 @@ IconvHandle& encoder()
 std::string decodeCp932(std::string_view bytes)
 {
     // A code page 932 character of one or two bytes becomes at most three UTF-8 bytes, and so
-    // does each byte replaced by U+FFFD: the buffer never runs short.
+    // does each foreign byte's stand-in: the buffer never runs short.
     std::string text(bytes.size() * 3, '\0');
     const char* in = bytes.data();
     std::size_t inLeft = bytes.size();
@@ -69,11 +69,12 @@ std::string decodeCp932(std::string_view bytes)
         if (decoder().convert(in, inLeft, out, outLeft) == 0) {
             break;
         }
-        // An invalid or truncated sequence: replace its first byte and read on after it.
-        for (char c : kReplacementCharacter) {
-            *out++ = c;
-        }
-        outLeft -= kReplacementCharacter.size();
+        // An invalid or truncated sequence: its first byte becomes a stand-in, and reading goes
+        // on after it. Every byte below 0x80 is a character, so this byte is 0x80 or above.
+        const auto byte = static_cast<unsigned char>(*in);
+        const std::string standIn = utf8Of(byte >= 0x80 ? kFirstByteStandIn + (byte - 0x80u) : U'\uFFFD');
+        out = std::copy(standIn.begin(), standIn.end(), out);
+        outLeft -= standIn.size();
         ++in;
         --inLeft;
     }
@@ -81,19 +82,88 @@ std::string decodeCp932(std::string_view bytes)
     return text;
 }
 
-Expected<std::string, Cp932EncodeError> encodeCp932(std::string_view utf8)
+namespace {
+
+// The byte that a stand-in at the start of `text` stands for. In UTF-8, U+F780 to U+F7FF are
+// EF 9E 80 to EF 9F BF.
+std::optional<char> standInByteAt(std::string_view text)
 {
+    if (text.size() < 3 || text[0] != '\xEF' || (text[1] != '\x9E' && text[1] != '\x9F')) {
+        return std::nullopt;
+    }
+    const auto last = static_cast<unsigned char>(text[2]);
+    if (last < 0x80 || last > 0xBF) {
+        return std::nullopt;
+    }
+    return static_cast<char>(0x80 + ((text[1] == '\x9F') ? 0x40 : 0) + (last - 0x80));
+}
+
+// Encodes a text without stand-ins and appends it; `base` is its offset in the whole text.
+std::optional<Cp932EncodeError> appendEncoded(std::string& bytes, std::string_view run, std::size_t base)
+{
+    if (run.empty()) {
+        return std::nullopt;
+    }
     // Every character takes at most two bytes in code page 932 and at least one in UTF-8.
-    std::string bytes(utf8.size() * 2, '\0');
-    const char* in = utf8.data();
-    std::size_t inLeft = utf8.size();
-    char* out = bytes.data();
-    std::size_t outLeft = bytes.size();
-    if (inLeft > 0 && encoder().convert(in, inLeft, out, outLeft) != 0) {
-        const auto offset = static_cast<std::size_t>(in - utf8.data());
-        return Unexpected(Cp932EncodeError{offset, firstCodePoint(utf8.substr(offset)).value});
+    const std::size_t before = bytes.size();
+    bytes.resize(before + run.size() * 2);
+    const char* in = run.data();
+    std::size_t inLeft = run.size();
+    char* out = bytes.data() + before;
+    std::size_t outLeft = run.size() * 2;
+    if (encoder().convert(in, inLeft, out, outLeft) != 0) {
+        const auto offset = static_cast<std::size_t>(in - run.data());
+        return Cp932EncodeError{base + offset, firstCodePoint(run.substr(offset)).value};
     }
     bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    return std::nullopt;
+}
+
+} // namespace
+
+Expected<std::string, Cp932EncodeError> encodeCp932(std::string_view utf8)
+{
+    std::string bytes;
+    bytes.reserve(utf8.size() * 2);
+    std::size_t runStart = 0;
+    bool standIns = false;
+    std::size_t lastStandIn = 0;
+    for (std::size_t at = utf8.find('\xEF'); at != std::string_view::npos; at = utf8.find('\xEF', at)) {
+        const std::optional<char> byte = standInByteAt(utf8.substr(at));
+        if (!byte) {
+            ++at;
+            continue;
+        }
+        if (auto error = appendEncoded(bytes, utf8.substr(runStart, at - runStart), runStart)) {
+            return Unexpected(*error);
+        }
+        bytes += *byte;
+        standIns = true;
+        lastStandIn = at;
+        at += 3;
+        runStart = at;
+    }
+    if (auto error = appendEncoded(bytes, utf8.substr(runStart), runStart)) {
+        return Unexpected(*error);
+    }
+
+    // A foreign byte that would combine with its neighbours into another character cannot be
+    // written: name the character where the text would read back differently.
+    if (standIns) {
+        const std::string readBack = decodeCp932(bytes);
+        if (readBack != utf8) {
+            std::size_t offset = static_cast<std::size_t>(
+                std::mismatch(utf8.begin(), utf8.end(), readBack.begin(), readBack.end()).first -
+                utf8.begin());
+            if (offset >= utf8.size()) {
+                offset = lastStandIn;
+            }
+            while (offset > 0 && (static_cast<unsigned char>(utf8[offset]) & 0xC0) == 0x80) {
+                --offset;
+            }
+            return Unexpected(Cp932EncodeError{offset, firstCodePoint(utf8.substr(offset)).value});
+        }
+    }
     return bytes;
 }
 

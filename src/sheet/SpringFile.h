@@ -5,9 +5,10 @@
 // windows and `helmaro check` do the disk access and the tests need none.
 //
 // Reading is forgiving, as a hand-edited file must still open: CR LF, a lone CR and a lone LF
-// each end a line; a final line break starts no extra line; a NUL byte ends the text; invalid
-// code page 932 bytes read as U+FFFD. Writing is strict: a line holding a character that code
-// page 932 cannot encode fails the whole write, so nothing is ever saved with "?" in it.
+// each end a line; a final line break starts no extra line; a NUL byte ends the text; bytes
+// that are not code page 932 read as stand-ins that write back as the same bytes (Cp932.h).
+// Writing is strict: a line holding a character that code page 932 cannot encode fails the
+// whole write, so nothing is ever saved with "?" in it.
 
 #include "DataSheet.h"
 #include "Expected.h"
@@ -17,6 +18,10 @@
 #include <string_view>
 
 namespace helmaro {
+
+// The most that a data sheet takes from a file; a longer file is refused before anything
+// changes.
+inline constexpr std::size_t kLargestSpringFile = 1024 * 1024;
 
 DataSheet readSpringFile(std::string_view bytes);
 

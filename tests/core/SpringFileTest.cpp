@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"a NUL byte ends the text", "a\r\nb\0c\r\nd\r\n"s, {"a", "b"}},
                     ReadCase{"a NUL at the start gives an empty sheet", "\0a\r\n"s, {}},
                     ReadCase{"blanks are kept", " 2 \r\n\t\r\n", {" 2 ", "\t"}},
-                    ReadCase{"invalid bytes read as U+FFFD each",
+                    ReadCase{"foreign bytes read as stand-ins",
                              "a\x80\xFF"
                              "b\r\nok\r\n",
-                             {"a\xEF\xBF\xBD\xEF\xBF\xBD"
+                             {"a\uF780\uF7FF"
                               "b",
                               "ok"}},
-                    ReadCase{"a lead byte without its trail byte", "SWO\x81\r\nx", {"SWO\xEF\xBF\xBD", "x"}},
-                    ReadCase{"a lead byte before an invalid trail byte", "\x81\x20z", {"\xEF\xBF\xBD z"}}));
+                    ReadCase{"a lead byte without its trail byte", "SWO\x81\r\nx", {"SWO\uF781", "x"}},
+                    ReadCase{"a lead byte before an invalid trail byte", "\x81\x20z", {"\uF781 z"}}));
 
 TEST(SpringFile, ShortFileReadsMissingLinesAsEmpty)
 {
@@ -158,13 +158,37 @@ TEST(SpringFile, RefusesACharacterCodePage932CannotHold)
     EXPECT_EQ(written.error().message(), "3行目の文字「€」（U+20AC）はShift_JISで保存できません");
 }
 
-TEST(SpringFile, ALineReadAsReplacementCharactersCannotBeSavedSilently)
+// Files written by other programs: whatever is not code page 932 comes back as it was.
+TEST(SpringFile, ForeignBytesSurviveARoundTrip)
 {
-    const DataSheet sheet = readSpringFile("2\r\n\xFF\r\n");
+    const std::string files[] = {
+        "\x80\xA0\xFD\xFE\xFF\r\n",     // never code page 932
+        "SWO\x81\r\n2\r\n",             // a lead byte at the end of a line
+        "\x81\x20\x9F\x7F\xFC\x0D\x0A", // lead bytes before invalid trail bytes
+        "Gr\xC3\xB6\xC3\x9F"
+        "e \xE2\x82\xAC\xF0\x9F\x94\xA9\r\n",       // UTF-8 text
+        "\x8A\xDB\x83\x74\xFF\x83\x62\x83\x4E\r\n", // "丸フック" with a stray byte inside
+        "\xEF\xBB\xBF\x82\xA0\r\n",                 // a UTF-8 byte order mark
+    };
+    for (const std::string& bytes : files) {
+        const DataSheet sheet = readSpringFile(bytes);
+        const auto written = writeSpringFile(sheet);
+        ASSERT_TRUE(written.has_value()) << testing::PrintToString(bytes);
+        EXPECT_EQ(written.value(), bytes);
+        EXPECT_EQ(readSpringFile(written.value()), sheet);
+    }
+}
+
+TEST(SpringFile, AForeignByteThatWouldJoinItsNeighbourIsRefused)
+{
+    // A lone lead byte 0x81, and then the user typed "@": together they would read back as
+    // the ideographic space U+3000.
+    DataSheet sheet = readSpringFile("ok\r\n\x81\r\n");
+    sheet.replaceLine(1, sheet.line(1) + "@");
     const auto written = writeSpringFile(sheet);
     ASSERT_FALSE(written.has_value());
     EXPECT_EQ(written.error().line, 1u);
-    EXPECT_EQ(written.error().character, U'\uFFFD');
+    EXPECT_EQ(written.error().character, U'\uF781');
 }
 
 TEST(SpringFile, SheetInputsFollowTheLayout)
