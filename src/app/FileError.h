@@ -1,9 +1,12 @@
 #pragma once
 
-// A spring file that cannot be read or written, named by its full path. Like a stored-real
-// overflow it ends the event handler and reaches the general error report.
+// A spring file or drawing that cannot be read or written, named by its full path. Like a
+// stored-real overflow it ends the event handler and reaches the general error report.
+
+#include "sheet/FileAccess.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <stdexcept>
@@ -15,22 +18,26 @@ class FileError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 
-    static FileError cannotOpen(const QString& path)
+    static FileError cannotOpen(const QString& path, const FileFailure& failure)
     {
-        return FileError(message("ﾌｧｲﾙ %1 は開けません", path));
+        return FileError(cannotOpenMessage(shown(path), failure));
     }
-    static FileError cannotCreate(const QString& path)
+    static FileError cannotCreate(const QString& path, const FileFailure& failure)
     {
-        return FileError(message("ﾌｧｲﾙ %1 を作成できません", path));
+        return FileError(cannotCreateMessage(shown(path), failure));
     }
-    static FileError tooLarge() { return FileError("文字列の大きさが ﾒﾓ の制限を越えました"); }
 
 private:
-    static std::string message(const char* pattern, const QString& path)
+    static std::string shown(const QString& path)
     {
-        const QString full = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        return QString::fromUtf8(pattern).arg(full).toStdString();
+        return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdString();
     }
 };
+
+// A path from a dialog as the bytes the system knows the file by.
+inline std::string systemPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 } // namespace helmaro

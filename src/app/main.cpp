@@ -6,12 +6,16 @@
 #include "cli/CommandLine.h"
 #include "cli/PrintCommand.h"
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // A write beyond the process's file size limit then fails and is reported like a full
+    // disk, instead of ending the program in the middle of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "print") {
         return helmaro::runPrintCommand(argc, argv); // needs Qt, but no display

@@ -2,12 +2,10 @@
 
 #include "CheckReport.h"
 #include "SpringCheck.h"
+#include "sheet/FileAccess.h"
 #include "sheet/SpringFile.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 namespace helmaro {
@@ -16,23 +14,6 @@ namespace {
 
 constexpr std::string_view kVersionText = "Helmaro 2.01";
 
-std::optional<std::string> readWholeFile(const std::string& path)
-{
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 int usageError(std::ostream& err, const std::string& problem)
 {
     err << "helmaro: " << problem << "\n\n" << usageText();
@@ -40,6 +21,12 @@ int usageError(std::ostream& err, const std::string& problem)
 }
 
 } // namespace
+
+std::string unreadableFileMessage(const std::string& path, const FileFailure& failure)
+{
+    const std::string message = cannotOpenMessage(path, failure);
+    return failure.problem == FileProblem::TooLarge ? path + ": " + message : message;
+}
 
 std::string usageText()
 {
@@ -56,7 +43,9 @@ std::string usageText()
            "print の終了状態: 0 PDF を書けた、2 使い方の誤り、読めないファイルまたは書けない PDF\n";
 }
 
-int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+namespace {
+
+int runCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         return usageError(err, "引数がありません");
@@ -74,6 +63,19 @@ int runCommandLine(std::span<const std::string> args, std::ostream& out, std::os
         return runCheck(args.subspan(1), out, err);
     }
     return usageError(err, "不明な引数です: " + command);
+}
+
+} // namespace
+
+int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+{
+    const int status = runCommand(args, out, err);
+    // A report that never reached its reader (a full disk, a closed pipe) is a failure.
+    if (!out.flush()) {
+        err << "helmaro: 標準出力に書き込めません.\n";
+        return kExitUsage;
+    }
+    return status;
 }
 
 int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err)
@@ -107,13 +109,13 @@ int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
     int status = kExitPassed;
     bool reported = false;
     for (const std::string& file : files) {
-        const std::optional<std::string> bytes = readWholeFile(file);
+        const auto bytes = readRegularFile(file, kLargestSpringFile);
         if (!bytes) {
-            err << "helmaro check: ﾌｧｲﾙ " << file << " は開けません.\n";
+            err << "helmaro check: " << unreadableFileMessage(file, bytes.error()) << ".\n";
             status = std::max(status, kExitUsage);
             continue;
         }
-        const SpringCheck check = checkSpringSheet(*springKindOfPath(file), readSpringFile(*bytes));
+        const SpringCheck check = checkSpringSheet(*springKindOfPath(file), readSpringFile(bytes.value()));
         if (json) {
             out << jsonReport(file, check);
         } else {

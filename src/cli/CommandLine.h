@@ -25,4 +25,10 @@ int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
 
 std::string usageText();
 
+struct FileFailure;
+
+// How a command reports a file it cannot read: the windows' message, with the file named in
+// front where that message names none.
+std::string unreadableFileMessage(const std::string& path, const FileFailure& failure);
+
 } // namespace helmaro

@@ -5,10 +5,10 @@
 #include "app/Resources.h"
 #include "drawing/PrintAction.h"
 #include "drawing/SpringDrawings.h"
+#include "sheet/FileAccess.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SpringFile.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -26,11 +26,15 @@ int usageError(const std::string& problem)
 
 int runPrintCommand(int argc, char** argv)
 {
+    // Paths stay the bytes they were given, whatever their encoding.
     std::string input;
     std::string output;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "-o" && i + 1 < argc) {
+        if (arg == "-o") {
+            if (i + 1 == argc) {
+                return usageError("-o には出力する PDF のファイル名を指定してください");
+            }
             output = argv[++i];
         } else if (arg.size() > 1 && arg.front() == '-') {
             return usageError("不明なオプションです: " + arg);
@@ -48,17 +52,18 @@ int runPrintCommand(int argc, char** argv)
         return usageError("拡張子が .Tsp でも .Csp でもありません: " + input);
     }
 
+    const auto bytes = readRegularFile(input, kLargestSpringFile);
+    if (!bytes) {
+        std::cerr << "helmaro print: " << unreadableFileMessage(input, bytes.error()) << ".\n";
+        return kExitUsage;
+    }
+    const DataSheet sheet = readSpringFile(bytes.value());
+
     // No window is ever shown: the page is drawn on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     initResources();
 
-    QFile file(QString::fromLocal8Bit(input));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::cerr << "helmaro print: ﾌｧｲﾙ " << input << " は開けません.\n";
-        return kExitUsage;
-    }
-    const DataSheet sheet = readSpringFile(file.readAll().toStdString());
     const std::string date = todaysDate();
     // A tension drawing takes the hook kind and direction from the file's own lines, as the
     // tension window holds them after "開く".
@@ -68,8 +73,12 @@ int runPrintCommand(int argc, char** argv)
                   sheet, sheet.line(34) == kRoundHooksText ? HookKind::Round : HookKind::U,
                   sheet.line(36) == kOppositeHooksText ? HookDirection::Opposite : HookDirection::Same, date)
             : compressionDrawing(sheet, date);
-    if (!writeDrawingPdf(QString::fromLocal8Bit(output), content)) {
-        std::cerr << "helmaro print: ﾌｧｲﾙ " << output << " を作成できません.\n";
+    const std::optional<QByteArray> pdf = drawingPdf(content);
+    const std::optional<FileFailure> failure =
+        pdf ? replaceFile(output, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())))
+            : FileFailure{FileProblem::Other};
+    if (failure) {
+        std::cerr << "helmaro print: " << cannotCreateMessage(output, *failure) << ".\n";
         return kExitUsage;
     }
     return kExitPassed;

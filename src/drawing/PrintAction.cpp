@@ -3,6 +3,7 @@
 #include "DrawingSheet.h"
 #include "PainterCanvas.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QLocale>
 #include <QPageLayout>
@@ -38,21 +39,29 @@ void printDrawing(QWidget* parent, const DrawingContent& content)
     }
 }
 
-bool writeDrawingPdf(const QString& path, const DrawingContent& content)
+std::optional<QByteArray> drawingPdf(const DrawingContent& content)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(5.5, 5, 5.5, 5), QPageLayout::Millimeter));
-    writer.setCreator(QStringLiteral("Helmaro"));
-    writer.setTitle(QString::fromStdString(content.name));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return false;
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(5.5, 5, 5.5, 5), QPageLayout::Millimeter));
+        writer.setCreator(QStringLiteral("Helmaro"));
+        writer.setTitle(QString::fromStdString(content.name));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            return std::nullopt;
+        }
+        PainterCanvas canvas(painter, writer.width(), writer.height());
+        DrawingSheet::draw(canvas, content);
+        if (!painter.end()) {
+            return std::nullopt;
+        }
     }
-    PainterCanvas canvas(painter, writer.width(), writer.height());
-    DrawingSheet::draw(canvas, content);
-    return painter.end();
+    return pdf;
 }
 
 } // namespace helmaro

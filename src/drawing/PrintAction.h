@@ -5,7 +5,9 @@
 
 #include "DrawingContent.h"
 
-#include <QString>
+#include <QByteArray>
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -18,8 +20,9 @@ std::string todaysDate();
 // nothing. A printing system that refuses the job throws, for the general error report.
 void printDrawing(QWidget* parent, const DrawingContent& content);
 
-// The drawing as a PDF file: an A4 portrait page whose printable area is 199 x 287 mm, so
-// that a sheet unit is a millimetre. Returns false when the file cannot be written.
-bool writeDrawingPdf(const QString& path, const DrawingContent& content);
+// The drawing as the bytes of a PDF file: an A4 portrait page whose printable area is
+// 199 x 287 mm, so that a sheet unit is a millimetre. Drawn in memory, so that a file is only
+// written once the whole document exists; nullopt when the page could not be drawn.
+std::optional<QByteArray> drawingPdf(const DrawingContent& content);
 
 } // namespace helmaro

@@ -7,48 +7,28 @@
 #include "calc/CalcWindow.h"
 #include "drawing/PrintAction.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBlock>
 
 namespace helmaro {
 
 namespace {
 
-// The most that a sheet takes from a file.
-constexpr qint64 kLargestFile = 1024 * 1024;
-
 std::string readSpringFileBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw FileError::cannotOpen(path);
+    auto bytes = readRegularFile(systemPath(path), kLargestSpringFile);
+    if (!bytes) {
+        throw FileError::cannotOpen(path, bytes.error());
     }
-    if (file.size() > kLargestFile) {
-        throw FileError::tooLarge();
-    }
-    const QByteArray bytes = file.read(kLargestFile + 1);
-    if (bytes.size() > kLargestFile) {
-        throw FileError::tooLarge();
-    }
-    if (file.error() != QFileDevice::NoError) {
-        throw FileError::cannotOpen(path);
-    }
-    return bytes.toStdString();
+    return std::move(bytes).value();
 }
 
-// Through a temporary file in the same folder, renamed over the target only once everything
-// is written: a full disk or a crash never leaves half a spring file.
 void writeSpringFileBytes(const QString& path, const std::string& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        throw FileError::cannotCreate(path);
+    if (const std::optional<FileFailure> failure = replaceFile(systemPath(path), bytes)) {
+        throw FileError::cannotCreate(path, *failure);
     }
 }
 

@@ -202,10 +202,13 @@ TEST_F(CheckCommand, ExitStatus)
     EXPECT_EQ(check({stopped, passing}).status, kExitFailed);
 
     // A file that cannot be read is reported on stderr and the others are still checked.
-    for (const std::string& unreadable : {missing, folder}) {
+    const std::pair<std::string, std::string> unreadables[] = {
+        {missing, "ﾌｧｲﾙ " + missing + " は開けません"},
+        {folder, "ﾌｧｲﾙ " + folder + " は開けません（通常のファイルではありません）"}};
+    for (const auto& [unreadable, message] : unreadables) {
         const Run run = check({"--json", unreadable, broken});
         EXPECT_EQ(run.status, kExitUsage);
-        EXPECT_EQ(run.err, "helmaro check: ﾌｧｲﾙ " + unreadable + " は開けません.\n");
+        EXPECT_EQ(run.err, "helmaro check: " + message + ".\n");
         EXPECT_NE(run.out.find(broken), std::string::npos);
     }
 }

@@ -7,6 +7,7 @@
 #include "calc/Tsp.h"
 #include "sheet/File1.h"
 #include "sheet/File2.h"
+#include "support/HostileDisk.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace helmaro {
 namespace {
@@ -299,6 +301,75 @@ TEST_F(TensionSheet, FilesThatCannotBeReadOrWrittenAreReported)
     m_sheet->btnOpenClick();
     EXPECT_EQ(m_reports.value(2), QStringLiteral("文字列の大きさが ﾒﾓ の制限を越えました."));
     EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 41) << "the sheet is unchanged";
+}
+
+TEST_F(TensionSheet, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    typeFirstWorkedExample();
+    const QString file = path("spring.Tsp");
+    writeAll(file, kExample);
+    m_sheet->show();
+    // Ten kilobytes on an odd line, and room for four.
+    QTextCursor cursor(m_sheet->sheetMemo()->document()->findBlockByNumber(1));
+    cursor.insertText(QString(10 * 1024, QLatin1Char('x')));
+    m_chooser->answer = file;
+    {
+        test::FileSizeLimit limit(4096);
+        m_sheet->btnSaveClick();
+    }
+    EXPECT_EQ(readAll(file), kExample);
+    EXPECT_EQ(m_reports,
+              QStringList{QStringLiteral("ﾌｧｲﾙ %1 を作成できません（ディスクの空き容量が不足しています）.")
+                              .arg(QDir::toNativeSeparators(file))});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("spring.Tsp")});
+}
+
+TEST_F(TensionSheet, SavingOnAFullFileSystemKeepsTheOldFile)
+{
+    test::SmallFileSystem disk(64 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "this process may not mount a file system";
+    }
+    typeFirstWorkedExample();
+    const QString file = QString::fromStdString(disk.path("spring.Tsp"));
+    writeAll(file, kExample);
+    disk.fill();
+    type(f("edtD2"), QStringLiteral("2"));
+    save(file);
+    EXPECT_EQ(readAll(file), kExample);
+    ASSERT_EQ(m_reports.size(), 1);
+    EXPECT_TRUE(m_reports[0].contains(QStringLiteral("ディスクの空き容量が不足しています")))
+        << m_reports[0].toStdString();
+}
+
+TEST_F(TensionSheet, OpeningWhatIsNotAFileNeitherHangsNorChangesAnything)
+{
+    typeFirstWorkedExample();
+    m_sheet->show();
+    const QString fifo = path("fifo.Tsp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600),
+              0); // no writer: a read would wait for ever
+    m_chooser->answer = fifo;
+    m_sheet->btnOpenClick();
+    EXPECT_EQ(m_reports,
+              QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません（通常のファイルではありません）.").arg(fifo)});
+    EXPECT_TRUE(m_sheet->isVisible());
+    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 41);
+    EXPECT_EQ(text("edtd"), QStringLiteral("2"));
+}
+
+TEST_F(TensionSheet, AFileWithForeignBytesOpensAndSavesBackByteForByte)
+{
+    // A name saved by a UTF-8 editor and a stray byte on an odd line: not code page 932.
+    const QByteArray foreign = withLines(kExample, {{0, "Gr\xC3\xB6\xC3\x9F"
+                                                        "e \xF0\x9F\x94\xA9"},
+                                                    {1, "\x80\xFF"}});
+    open(foreign);
+    ASSERT_TRUE(m_reports.isEmpty()) << m_reports.join(QLatin1Char('\n')).toStdString();
+    save(path("again.Tsp"));
+    EXPECT_TRUE(m_reports.isEmpty()) << m_reports.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readAll(path("again.Tsp")), foreign);
 }
 
 TEST_F(TensionSheet, ACharacterShiftJisCannotHoldIsRefusedAndNothingIsWritten)

@@ -1,0 +1,148 @@
+// The headless commands in a hostile world, through the real program: a full disk, a device or
+// a FIFO where a file was meant, a file far too large, names that are not UTF-8, and a
+// standard output that cannot be written. Nothing is lost, nothing hangs, and no failure is
+// reported as success.
+
+#include "RunProgram.h"
+#include "support/HostileDisk.h"
+#include "support/ScratchFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace helmaro {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runHelmaro;
+
+const std::string kData = HELMARO_TEST_DATA;
+
+class HostileWorld : public testing::Test
+{
+protected:
+    std::string path(const std::string& name) const { return m_folder.path(name); }
+    std::vector<std::string> names() const { return m_folder.names(); }
+
+    test::ScratchFolder m_folder;
+};
+
+TEST_F(HostileWorld, PrintOnAFullDiskKeepsTheOldDrawing)
+{
+    const std::string pdf = path("spring.pdf");
+    ASSERT_EQ(runHelmaro({"print", kData + "/example.Tsp", "-o", pdf}).status, 0);
+    const std::string good = test::contents(pdf);
+    ASSERT_NE(good.find("%%EOF"), std::string::npos);
+
+    test::RunOptions fourKilobytes;
+    fourKilobytes.fileSizeLimit = 4096;
+    const test::Finished run = runHelmaro({"print", kData + "/example.Csp", "-o", pdf}, fourKilobytes);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("helmaro print: ﾌｧｲﾙ " + pdf +
+                           " を作成できません（ディスクの空き容量が不足しています）.\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(test::contents(pdf), good);
+    EXPECT_EQ(names(), std::vector<std::string>{"spring.pdf"}) << "no temporary file is left";
+}
+
+TEST_F(HostileWorld, PrintOnAFullFileSystemKeepsTheOldDrawing)
+{
+    test::SmallFileSystem disk(1024 * 1024);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "this process may not mount a file system";
+    }
+    const std::string pdf = disk.path("spring.pdf");
+    ASSERT_EQ(runHelmaro({"print", kData + "/example.Tsp", "-o", pdf}).status, 0);
+    const std::string good = test::contents(pdf);
+    disk.fill();
+    const test::Finished run = runHelmaro({"print", kData + "/example.Csp", "-o", pdf});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("ディスクの空き容量が不足しています"), std::string::npos) << run.err;
+    EXPECT_EQ(test::contents(pdf), good);
+}
+
+TEST_F(HostileWorld, PrintToADeviceIsRefused)
+{
+    const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o", "/dev/full"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(
+        run.err.find("helmaro print: ﾌｧｲﾙ /dev/full を作成できません（通常のファイルではありません）.\n"),
+        std::string::npos)
+        << run.err;
+}
+
+TEST_F(HostileWorld, AReportThatCannotBeWrittenIsAFailure)
+{
+    test::RunOptions toFullDevice;
+    toFullDevice.stdoutFile = "/dev/full";
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"check", kData + "/example.Tsp"},
+                                               {"check", "--json", kData + "/example.Csp"},
+                                               {"--version"},
+                                               {"--help"}}) {
+        const test::Finished run = runHelmaro(args, toFullDevice);
+        EXPECT_EQ(run.status, 2) << args.front();
+        EXPECT_EQ(run.err, "helmaro: 標準出力に書き込めません.\n") << args.front();
+    }
+}
+
+TEST_F(HostileWorld, FilesOverTheSheetsLimitAreRefusedAndTheOthersStillChecked)
+{
+    const std::string huge = path("huge.Tsp");
+    std::ofstream(huge, std::ios::binary) << std::string(2 * 1024 * 1024, '\n');
+    const std::string limit = ": 文字列の大きさが ﾒﾓ の制限を越えました.\n";
+
+    const test::Finished check = runHelmaro({"check", "--json", huge, kData + "/example.Csp"});
+    EXPECT_EQ(check.status, 2);
+    EXPECT_EQ(check.err, "helmaro check: " + huge + limit);
+    EXPECT_NE(check.out.find("\"kind\":\"compression\""), std::string::npos) << check.out;
+
+    const test::Finished print = runHelmaro({"print", huge, "-o", path("huge.pdf")});
+    EXPECT_EQ(print.status, 2);
+    EXPECT_EQ(print.err, "helmaro print: " + huge + limit);
+    EXPECT_FALSE(fs::exists(path("huge.pdf")));
+}
+
+TEST_F(HostileWorld, WhatIsNotAFileIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(path("fifo.Tsp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", path("zero.Csp"));
+    fs::create_directory(path("folder.Tsp"));
+    for (const std::string name : {"fifo.Tsp", "zero.Csp", "folder.Tsp"}) {
+        const std::string file = path(name);
+        const std::string refused = "ﾌｧｲﾙ " + file + " は開けません（通常のファイルではありません）.\n";
+        const test::Finished check = runHelmaro({"check", file, kData + "/example.Tsp"});
+        EXPECT_EQ(check.status, 2) << name << " signal " << check.signal;
+        EXPECT_EQ(check.err, "helmaro check: " + refused);
+        EXPECT_NE(check.out.find("example.Tsp"), std::string::npos) << "the other file is still checked";
+
+        const test::Finished print = runHelmaro({"print", file, "-o", path("out.pdf")});
+        EXPECT_EQ(print.status, 2) << name << " signal " << print.signal;
+        EXPECT_EQ(print.err, "helmaro print: " + refused);
+    }
+}
+
+TEST_F(HostileWorld, PrintKeepsNamesThatAreNotUtf8)
+{
+    const std::string input = path("bad\xFF.Tsp");
+    const std::string output = path("out\xFF.pdf");
+    fs::copy_file(kData + "/example.Tsp", input);
+    const test::Finished run = runHelmaro({"print", input, "-o", output});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::contents(output).substr(0, 5), "%PDF-");
+    EXPECT_EQ(names(), (std::vector<std::string>{"bad\xFF.Tsp", "out\xFF.pdf"}));
+}
+
+TEST_F(HostileWorld, AnOptionWithoutItsValueSaysWhatItNeeds)
+{
+    const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "helmaro print: -o には出力する PDF のファイル名を指定してください");
+}
+
+} // namespace
+} // namespace helmaro
