@@ -1,36 +1,7 @@
 # Shared by scripts/run and scripts/test (sourced, not run): installs what is missing from
 # Debian's packages, then configures and builds into build/. Quick when all is in place.
 
-HELMARO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-
-HELMARO_PACKAGES=(
-    cmake ninja-build g++
-    qt6-base-dev qt6-translations-l10n nlohmann-json3-dev
-    libgtest-dev libbenchmark-dev
-    fonts-ipafont-gothic fonts-liberation
-)
-
-helmaro_install_missing() {
-    local missing=() package
-    for package in "${HELMARO_PACKAGES[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$package")
-        fi
-    done
-    [ "${#missing[@]}" -eq 0 ] && return 0
-
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null; then
-            echo "helmaro: these packages are missing and there is no sudo to install them: ${missing[*]}" >&2
-            exit 1
-        fi
-        sudo=(sudo)
-    fi
-    echo "helmaro: installing ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 helmaro_build() {
     cd "$HELMARO_ROOT"
@@ -40,5 +11,5 @@ helmaro_build() {
     cmake --build --preset default
 }
 
-helmaro_install_missing
+helmaro_install_missing "${HELMARO_PACKAGES[@]}"
 helmaro_build
