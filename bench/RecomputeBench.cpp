@@ -1,9 +1,9 @@
 // How long one keystroke's work takes: a full recomputation from the field texts to every
 // display text and the check, for each spring kind; and reading plus writing a data file.
 
-#include "calc/CompressionCalc.h"
-#include "calc/TensionCalc.h"
-#include "sheet/SpringFile.h"
+#include "core/calc/CompressionCalc.h"
+#include "core/calc/TensionCalc.h"
+#include "core/sheet/SpringFile.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

@@ -3,9 +3,9 @@
 // kind and direction, then a spring file. Every point lies on the page, and each sheet text
 // that the drawing shows is drawn exactly as the sheet holds it.
 
-#include "drawing/DrawingSheet.h"
-#include "drawing/SpringDrawings.h"
-#include "sheet/SpringFile.h"
+#include "core/drawing/DrawingSheet.h"
+#include "core/drawing/SpringDrawings.h"
+#include "core/sheet/SpringFile.h"
 
 #include <algorithm>
 #include <cstdint>

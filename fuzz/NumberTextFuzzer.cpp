@@ -3,10 +3,10 @@
 // the C locale, storing against a rounding built from frexp and round, and the display text
 // against the shortest general form of Round(v * 10^4) * 10^-4.
 
-#include "calc/DisplayText.h"
-#include "calc/NumberText.h"
-#include "calc/RealOverflow.h"
-#include "calc/StoredReal.h"
+#include "core/calc/DisplayText.h"
+#include "core/calc/NumberText.h"
+#include "core/calc/RealOverflow.h"
+#include "core/calc/StoredReal.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,9 +3,9 @@
 // Results come in computation order, each once; a verdict comes only with every result; the
 // first input that is no number is the one a parse stop names; two runs agree.
 
-#include "calc/CompressionCalc.h"
-#include "calc/NumberText.h"
-#include "calc/TensionCalc.h"
+#include "core/calc/CompressionCalc.h"
+#include "core/calc/NumberText.h"
+#include "core/calc/TensionCalc.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,9 +5,9 @@
 
 #include "cli/CheckReport.h"
 #include "cli/SpringCheck.h"
-#include "sheet/Cp932.h"
-#include "sheet/SpringFile.h"
-#include "sheet/Utf8.h"
+#include "core/sheet/SpringFile.h"
+#include "core/text/Cp932.h"
+#include "core/text/Utf8.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "CheckReport.h"
+#include "cli/CheckReport.h"
 
-#include "calc/RealOverflow.h"
-#include "sheet/Utf8.h"
+#include "core/calc/RealOverflow.h"
+#include "core/text/Utf8.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,10 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "CheckReport.h"
-#include "SpringCheck.h"
-#include "sheet/FileAccess.h"
-#include "sheet/SpringFile.h"
+#include "cli/CheckReport.h"
+#include "cli/SpringCheck.h"
+#include "core/Version.h"
+#include "core/sheet/FileAccess.h"
+#include "core/sheet/SpringFile.h"
 
 #include <algorithm>
 #include <ostream>
@@ -12,8 +13,6 @@ namespace helmaro {
 
 namespace {
 
-constexpr std::string_view kVersionText = "Helmaro 2.01";
-
 int usageError(std::ostream& err, const std::string& problem)
 {
     err << "helmaro: " << problem << "\n\n" << usageText();
@@ -21,6 +20,11 @@ int usageError(std::ostream& err, const std::string& problem)
 }
 
 } // namespace
+
+std::string notASpringFileMessage(const std::string& path)
+{
+    return "拡張子が .Tsp でも .Csp でもありません: " + path;
+}
 
 std::string unreadableFileMessage(const std::string& path, const FileFailure& failure)
 {
@@ -56,7 +60,7 @@ int runCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
         return kExitPassed;
     }
     if (command == "--version") {
-        out << kVersionText << '\n';
+        out << "Helmaro " << kShownVersion << '\n';
         return kExitPassed;
     }
     if (command == "check") {
@@ -102,7 +106,7 @@ int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
     }
     for (const std::string& file : files) {
         if (!springKindOfPath(file)) {
-            return usageError(err, "拡張子が .Tsp でも .Csp でもありません: " + file);
+            return usageError(err, notASpringFileMessage(file));
         }
     }
 

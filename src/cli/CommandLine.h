@@ -27,6 +27,9 @@ std::string usageText();
 
 struct FileFailure;
 
+// The usage error for a file that is neither .Tsp nor .Csp.
+std::string notASpringFileMessage(const std::string& path);
+
 // How a command reports a file it cannot read: the windows' message, with the file named in
 // front where that message names none.
 std::string unreadableFileMessage(const std::string& path, const FileFailure& failure);

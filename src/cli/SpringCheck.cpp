@@ -1,9 +1,10 @@
-#include "SpringCheck.h"
+#include "cli/SpringCheck.h"
 
-#include "calc/CompressionCalc.h"
-#include "calc/TensionCalc.h"
-#include "sheet/SheetInputs.h"
-#include "sheet/SheetLayout.h"
+#include "core/calc/CompressionCalc.h"
+#include "core/calc/CompressionFieldTable.h"
+#include "core/calc/TensionCalc.h"
+#include "core/calc/TensionFieldTable.h"
+#include "core/sheet/SheetInputs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,10 +34,11 @@ const Quantity* findQuantity(const std::array<Quantity, N>& table, std::string_v
 }
 
 // Fills what the two kinds share: results, rule, message and where a stop happened.
-template <class Outcome, std::size_t NResults, std::size_t NInputs, std::size_t NRules, class Rule>
+template <class Field, class Outcome, std::size_t NResults, std::size_t NInputs, std::size_t NRules,
+          class Rule>
 void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quantity, NResults>& results,
              const std::array<Quantity, NInputs>& inputs, const std::array<Rule, NRules>& rules,
-             const DataSheet& sheet, SheetLayout layout)
+             const DataSheet& sheet)
 {
     for (const auto& reached : outcome.texts) {
         check.results.push_back({&results[static_cast<std::size_t>(reached.result)], reached.text});
@@ -55,8 +57,8 @@ void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quanti
     }
     if (outcome.stop->reason == StopReason::NotANumber) {
         check.stopQuantity = findQuantity(inputs, outcome.stop->at);
-        if (check.stopQuantity) {
-            check.stopLine = lineOfField(layout, check.stopQuantity->field);
+        if (const std::optional<Field> field = fieldShowing<Field>(outcome.stop->at)) {
+            check.stopLine = fieldInfo(*field).sheetLine;
             check.stopText = check.stopLine ? sheet.line(*check.stopLine) : std::string();
         }
     } else {
@@ -85,11 +87,12 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet)
     SpringCheck check;
     check.kind = kind;
     if (kind == SpringKind::Tension) {
-        collect(check, RecomputeTension(tensionInputsFromSheet(sheet)), TensionResultQuantities,
-                TensionInputQuantities, TensionRules, sheet, TensionSheetLayout);
+        collect<TensionField>(check, RecomputeTension(tensionInputsFromSheet(sheet)), TensionResultQuantities,
+                              TensionInputQuantities, TensionRules, sheet);
     } else {
-        collect(check, RecomputeCompression(compressionInputsFromSheet(sheet)), CompressionResultQuantities,
-                CompressionInputQuantities, CompressionRules, sheet, CompressionSheetLayout);
+        collect<CompressionField>(check, RecomputeCompression(compressionInputsFromSheet(sheet)),
+                                  CompressionResultQuantities, CompressionInputQuantities, CompressionRules,
+                                  sheet);
     }
     return check;
 }

@@ -4,9 +4,9 @@
 // from the sheet's lines, the recomputation, and its outcome in a form that serves both
 // spring kinds, for the text and the JSON report.
 
-#include "calc/CalcStop.h"
-#include "calc/Quantity.h"
-#include "sheet/DataSheet.h"
+#include "core/calc/CalcStop.h"
+#include "core/calc/Quantity.h"
+#include "core/sheet/DataSheet.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The compression spring recomputation, one case per row: inputs, every display text it
 // reaches in order ("..." where only some are known), the check, and where it stopped.
 
-#include "calc/CompressionCalc.h"
+#include "core/calc/CompressionCalc.h"
 
 #include "OutcomeText.h"
 

@@ -1,9 +1,9 @@
 // The data sheet as its window edits it: lines replaced but never created, lengthened to its
 // layout, the label column, and the sheet's text in a multi-line field.
 
-#include "sheet/DataSheet.h"
+#include "core/sheet/DataSheet.h"
 
-#include "sheet/SheetLayout.h"
+#include "core/sheet/SheetLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +42,13 @@ TEST(DataSheet, PlainTextRoundTripKeepsEveryRow)
 
 TEST(SheetLayout, LabelColumnsPutEachLabelOnItsValueLine)
 {
-    const std::vector<std::string> tension = labelColumn(TensionSheetLayout);
+    const std::vector<std::string> tension = labelColumn<TensionField>();
     ASSERT_EQ(tension.size(), 39u);
     EXPECT_EQ(tension[0], "名称");
     EXPECT_EQ(tension[1], "");
     EXPECT_EQ(tension[34], "フック形状");
     EXPECT_EQ(tension[38], "横弾性係数 (kgf/mm2)");
-    const std::vector<std::string> compression = labelColumn(CompressionSheetLayout);
+    const std::vector<std::string> compression = labelColumn<CompressionField>();
     ASSERT_EQ(compression.size(), 31u);
     EXPECT_EQ(compression[14], "座巻数 Nt (巻)");
     EXPECT_EQ(compression[30], "横弾性係数 (kgf/mm2)");

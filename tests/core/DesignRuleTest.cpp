@@ -1,8 +1,8 @@
 // The design rules on stored values: each bound passes, the next stored value beyond it
 // breaks, the ratio bounds are extended-precision constants, and the first broken rule wins.
 
-#include "calc/CompressionCalc.h"
-#include "calc/TensionCalc.h"
+#include "core/calc/CompressionCalc.h"
+#include "core/calc/TensionCalc.h"
 
 #include <cmath>
 #include <functional>

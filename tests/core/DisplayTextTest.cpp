@@ -1,7 +1,7 @@
 // The display text of a result: four decimals (or a percentage with two), ties to even, the
 // 32-bit limit of the rounded integer, and the decimal text.
 
-#include "calc/DisplayText.h"
+#include "core/calc/DisplayText.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The printed drawing on a recording canvas: the sheet's mapping to device pixels, the order of
 // drawing, and what the tension and compression contents put on the page.
 
-#include "drawing/DrawingSheet.h"
+#include "core/drawing/DrawingSheet.h"
 
-#include "drawing/SheetMapping.h"
-#include "drawing/SpringDrawings.h"
-#include "sheet/SpringFile.h"
+#include "core/drawing/SheetMapping.h"
+#include "core/drawing/SpringDrawings.h"
+#include "core/sheet/SpringFile.h"
 
 #include <algorithm>
 #include <fstream>

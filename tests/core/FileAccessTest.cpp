@@ -2,7 +2,7 @@
 // regular file without blocking; replacing a file is all or nothing, also when the disk fills
 // up half way, and says why it failed.
 
-#include "sheet/FileAccess.h"
+#include "core/sheet/FileAccess.h"
 
 #include "support/HostileDisk.h"
 #include "support/ScratchFolder.h"

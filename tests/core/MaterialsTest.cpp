@@ -1,6 +1,6 @@
 // The material list proposes a shear modulus per position; any other position gives "7000".
 
-#include "calc/Materials.h"
+#include "core/calc/Materials.h"
 
 #include <gtest/gtest.h>
 

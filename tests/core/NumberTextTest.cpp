@@ -1,6 +1,6 @@
 // The field text grammar: what is a number, what is not, and the value read.
 
-#include "calc/NumberText.h"
+#include "core/calc/NumberText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // a whole recomputation on one line, and matches such a line against an expectation in which
 // "..." stands for any number of results.
 
-#include "calc/Quantity.h"
+#include "core/calc/Quantity.h"
 
 #include <array>
 #include <sstream>

@@ -1,12 +1,12 @@
 // Spring data files: the example files byte for byte, the line-ending and NUL rules of
 // reading, code page 932 both ways, and the refusal to save what it cannot encode.
 
-#include "sheet/SpringFile.h"
+#include "core/sheet/SpringFile.h"
 
-#include "calc/Materials.h"
-#include "sheet/Cp932.h"
-#include "sheet/SheetInputs.h"
-#include "sheet/SheetLayout.h"
+#include "core/calc/Materials.h"
+#include "core/sheet/SheetInputs.h"
+#include "core/sheet/SheetLayout.h"
+#include "core/text/Cp932.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The stored real: 40-bit significand, ties away from zero, 2^-128 up to (2 - 2^-39) * 2^126.
 
-#include "calc/StoredReal.h"
+#include "core/calc/StoredReal.h"
 
-#include "calc/RealOverflow.h"
+#include "core/calc/RealOverflow.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // in order ("..." where only some are known), whether the hook picture step was reached, the
 // check, and where it stopped.
 
-#include "calc/TensionCalc.h"
+#include "core/calc/TensionCalc.h"
 
 #include "OutcomeText.h"
 

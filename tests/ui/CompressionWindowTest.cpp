@@ -1,8 +1,9 @@
 // The compression window driven as a user drives it: the worked example typed field by field,
 // inputs that compute nothing, the colour carry-over, the typed length limits.
 
+#include "ui/windows/CompressionWindow.h"
+
 #include "WindowDriver.h"
-#include "calc/Csp.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -15,7 +16,7 @@ using test::kRed;
 using test::retype;
 using test::type;
 
-class CompressionWindow : public test::WindowTest<TfrmCsp>
+class CompressionSpringWindow : public test::WindowTest<CompressionWindow>
 {
 protected:
     std::map<std::string, QString> results() const
@@ -35,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(CompressionWindow, StartsWithOnlyMaterialModulusAndEndCoils)
+TEST_F(CompressionSpringWindow, StartsWithOnlyMaterialModulusAndEndCoils)
 {
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("圧縮ばね（荷重計算）"));
     EXPECT_EQ(m_window->size(), QSize(580, 525));
@@ -51,7 +52,7 @@ TEST_F(CompressionWindow, StartsWithOnlyMaterialModulusAndEndCoils)
     EXPECT_FALSE(m_window->messageLabel()->isVisibleTo(m_window.get()));
 }
 
-TEST_F(CompressionWindow, TypingTheWorkedExampleShowsItsResults)
+TEST_F(CompressionSpringWindow, TypingTheWorkedExampleShowsItsResults)
 {
     test::pickMaterial(m_window->materialBox(), 9);
     type(f("edtd"), QStringLiteral("2"));
@@ -80,7 +81,7 @@ TEST_F(CompressionWindow, TypingTheWorkedExampleShowsItsResults)
     }
 }
 
-TEST_F(CompressionWindow, AFieldThatIsNoNumberChangesNothing)
+TEST_F(CompressionSpringWindow, AFieldThatIsNoNumberChangesNothing)
 {
     typeWorkedExample();
     const auto before = results();
@@ -98,7 +99,7 @@ TEST_F(CompressionWindow, AFieldThatIsNoNumberChangesNothing)
     EXPECT_EQ(text("edtDm"), QStringLiteral("marker"));
 }
 
-TEST_F(CompressionWindow, ColoursOfRulesThatDoNotRunAreKept)
+TEST_F(CompressionSpringWindow, ColoursOfRulesThatDoNotRunAreKept)
 {
     typeWorkedExample();
     retype(f("edtNa"), QStringLiteral("3"));
@@ -114,7 +115,7 @@ TEST_F(CompressionWindow, ColoursOfRulesThatDoNotRunAreKept)
     EXPECT_EQ(test::textColour(f("edtd")), kRed);
 }
 
-TEST_F(CompressionWindow, TypingIsLimitedToFiveCharactersButNotInTheModulus)
+TEST_F(CompressionSpringWindow, TypingIsLimitedToFiveCharactersButNotInTheModulus)
 {
     for (const char* name : {"edtd", "edtD2", "edtNa", "edtx0", "edtx1"}) {
         type(f(name), QStringLiteral("123456"));
@@ -126,7 +127,7 @@ TEST_F(CompressionWindow, TypingIsLimitedToFiveCharactersButNotInTheModulus)
     EXPECT_EQ(text("edtYoko"), QStringLiteral("1234567"));
 }
 
-TEST_F(CompressionWindow, OverflowIsReported)
+TEST_F(CompressionSpringWindow, OverflowIsReported)
 {
     typeWorkedExample();
     retype(f("edtd"), QStringLiteral("1E"));

@@ -3,11 +3,11 @@
 // general error report. The file dialogs are answered by a scripted chooser.
 
 #include "WindowDriver.h"
-#include "calc/Csp.h"
-#include "calc/Tsp.h"
-#include "sheet/File1.h"
-#include "sheet/File2.h"
 #include "support/HostileDisk.h"
+#include "ui/windows/CompressionSheetWindow.h"
+#include "ui/windows/CompressionWindow.h"
+#include "ui/windows/TensionSheetWindow.h"
+#include "ui/windows/TensionWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -76,13 +76,13 @@ QByteArray firstLines(const QByteArray& bytes, int count)
 const QByteArray kExample = readAll(QStringLiteral(HELMARO_TEST_DATA "/example.Tsp"));
 const QByteArray kU = "\x82\x74\x83\x74\x83\x62\x83\x4e\x93\x99"; // "Ｕフック等"
 
-class TensionSheet : public test::WindowTest<TfrmTsp>
+class TensionSheet : public test::WindowTest<TensionWindow>
 {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        m_sheet = std::make_unique<TfrmFile>(m_window.get());
+        m_sheet = std::make_unique<TensionSheetWindow>(m_window.get());
         m_sheet->setFileChooser(m_chooser);
     }
 
@@ -94,7 +94,7 @@ protected:
     {
         m_sheet->show();
         m_chooser->answer = to;
-        m_sheet->btnSaveClick();
+        m_sheet->saveSheet();
     }
 
     void open(const QByteArray& bytes)
@@ -103,15 +103,15 @@ protected:
         writeAll(file, bytes);
         m_sheet->show();
         m_chooser->answer = file;
-        m_sheet->btnOpenClick();
+        m_sheet->openSheet();
     }
 
     QString sheetLine(int line) const
     {
-        return m_sheet->sheetMemo()->document()->findBlockByNumber(line).text();
+        return m_sheet->sheetEdit()->document()->findBlockByNumber(line).text();
     }
 
-    std::unique_ptr<TfrmFile> m_sheet;
+    std::unique_ptr<TensionSheetWindow> m_sheet;
     std::shared_ptr<ScriptedChooser> m_chooser = std::make_shared<ScriptedChooser>();
     QTemporaryDir m_dir;
 };
@@ -124,7 +124,7 @@ TEST_F(TensionSheet, LabelsStandBesideTheirValueLines)
     EXPECT_EQ(labels[9], QString());
     EXPECT_EQ(m_sheet->windowTitle(), QStringLiteral("ファイル"));
     EXPECT_EQ(m_sheet->size(), QSize(400, 522));
-    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 41);
+    EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 41);
 }
 
 TEST_F(TensionSheet, SavesTheFirstWorkedExampleByteForByte)
@@ -144,14 +144,14 @@ TEST_F(TensionSheet, ProposesTheSheetsNameLine)
     f("edtName")->setFieldText(QStringLiteral("ばねA")); // typed through the input method
     m_sheet->show();
     m_chooser->answer.reset();
-    m_sheet->btnSaveClick();
+    m_sheet->saveSheet();
     EXPECT_EQ(m_chooser->proposed, QStringLiteral("ばねA.Tsp"));
 
     // A name edited on the sheet itself is proposed, and a cancelled dialog writes nothing.
-    QTextCursor cursor(m_sheet->sheetMemo()->document()->findBlockByNumber(0));
+    QTextCursor cursor(m_sheet->sheetEdit()->document()->findBlockByNumber(0));
     cursor.movePosition(QTextCursor::EndOfBlock);
     cursor.insertText(QStringLiteral("2"));
-    m_sheet->btnSaveClick();
+    m_sheet->saveSheet();
     EXPECT_EQ(m_chooser->proposed, QStringLiteral("ばねA2.Tsp"));
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
@@ -244,7 +244,7 @@ TEST_F(TensionSheet, ATenLineFileEmptiesTheRestAndTheNextShowingLengthensTheShee
     }
     EXPECT_FALSE(m_window->hookCheckBox()->isChecked());
     EXPECT_TRUE(m_window->sameButton()->isChecked());
-    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 10);
+    EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 10);
 
     // Shown again, the sheet takes its full length and every current value.
     type(f("edtD2"), QStringLiteral("20"));
@@ -260,7 +260,7 @@ TEST_F(TensionSheet, TextTypedOutsideTheValueLinesIsKept)
 {
     typeFirstWorkedExample();
     m_sheet->show();
-    QTextCursor cursor(m_sheet->sheetMemo()->document()->findBlockByNumber(1));
+    QTextCursor cursor(m_sheet->sheetEdit()->document()->findBlockByNumber(1));
     cursor.insertText(QStringLiteral("試作1号"));
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("\n追記"));
@@ -270,7 +270,7 @@ TEST_F(TensionSheet, TextTypedOutsideTheValueLinesIsKept)
     EXPECT_EQ(sheetLine(1), QStringLiteral("試作1号"));
     EXPECT_EQ(sheetLine(41), QStringLiteral("追記"));
     m_chooser->answer = path("notes.Tsp");
-    m_sheet->btnSaveClick();
+    m_sheet->saveSheet();
 
     f("edtName")->setFieldText(QStringLiteral("別名"));
     open(readAll(path("notes.Tsp")));
@@ -285,22 +285,22 @@ TEST_F(TensionSheet, FilesThatCannotBeReadOrWrittenAreReported)
     m_sheet->show();
     const QString missing = path("missing.Tsp");
     m_chooser->answer = missing;
-    m_sheet->btnOpenClick();
+    m_sheet->openSheet();
     EXPECT_EQ(m_reports.value(0), QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(missing));
     EXPECT_TRUE(m_sheet->isVisible());
     EXPECT_EQ(text("edtd"), QStringLiteral("2"));
 
     const QString nowhere = path("no-such-folder/spring.Tsp");
     m_chooser->answer = nowhere;
-    m_sheet->btnSaveClick();
+    m_sheet->saveSheet();
     EXPECT_EQ(m_reports.value(1), QStringLiteral("ﾌｧｲﾙ %1 を作成できません.").arg(nowhere));
 
     const QString large = path("large.Tsp");
     writeAll(large, QByteArray(1024 * 1024 + 1, 'x'));
     m_chooser->answer = large;
-    m_sheet->btnOpenClick();
+    m_sheet->openSheet();
     EXPECT_EQ(m_reports.value(2), QStringLiteral("文字列の大きさが ﾒﾓ の制限を越えました."));
-    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 41) << "the sheet is unchanged";
+    EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 41) << "the sheet is unchanged";
 }
 
 TEST_F(TensionSheet, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
@@ -310,12 +310,12 @@ TEST_F(TensionSheet, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
     writeAll(file, kExample);
     m_sheet->show();
     // Ten kilobytes on an odd line, and room for four.
-    QTextCursor cursor(m_sheet->sheetMemo()->document()->findBlockByNumber(1));
+    QTextCursor cursor(m_sheet->sheetEdit()->document()->findBlockByNumber(1));
     cursor.insertText(QString(10 * 1024, QLatin1Char('x')));
     m_chooser->answer = file;
     {
         test::FileSizeLimit limit(4096);
-        m_sheet->btnSaveClick();
+        m_sheet->saveSheet();
     }
     EXPECT_EQ(readAll(file), kExample);
     EXPECT_EQ(m_reports,
@@ -351,11 +351,11 @@ TEST_F(TensionSheet, OpeningWhatIsNotAFileNeitherHangsNorChangesAnything)
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600),
               0); // no writer: a read would wait for ever
     m_chooser->answer = fifo;
-    m_sheet->btnOpenClick();
+    m_sheet->openSheet();
     EXPECT_EQ(m_reports,
               QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません（通常のファイルではありません）.").arg(fifo)});
     EXPECT_TRUE(m_sheet->isVisible());
-    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 41);
+    EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 41);
     EXPECT_EQ(text("edtd"), QStringLiteral("2"));
 }
 
@@ -388,12 +388,12 @@ TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
     m_sheet->setPrintAction([&](QWidget*, const DrawingContent& content) { printed.push_back(content); });
     m_sheet->show();
     // Edits on the sheet print as they stand; the hook kind line is not what the figure follows.
-    QTextCursor line8(m_sheet->sheetMemo()->document()->findBlockByNumber(8));
+    QTextCursor line8(m_sheet->sheetEdit()->document()->findBlockByNumber(8));
     line8.select(QTextCursor::BlockUnderCursor);
     line8.movePosition(QTextCursor::StartOfBlock);
     line8.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     line8.insertText(QStringLiteral("2.5"));
-    QTextCursor line34(m_sheet->sheetMemo()->document()->findBlockByNumber(34));
+    QTextCursor line34(m_sheet->sheetEdit()->document()->findBlockByNumber(34));
     line34.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     line34.insertText(QStringLiteral("Ｕフック等"));
     QTest::mouseClick(m_sheet->findChild<QWidget*>(QStringLiteral("btnPrint")), Qt::LeftButton);
@@ -410,7 +410,7 @@ TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
     m_window->hookCheckBox()->click();
     m_window->sameButton()->click();
     m_sheet->show();
-    m_sheet->btnPrintClick();
+    m_sheet->printSheet();
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[1].figure.picture, SpringPicture::TensionUSame);
     EXPECT_FALSE(printed[1].figure.items.empty());
@@ -421,18 +421,18 @@ TEST_F(TensionSheet, ClosingGivesTheNameFieldTheFocus)
     m_window->show();
     m_sheet->show();
     f("edtd")->setFocus();
-    m_sheet->btnCancelClick();
+    QTest::mouseClick(m_sheet->findChild<QWidget*>(QStringLiteral("btnCancel")), Qt::LeftButton);
     EXPECT_FALSE(m_sheet->isVisible());
     EXPECT_EQ(m_window->focusWidget(), f("edtName"));
 }
 
-class CompressionSheet : public test::WindowTest<TfrmCsp>
+class CompressionSheet : public test::WindowTest<CompressionWindow>
 {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        m_sheet = std::make_unique<TfrmFile2>(m_window.get());
+        m_sheet = std::make_unique<CompressionSheetWindow>(m_window.get());
         m_sheet->setFileChooser(m_chooser);
         f("edtName")->setFieldText(QStringLiteral("試作ばね")); // typed through the input method
         type(f("edtCode"), QStringLiteral("CS-001"));
@@ -451,10 +451,10 @@ protected:
         writeAll(file, bytes);
         m_sheet->show();
         m_chooser->answer = file;
-        m_sheet->btnOpenClick();
+        m_sheet->openSheet();
     }
 
-    std::unique_ptr<TfrmFile2> m_sheet;
+    std::unique_ptr<CompressionSheetWindow> m_sheet;
     std::shared_ptr<ScriptedChooser> m_chooser = std::make_shared<ScriptedChooser>();
     QTemporaryDir m_dir;
 };
@@ -466,7 +466,7 @@ TEST_F(CompressionSheet, SavesFortyLinesByteForByte)
     const QString file = m_dir.filePath(QStringLiteral("spring.Csp"));
     m_sheet->show();
     m_chooser->answer = file;
-    m_sheet->btnSaveClick();
+    m_sheet->saveSheet();
     EXPECT_EQ(m_chooser->proposed, QStringLiteral("試作ばね.Csp"));
     EXPECT_EQ(m_chooser->lastFilter.description, QStringLiteral("圧縮ばね"));
     EXPECT_EQ(readAll(file), kCompressionExample);
@@ -503,7 +503,7 @@ TEST_F(CompressionSheet, ATenLineFileEmptiesEveryLaterField)
         EXPECT_EQ(text(field), QString()) << field;
     }
     EXPECT_EQ(texts({"edtTa", "edtc", "edtT", "edtAns", "edta", "edtp"}), computed);
-    EXPECT_EQ(m_sheet->sheetMemo()->blockCount(), 10);
+    EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 10);
 }
 
 } // namespace

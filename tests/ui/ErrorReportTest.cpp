@@ -1,9 +1,9 @@
 // The general error report: a critical message box titled "Helmaro" holding the error text
 // and a full stop, reached from any handler body that throws.
 
-#include "app/ErrorReport.h"
+#include "ui/widgets/ErrorReport.h"
 
-#include "calc/RealOverflow.h"
+#include "core/calc/RealOverflow.h"
 
 #include <QApplication>
 #include <QMessageBox>

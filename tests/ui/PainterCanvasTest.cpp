@@ -1,9 +1,9 @@
 // The drawing surface over QPainter: texts on an opaque white cell, never clipped; pictures
 // stretched into their box; dash-dot lines broken; the frame's pen as wide as asked.
 
-#include "drawing/PainterCanvas.h"
+#include "ui/print/PainterCanvas.h"
 
-#include "app/Resources.h"
+#include "ui/widgets/Resources.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // size, one bit per pixel, the centre line and its dash pattern, the extension lines that the
 // printed dimensions continue down to the bottom edge, and the blank middle. Not the artwork.
 
-#include "app/Resources.h"
+#include "ui/widgets/Resources.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

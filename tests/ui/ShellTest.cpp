@@ -2,13 +2,13 @@
 // speed buttons, the splash closed by its one timer and shown again as the about box, the
 // usage text, and "終了" on a calculation window ending the program.
 
-#include "app/Forms.h"
-#include "app/Main.h"
-#include "app/Read.h"
-#include "app/Resources.h"
-#include "app/Title.h"
-#include "calc/Csp.h"
-#include "calc/Tsp.h"
+#include "ui/widgets/Resources.h"
+#include "ui/windows/CompressionWindow.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/TensionWindow.h"
+#include "ui/windows/TitleWindow.h"
+#include "ui/windows/UsageWindow.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -29,25 +29,25 @@ protected:
     void SetUp() override
     {
         initResources();
-        createForms();
+        createWindows();
     }
-    void TearDown() override { destroyForms(); }
+    void TearDown() override { destroyWindows(); }
 };
 
 TEST_F(Shell, MakesEveryWindowOnce)
 {
-    ASSERT_NE(frmMain, nullptr);
-    EXPECT_EQ(frmTitle, frmMain->titleWindow());
-    EXPECT_NE(frmCsp, nullptr);
-    EXPECT_NE(frmTsp, nullptr);
-    EXPECT_NE(frmRead, nullptr);
-    EXPECT_EQ(frmMain->windowTitle(), QStringLiteral("Helmaro"));
-    EXPECT_EQ(frmMain->centralWidget()->size(), QSize(233, 139));
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(titleWindow, mainWindow->titleWindow());
+    EXPECT_NE(compressionWindow, nullptr);
+    EXPECT_NE(tensionWindow, nullptr);
+    EXPECT_NE(usageWindow, nullptr);
+    EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Helmaro"));
+    EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(233, 139));
 }
 
 TEST_F(Shell, MenusHaveTheirAcceleratorsAndSeparator)
 {
-    const QList<QAction*> menus = frmMain->menuBar()->actions();
+    const QList<QAction*> menus = mainWindow->menuBar()->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("ヘルプ(&H)"));
@@ -66,7 +66,7 @@ TEST_F(Shell, SpeedButtonsHaveHintsAndBothPictures)
     const std::pair<const char*, const char*> buttons[] = {
         {"sbtnClose", "終了"}, {"sbtnRead", "使用方法"}, {"sbtnTitle", "バージョン情報"}};
     for (const auto& [name, hint] : buttons) {
-        auto* button = frmMain->findChild<QToolButton*>(QString::fromLatin1(name));
+        auto* button = mainWindow->findChild<QToolButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint));
         EXPECT_TRUE(button->autoRaise());
@@ -80,33 +80,33 @@ TEST_F(Shell, SpeedButtonsHaveHintsAndBothPictures)
 
 TEST_F(Shell, SplashClosesOnItsOneTimerAndBecomesTheAboutBox)
 {
-    EXPECT_TRUE(frmTitle->isVisible());
-    EXPECT_TRUE(frmTitle->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(frmTitle->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(frmTitle->okButton()->isVisibleTo(frmTitle));
-    EXPECT_TRUE(frmMain->splashTimer().isActive());
-    EXPECT_EQ(frmMain->splashTimer().interval(), 2000);
+    EXPECT_TRUE(titleWindow->isVisible());
+    EXPECT_TRUE(titleWindow->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(titleWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(titleWindow->okButton()->isVisibleTo(titleWindow));
+    EXPECT_TRUE(mainWindow->splashTimer().isActive());
+    EXPECT_EQ(mainWindow->splashTimer().interval(), 2000);
 
-    frmMain->Timer1Timer(); // what the timer runs at its one event
-    EXPECT_FALSE(frmTitle->isVisible());
-    EXPECT_FALSE(frmMain->splashTimer().isActive());
-    EXPECT_TRUE(frmTitle->okButton()->isVisibleTo(frmTitle));
+    mainWindow->endSplash(); // what the timer runs at its one event
+    EXPECT_FALSE(titleWindow->isVisible());
+    EXPECT_FALSE(mainWindow->splashTimer().isActive());
+    EXPECT_TRUE(titleWindow->okButton()->isVisibleTo(titleWindow));
 
     // The about box is modal; OK closes it.
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
-        wasModal = frmTitle->isModal() && frmTitle->isVisible();
-        QTest::mouseClick(frmTitle->okButton(), Qt::LeftButton);
+        wasModal = titleWindow->isModal() && titleWindow->isVisible();
+        QTest::mouseClick(titleWindow->okButton(), Qt::LeftButton);
     });
-    frmMain->K1Click();
+    mainWindow->showAbout();
     EXPECT_TRUE(wasModal);
-    EXPECT_FALSE(frmTitle->isVisible());
+    EXPECT_FALSE(titleWindow->isVisible());
 }
 
 TEST_F(Shell, UsageWindowHoldsTheTextReadOnly)
 {
-    QPlainTextEdit* memo = frmRead->memo();
-    EXPECT_EQ(frmRead->windowTitle(), QStringLiteral("使用方法"));
+    QPlainTextEdit* memo = usageWindow->textView();
+    EXPECT_EQ(usageWindow->windowTitle(), QStringLiteral("使用方法"));
     EXPECT_EQ(memo->blockCount(), 18);
     EXPECT_EQ(memo->document()->findBlockByNumber(0).text(), QStringLiteral("Helmaro使用方法"));
     EXPECT_EQ(memo->document()->findBlockByNumber(10).text(),
@@ -118,19 +118,19 @@ TEST_F(Shell, UsageWindowHoldsTheTextReadOnly)
 
 TEST_F(Shell, QuitOnACalculationWindowClosesTheMainWindow)
 {
-    frmMain->show();
-    frmTsp->show();
-    QTest::mouseClick(frmTsp->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
-    EXPECT_FALSE(frmMain->isVisible());
+    mainWindow->show();
+    tensionWindow->show();
+    QTest::mouseClick(tensionWindow->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    EXPECT_FALSE(mainWindow->isVisible());
 }
 
 TEST_F(Shell, TheButtonsOpenTheCalculationWindows)
 {
-    frmMain->show();
-    QTest::mouseClick(frmMain->findChild<QPushButton*>(QStringLiteral("btnTsp")), Qt::LeftButton);
-    EXPECT_TRUE(frmTsp->isVisible());
-    QTest::mouseClick(frmMain->findChild<QPushButton*>(QStringLiteral("btnCsp")), Qt::LeftButton);
-    EXPECT_TRUE(frmCsp->isVisible());
+    mainWindow->show();
+    QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("btnTsp")), Qt::LeftButton);
+    EXPECT_TRUE(tensionWindow->isVisible());
+    QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("btnCsp")), Qt::LeftButton);
+    EXPECT_TRUE(compressionWindow->isVisible());
 }
 
 } // namespace

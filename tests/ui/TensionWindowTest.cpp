@@ -2,8 +2,9 @@
 // kind, picking materials; the partial outcomes, the colours and the message, the typed length
 // limit, the overflow report, hiding and showing again.
 
+#include "ui/windows/TensionWindow.h"
+
 #include "WindowDriver.h"
-#include "calc/Tsp.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -19,7 +20,7 @@ using test::kRed;
 using test::retype;
 using test::type;
 
-class TensionWindow : public test::WindowTest<TfrmTsp>
+class TensionSpringWindow : public test::WindowTest<TensionWindow>
 {
 protected:
     std::map<std::string, QString> results() const
@@ -31,7 +32,7 @@ protected:
     void typeFirstWorkedExample() { test::typeFirstWorkedExample(m_window.get()); }
 };
 
-TEST_F(TensionWindow, StartsAsDesigned)
+TEST_F(TensionSpringWindow, StartsAsDesigned)
 {
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("引張りばね（荷重計算）"));
     EXPECT_EQ(m_window->size(), QSize(580, 492));
@@ -55,7 +56,7 @@ TEST_F(TensionWindow, StartsAsDesigned)
     EXPECT_FALSE(m_window->hookPicture(4)->isVisibleTo(m_window.get()));
 }
 
-TEST_F(TensionWindow, TypingTheFirstWorkedExampleShowsItsResults)
+TEST_F(TensionSpringWindow, TypingTheFirstWorkedExampleShowsItsResults)
 {
     type(f("edtd"), QStringLiteral("2"));
     EXPECT_EQ(text("edtU1"), QStringLiteral("0")) << "D2 is still empty";
@@ -95,7 +96,7 @@ void PrintTo(const PartialCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class TensionPartialOutcomes : public TensionWindow, public testing::WithParamInterface<PartialCase>
+class TensionPartialOutcomes : public TensionSpringWindow, public testing::WithParamInterface<PartialCase>
 {
 };
 
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"edtP1", "7325.4902"},
                                  {"edtP2", "9325.4902"}}}));
 
-TEST_F(TensionWindow, HookKindSwitchesPicturesAndTheSourceOfTheHookLengths)
+TEST_F(TensionSpringWindow, HookKindSwitchesPicturesAndTheSourceOfTheHookLengths)
 {
     typeFirstWorkedExample();
     m_window->hookCheckBox()->click(); // U hooks: the lengths 16 and 16 are now inputs
@@ -172,7 +173,7 @@ TEST_F(TensionWindow, HookKindSwitchesPicturesAndTheSourceOfTheHookLengths)
     EXPECT_EQ(text("edtU1"), QStringLiteral("16"));
 }
 
-TEST_F(TensionWindow, DirectionChangesNothingHere)
+TEST_F(TensionSpringWindow, DirectionChangesNothingHere)
 {
     typeFirstWorkedExample();
     const auto before = results();
@@ -183,7 +184,7 @@ TEST_F(TensionWindow, DirectionChangesNothingHere)
     EXPECT_TRUE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
 }
 
-TEST_F(TensionWindow, MaterialProposesTheModulusOnlyWhenItDiffers)
+TEST_F(TensionSpringWindow, MaterialProposesTheModulusOnlyWhenItDiffers)
 {
     typeFirstWorkedExample();
     // Mark a result so that a recomputation would show.
@@ -203,7 +204,7 @@ TEST_F(TensionWindow, MaterialProposesTheModulusOnlyWhenItDiffers)
     EXPECT_EQ(m_window->materialBox()->currentText(), QStringLiteral("SWP"));
 }
 
-TEST_F(TensionWindow, TypingIsLimitedToFiveCharactersWhereTheDesignSays)
+TEST_F(TensionSpringWindow, TypingIsLimitedToFiveCharactersWhereTheDesignSays)
 {
     type(f("edtd"), QStringLiteral("123456"));
     EXPECT_EQ(text("edtd"), QStringLiteral("12345"));
@@ -217,7 +218,7 @@ TEST_F(TensionWindow, TypingIsLimitedToFiveCharactersWhereTheDesignSays)
     EXPECT_EQ(text("edtd"), QStringLiteral("1.2345"));
 }
 
-TEST_F(TensionWindow, ColoursOfRulesThatDoNotRunAreKept)
+TEST_F(TensionSpringWindow, ColoursOfRulesThatDoNotRunAreKept)
 {
     typeFirstWorkedExample();
     retype(f("edtx2"), QStringLiteral("58")); // installed length rule
@@ -242,7 +243,7 @@ TEST_F(TensionWindow, ColoursOfRulesThatDoNotRunAreKept)
     }
 }
 
-TEST_F(TensionWindow, OverflowIsReportedAndWhatWasShownStays)
+TEST_F(TensionSpringWindow, OverflowIsReportedAndWhatWasShownStays)
 {
     typeFirstWorkedExample();
     retype(f("edtYoko"), QStringLiteral("1E3"));
@@ -256,7 +257,7 @@ TEST_F(TensionWindow, OverflowIsReportedAndWhatWasShownStays)
     EXPECT_EQ(text("edtk"), QStringLiteral("0.2401"));
 }
 
-TEST_F(TensionWindow, HidingAndShowingAgainKeepsEverythingAndFocusesTheName)
+TEST_F(TensionSpringWindow, HidingAndShowingAgainKeepsEverythingAndFocusesTheName)
 {
     typeFirstWorkedExample();
     retype(f("edtNa"), QStringLiteral("2.9"));
@@ -273,7 +274,7 @@ TEST_F(TensionWindow, HidingAndShowingAgainKeepsEverythingAndFocusesTheName)
     EXPECT_EQ(m_window->focusWidget(), f("edtName"));
 }
 
-TEST_F(TensionWindow, QuitAsksForTheMainWindowToClose)
+TEST_F(TensionSpringWindow, QuitAsksForTheMainWindowToClose)
 {
     QSignalSpy quit(m_window.get(), &CalcWindow::quitRequested);
     QTest::mouseClick(m_window->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);

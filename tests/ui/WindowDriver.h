@@ -3,11 +3,11 @@
 // Drives windows as a user would: typing one character at a time, replacing a field's text,
 // picking a material from the list. Also reads a field's text colour.
 
-#include "app/ErrorReport.h"
-#include "app/FieldEdit.h"
-#include "app/Resources.h"
-#include "calc/MaterialBox.h"
-#include "calc/Tsp.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/MaterialBox.h"
+#include "ui/widgets/Resources.h"
+#include "ui/windows/TensionWindow.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace helmaro::test {
@@ -55,14 +56,25 @@ inline QColor textColour(const QLineEdit* field)
 
 // The first worked tension example typed field by field, with the piano wire ("SWP", 8000)
 // picked from the list: the spring of the example data file.
-inline void typeFirstWorkedExample(TfrmTsp* window)
+inline void typeFirstWorkedExample(TensionWindow* window)
 {
-    type(window->field("edtd"), QStringLiteral("2"));
-    type(window->field("edtD2"), QStringLiteral("20"));
-    type(window->field("edtNa"), QStringLiteral("10"));
-    type(window->field("edtx1"), QStringLiteral("60"));
-    type(window->field("edtx2"), QStringLiteral("70"));
+    type(window->field(TensionField::d), QStringLiteral("2"));
+    type(window->field(TensionField::D2), QStringLiteral("20"));
+    type(window->field(TensionField::Na), QStringLiteral("10"));
+    type(window->field(TensionField::x1), QStringLiteral("60"));
+    type(window->field(TensionField::x2), QStringLiteral("70"));
     pickMaterial(window->materialBox(), 9);
+}
+
+// A field of a window by its object name, as automation finds it; the test stops when there
+// is none.
+inline FieldEdit* fieldNamed(const QWidget* window, const char* name)
+{
+    auto* field = window->findChild<FieldEdit*>(QString::fromLatin1(name));
+    if (!field) {
+        throw std::runtime_error(std::string("no field named ") + name);
+    }
+    return field;
 }
 
 // A fresh calculation window for each test, with the general error report collected
@@ -79,7 +91,7 @@ protected:
     }
     void TearDown() override { ErrorReport::setReporter({}); }
 
-    FieldEdit* f(const char* name) const { return m_window->field(name); }
+    FieldEdit* f(const char* name) const { return fieldNamed(m_window.get(), name); }
     QString text(const char* name) const { return f(name)->text(); }
 
     std::map<std::string, QString> texts(std::initializer_list<const char*> names) const

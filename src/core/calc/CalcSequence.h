@@ -1,0 +1,90 @@
+#pragma once
+
+// The shared machinery of the two recomputations: parsing and storing an input, checked
+// division, and storing a result and recording its display text. A stop leaves the sequence
+// as a SequenceStopped exception, which the recomputation catches at its top and turns into
+// the outcome's stop; it never leaves the calculation unit.
+
+#include "core/calc/CalcStop.h"
+#include "core/calc/DisplayText.h"
+#include "core/calc/NumberText.h"
+#include "core/calc/Quantity.h"
+#include "core/calc/RealOverflow.h"
+#include "core/calc/StoredReal.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace helmaro::detail {
+
+struct SequenceStopped
+{
+    CalcStop stop;
+};
+
+inline Extended storeAt(std::string_view key, Extended value)
+{
+    try {
+        return storeReal(value);
+    } catch (const RealOverflow&) {
+        throw SequenceStopped{{StopReason::Overflow, key}};
+    }
+}
+
+inline Extended parseInput(std::string_view key, std::string_view text)
+{
+    const std::optional<Extended> value = parseNumberText(text);
+    if (!value) {
+        throw SequenceStopped{{StopReason::NotANumber, key}};
+    }
+    return storeAt(key, *value);
+}
+
+// Zero divisors are found before dividing; nothing here relies on floating-point traps.
+inline Extended divide(std::string_view key, Extended numerator, Extended denominator)
+{
+    if (denominator == 0) {
+        throw SequenceStopped{{numerator == 0 ? StopReason::ZeroByZero : StopReason::DivisionByZero, key}};
+    }
+    return numerator / denominator;
+}
+
+// Stores each result and appends its display text, in the order the results come.
+template <class Result, std::size_t N>
+class ResultRecorder
+{
+public:
+    ResultRecorder(const std::array<Quantity, N>& info, std::vector<ResultText<Result>>& texts)
+        : m_info(info), m_texts(texts)
+    {
+    }
+
+    // Stores a freshly computed result and shows it.
+    Extended record(Result result, Extended value)
+    {
+        const Extended stored = storeAt(info(result).key, value);
+        show(result, stored);
+        return stored;
+    }
+
+    // Shows a result that is already stored.
+    void show(Result result, Extended stored)
+    {
+        const Quantity& quantity = info(result);
+        std::optional<std::string> text = displayText(stored, quantity.scale);
+        if (!text) {
+            throw SequenceStopped{{StopReason::DisplayOutOfRange, quantity.key}};
+        }
+        m_texts.push_back({result, std::move(*text)});
+    }
+
+private:
+    const Quantity& info(Result result) const { return m_info[static_cast<std::size_t>(result)]; }
+
+    const std::array<Quantity, N>& m_info;
+    std::vector<ResultText<Result>>& m_texts;
+};
+
+} // namespace helmaro::detail

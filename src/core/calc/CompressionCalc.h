@@ -1,0 +1,160 @@
+#pragma once
+
+// The calculation behind the compression spring window: from seven field texts to the
+// display texts of up to eleven results and the first broken design rule. It keeps no state;
+// the window calls RecomputeCompression on every change and applies the outcome in order.
+//
+// The sequence: parse all seven inputs; the results Dm to p, each shown before the next is
+// computed, then the hidden pitch ratio pDm; the checks. It can stop part way (see
+// CalcStop); what it reached before is in the outcome, and the window leaves everything after
+// as it was.
+
+#include "core/calc/CalcStop.h"
+#include "core/calc/CompressionField.h"
+#include "core/calc/DesignRule.h"
+#include "core/calc/Quantity.h"
+#include "core/calc/StoredReal.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace helmaro {
+
+struct CompressionInputs
+{
+    std::string d;
+    std::string D2;
+    std::string Na;
+    std::string Nt;
+    std::string x0;
+    std::string x1;
+    std::string G;
+};
+
+// In the order in which they are parsed.
+inline constexpr std::array<Quantity, 7> CompressionInputQuantities{{
+    {"d", "線径", "d", "mm"},
+    {"D2", "コイル外径", "D2", "mm"},
+    {"Na", "有効巻数", "Na", "巻"},
+    {"Nt", "座巻数", "Nt 各", "巻"},
+    {"x0", "自然長", "x0", "mm"},
+    {"x1", "荷重長", "x1", "mm"},
+    {"G", "横弾性係数", "", "kgf/mm2"},
+}};
+
+// The shown results, in the order in which they are computed.
+enum class CompressionResult
+{
+    Dm,
+    D1,
+    Ta,
+    c,
+    k,
+    P1,
+    x2,
+    T,
+    TRatio,
+    a,
+    p,
+};
+
+inline constexpr std::array<Quantity, 11> CompressionResultQuantities{{
+    {"Dm", "コイル平均径", "Dm", "mm"},
+    {"D1", "コイル内径", "D1", "mm"},
+    {"Ta", "許容ねじり応力", "τa", "kgf/mm2"},
+    {"c", "ばね指数", "c", ""},
+    {"k", "ばね定数", "k", "kgf/mm"},
+    {"P1", "荷重", "P1", "kgf"},
+    {"x2", "密着高さ", "x2", "mm"},
+    {"T", "最大ねじり応力", "τ", "kgf/mm2"},
+    {"TRatio", "τ／τa", "", "%", DisplayScale::Percent},
+    {"a", "縦横比", "a", ""},
+    {"p", "ピッチ", "p", "mm"},
+}};
+
+// The stored values that the design rules compare; pDm is the pitch over the mean coil
+// diameter, computed last and never shown.
+struct CompressionValues
+{
+    Extended d, D2, Na, Nt, x0, x1, G;
+    Extended Dm, D1, Ta, c, k, P1, x2, T, TRatio, a, p, pDm;
+};
+
+enum class CompressionCheck
+{
+    Passed,
+    SpringIndex,
+    ActiveCoils,
+    FreeLength,
+    SolidHeight,
+    StressRatio,
+    AspectRatio,
+    Pitch,
+};
+
+using CompressionRule = DesignRule<CompressionValues, CompressionCheck, CompressionField>;
+
+// Checked in this order; the bounds themselves pass. The constants are extended-precision
+// literals compared with the stored values, as the verdict on a boundary depends on it.
+inline constexpr std::array<CompressionRule, 7> CompressionRules{{
+    {CompressionCheck::SpringIndex,
+     "SpringIndex",
+     [](const CompressionValues& v) { return v.c < 4 || v.c > 15; },
+     "ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。",
+     {CompressionField::c, CompressionField::D2, CompressionField::d},
+     {CompressionField::c, CompressionField::D2, CompressionField::d}},
+    {CompressionCheck::ActiveCoils,
+     "ActiveCoils",
+     [](const CompressionValues& v) { return v.Na < 3; },
+     "有効巻数Naが範囲外です。有効巻数Na3以上に調節して下さい。",
+     {CompressionField::Na},
+     {CompressionField::Na}},
+    {CompressionCheck::FreeLength,
+     "FreeLength",
+     [](const CompressionValues& v) { return v.x1 > v.x0 || v.x2 > v.x0; },
+     "荷重長x1または密着高さx2が自然長x0を超えています。調節して下さい。",
+     {CompressionField::x0, CompressionField::x1, CompressionField::x2},
+     {CompressionField::x0, CompressionField::x1, CompressionField::x2}},
+    {CompressionCheck::SolidHeight,
+     "SolidHeight",
+     [](const CompressionValues& v) { return v.x1 < v.x2; },
+     "荷重長x1が密着高さx2を超えています。調節して下さい。",
+     {CompressionField::x1, CompressionField::x2},
+     {CompressionField::x1, CompressionField::x2}},
+    {CompressionCheck::StressRatio,
+     "StressRatio",
+     [](const CompressionValues& v) { return v.TRatio > 0.8L; },
+     "τ／τaが80%を超えています。各項目を調整下さい。",
+     {},
+     {}},
+    {CompressionCheck::AspectRatio,
+     "AspectRatio",
+     [](const CompressionValues& v) { return v.a < 0.8L || v.a > 4; },
+     "縦横比aが範囲外です。各項目を調整下さい。",
+     {CompressionField::x0, CompressionField::D2},
+     {CompressionField::x0, CompressionField::D2}},
+    {CompressionCheck::Pitch,
+     "Pitch",
+     [](const CompressionValues& v) { return v.pDm > 0.5L; },
+     "ピッチpが範囲外です。各項目を調整下さい。",
+     {CompressionField::x0, CompressionField::D2, CompressionField::Na},
+     {CompressionField::x0, CompressionField::D2, CompressionField::Na}},
+}};
+
+CompressionCheck checkCompression(const CompressionValues& values);
+
+struct CompressionOutcome
+{
+    // The results reached, in order; none when an input is no number.
+    std::vector<ResultText<CompressionResult>> texts;
+    // Present only when every result, pDm included, was computed.
+    std::optional<CompressionCheck> check;
+    // Absent when the sequence ran to its end.
+    std::optional<CalcStop> stop;
+};
+
+CompressionOutcome RecomputeCompression(const CompressionInputs& inputs);
+
+} // namespace helmaro

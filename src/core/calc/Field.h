@@ -1,0 +1,109 @@
+#pragma once
+
+// A calculation window's fields as data. Each spring kind has an enum of its fields (the
+// identification, the material, the inputs, the hook controls, the results) and one table in
+// the enum's order giving, for each field, its object name (how tests, automation and
+// accessibility tools find the widget), the data sheet line that keeps its text with the label
+// beside that line, and the quantity it holds. Code names fields by the enum alone, never by
+// a string, so a misspelt field is a compile error.
+
+#include "core/calc/Quantity.h"
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+namespace helmaro {
+
+template <class Field>
+struct FieldInfo
+{
+    Field field;
+    std::string_view objectName;
+    std::optional<std::size_t> sheetLine; // nullopt: the field is not kept on the data sheet
+    std::string_view sheetLabel;
+    const Quantity* quantity = nullptr; // the input or result it shows, if any
+};
+
+template <class Field>
+constexpr std::size_t indexOf(Field field)
+{
+    return static_cast<std::size_t>(field);
+}
+
+// Whether row i of a table describes field i, so that a field's row is found by its index.
+template <class Field, std::size_t N>
+constexpr bool inEnumOrder(const std::array<FieldInfo<Field>, N>& table)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (indexOf(table[i].field) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A field's row in its kind's table; each table header declares fieldTable() for its enum.
+template <class Field>
+constexpr const FieldInfo<Field>& fieldInfo(Field field)
+{
+    return fieldTable(field)[indexOf(field)];
+}
+
+// The field that shows the input or result with this key; nullopt when no field does.
+template <class Field>
+constexpr std::optional<Field> fieldShowing(std::string_view key)
+{
+    for (const FieldInfo<Field>& info : fieldTable(Field{})) {
+        if (info.quantity && info.quantity->key == key) {
+            return info.field;
+        }
+    }
+    return std::nullopt;
+}
+
+// The fields that both calculation windows have, with the same index in both enums: the
+// identification row, the material and the shear modulus.
+enum class CommonField
+{
+    Name,
+    Code,
+    Number,
+    Material,
+    ShearModulus,
+};
+
+template <class Field>
+constexpr bool sharesCommonFields()
+{
+    return indexOf(Field::Name) == indexOf(CommonField::Name) &&
+           indexOf(Field::Code) == indexOf(CommonField::Code) &&
+           indexOf(Field::Number) == indexOf(CommonField::Number) &&
+           indexOf(Field::Material) == indexOf(CommonField::Material) &&
+           indexOf(Field::ShearModulus) == indexOf(CommonField::ShearModulus);
+}
+
+// Up to three fields, held in place so that rule tables can be constexpr.
+template <class Field>
+class FieldList
+{
+public:
+    constexpr FieldList(std::initializer_list<Field> fields)
+    {
+        for (Field field : fields) {
+            m_fields[m_size++] = field;
+        }
+    }
+    constexpr const Field* begin() const { return m_fields.data(); }
+    constexpr const Field* end() const { return m_fields.data() + m_size; }
+    constexpr std::size_t size() const { return m_size; }
+    constexpr bool empty() const { return m_size == 0; }
+
+private:
+    std::array<Field, 3> m_fields{};
+    std::size_t m_size = 0;
+};
+
+} // namespace helmaro

@@ -1,0 +1,21 @@
+#pragma once
+
+// Reads the text of an input field as a number. The grammar is deliberately narrow and the
+// same for every field: optional blanks, an optional sign, digits with an optional decimal
+// point, an optional exponent, optional blanks. Blanks are ASCII spaces only; a lone point
+// reads as 0, and an exponent letter without digits counts as exponent 0. Anything else
+// (tabs, commas, hexadecimal, "inf", "nan", the empty text) is no number.
+//
+// The value is the decimal text correctly rounded to the extended format, independent of
+// the process locale; storing it is the caller's step.
+
+#include "core/calc/StoredReal.h"
+
+#include <optional>
+#include <string_view>
+
+namespace helmaro {
+
+std::optional<Extended> parseNumberText(std::string_view text);
+
+} // namespace helmaro

@@ -1,0 +1,45 @@
+#pragma once
+
+// How an input or a result presents itself: its key (stable, used in reports and JSON), the
+// caption, symbol and unit as the calculation windows show them, and for results the display
+// scale. Which window field holds it is the field tables' business (Field.h).
+
+#include "core/calc/DisplayText.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace helmaro {
+
+struct Quantity
+{
+    std::string_view key;
+    std::string_view caption;
+    std::string_view symbol;
+    std::string_view unit;
+    DisplayScale scale = DisplayScale::FourDecimals;
+};
+
+// The quantity of a table with this key; a key the table lacks does not compile.
+template <std::size_t N>
+consteval const Quantity* quantityWithKey(const std::array<Quantity, N>& quantities, std::string_view key)
+{
+    for (const Quantity& quantity : quantities) {
+        if (quantity.key == key) {
+            return &quantity;
+        }
+    }
+    throw "no quantity has this key";
+}
+
+template <class Result>
+struct ResultText
+{
+    Result result;
+    std::string text;
+
+    friend bool operator==(const ResultText&, const ResultText&) = default;
+};
+
+} // namespace helmaro

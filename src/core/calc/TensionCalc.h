@@ -1,0 +1,166 @@
+#pragma once
+
+// The calculation behind the tension spring window: from the hook kind and eight field texts
+// to the display texts of up to twelve results and the first broken design rule. It keeps no
+// state; the window calls RecomputeTension on every change and applies the outcome in order.
+//
+// The sequence: parse d and D2; the hook lengths (computed for round hooks, parsed for U
+// hooks); the hook pictures; parse Na, x1, x2, G; the results Dm to TRatio, each shown before
+// the next is computed; the checks. It can stop part way (see CalcStop); what it reached
+// before is in the outcome, and the window leaves everything after as it was.
+
+#include "core/calc/CalcStop.h"
+#include "core/calc/DesignRule.h"
+#include "core/calc/Quantity.h"
+#include "core/calc/StoredReal.h"
+#include "core/calc/TensionField.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace helmaro {
+
+enum class HookKind
+{
+    Round, // "丸フック": the hook lengths are the coil's inner diameter
+    U,     // "Ｕフック等": the hook lengths are inputs
+};
+
+// Which way the two hooks face. The calculation does not depend on it; the data sheet keeps it
+// and the pictures and the drawing show it.
+enum class HookDirection
+{
+    Opposite, // "異方向"
+    Same,     // "同方向"
+};
+
+struct TensionInputs
+{
+    HookKind hook = HookKind::Round;
+    std::string d;
+    std::string D2;
+    std::string U1; // read for U hooks only
+    std::string U2; // read for U hooks only
+    std::string Na;
+    std::string x1;
+    std::string x2;
+    std::string G;
+};
+
+// In the order in which they are parsed.
+inline constexpr std::array<Quantity, 8> TensionInputQuantities{{
+    {"d", "線径", "d", "mm"},
+    {"D2", "コイル外径", "D2", "mm"},
+    {"U1", "フック長", "U1", "mm"},
+    {"U2", "フック長", "U2", "mm"},
+    {"Na", "有効巻数", "Na", "巻"},
+    {"x1", "取付長", "x1", "mm"},
+    {"x2", "荷重長", "x2", "mm"},
+    {"G", "横弾性係数", "", "kgf/mm2"},
+}};
+
+// In the order in which they are computed; U1 and U2 only with round hooks.
+enum class TensionResult
+{
+    U1,
+    U2,
+    Dm,
+    Ta,
+    c,
+    x0,
+    k,
+    P0,
+    P1,
+    P2,
+    T,
+    TRatio,
+};
+
+inline constexpr std::array<Quantity, 12> TensionResultQuantities{{
+    {"U1", "フック長", "U1", "mm"},
+    {"U2", "フック長", "U2", "mm"},
+    {"Dm", "コイル平均径", "Dm", "mm"},
+    {"Ta", "許容ねじり応力", "τa", "kgf/mm2"},
+    {"c", "ばね指数", "c", ""},
+    {"x0", "自然長", "x0", "mm"},
+    {"k", "ばね定数", "k", "kgf/mm"},
+    {"P0", "初張力", "P0", "kgf"},
+    {"P1", "取付荷重", "P1", "kgf"},
+    {"P2", "荷重", "P2", "kgf"},
+    {"T", "最大ねじり応力", "τ", "kgf/mm2"},
+    {"TRatio", "τ／τa", "", "%", DisplayScale::Percent},
+}};
+
+// The stored values that the design rules compare.
+struct TensionValues
+{
+    Extended d, D2, U1, U2, Na, x1, x2, G;
+    Extended Dm, Ta, c, x0, k, P0, P1, P2, T, TRatio;
+};
+
+enum class TensionCheck
+{
+    Passed,
+    SpringIndex,
+    ActiveCoils,
+    FreeLength,
+    InstalledLength,
+    StressRatio,
+};
+
+using TensionRule = DesignRule<TensionValues, TensionCheck, TensionField>;
+
+// Checked in this order; the bounds themselves pass. The constants are extended-precision
+// literals compared with the stored values, as the verdict on a boundary depends on it.
+inline constexpr std::array<TensionRule, 5> TensionRules{{
+    {TensionCheck::SpringIndex,
+     "SpringIndex",
+     [](const TensionValues& v) { return v.c < 4 || v.c > 15; },
+     "ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。",
+     {TensionField::c, TensionField::D2, TensionField::d},
+     {TensionField::c, TensionField::D2, TensionField::d}},
+    {TensionCheck::ActiveCoils,
+     "ActiveCoils",
+     [](const TensionValues& v) { return v.Na < 3; },
+     "有効巻数Naが範囲外です。有効巻数Naを3以上に調整して下さい。",
+     {TensionField::Na},
+     {TensionField::Na}},
+    {TensionCheck::FreeLength,
+     "FreeLength",
+     [](const TensionValues& v) { return v.x0 > v.x1 || v.x0 > v.x2; },
+     "自然長x0が取付長x1または荷重長x2を超えています。調節して下さい。",
+     {TensionField::x0, TensionField::x1, TensionField::x2},
+     {TensionField::x0, TensionField::x1, TensionField::x2}},
+    {TensionCheck::InstalledLength,
+     "InstalledLength",
+     [](const TensionValues& v) { return v.x1 > v.x2; },
+     "取付長x1が荷重長x2を超えています。調節して下さい。",
+     {TensionField::x1, TensionField::x2},
+     {TensionField::x1, TensionField::x2}},
+    {TensionCheck::StressRatio,
+     "StressRatio",
+     [](const TensionValues& v) { return v.TRatio > 0.64L; },
+     "τ／τaが64%を超えています。各項目を調整下さい。",
+     {},
+     {}},
+}};
+
+TensionCheck checkTension(const TensionValues& values);
+
+struct TensionOutcome
+{
+    // U1 and U2 first (round hooks, once both are computed), then the results reached.
+    std::vector<ResultText<TensionResult>> texts;
+    // Set once the hook picture step is reached: the kind whose pictures to show.
+    std::optional<HookKind> hookPictures;
+    // Present only when every result was computed.
+    std::optional<TensionCheck> check;
+    // Absent when the sequence ran to its end.
+    std::optional<CalcStop> stop;
+};
+
+TensionOutcome RecomputeTension(const TensionInputs& inputs);
+
+} // namespace helmaro

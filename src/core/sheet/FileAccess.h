@@ -1,0 +1,55 @@
+#pragma once
+
+// The program's only disk access for spring files and drawings, shared by the windows and the
+// headless commands. Paths are bytes as the system gives them, so a name that is not valid
+// UTF-8 still opens and is written under exactly that name.
+//
+// Reading is bounded and never blocks: what is not a regular file (a folder, a FIFO, a
+// device, a link to one) is refused before it is opened, and no more than the limit and one
+// byte more is ever read. Replacing is all or nothing: the bytes go to a new file in the
+// target's folder, every write, the flush to the disk and the close are checked, and only a
+// complete file is renamed over the target. On any failure the temporary file is removed and
+// the old file stays as it was, byte for byte.
+
+#include "core/text/Expected.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace helmaro {
+
+enum class FileProblem
+{
+    Missing,    // no such file, or no such folder on its path
+    Directory,  // a folder where a file was meant
+    NotRegular, // a FIFO, a device or a socket
+    Denied,     // no permission, or a read-only file system
+    TooLarge,   // longer than the reader's limit
+    NoSpace,    // the disk, the quota or the process's file size limit is full
+    Other,      // any other system error
+};
+
+struct FileFailure
+{
+    FileProblem problem;
+    int systemError = 0; // errno, when the system reported one
+};
+
+// The whole file, at most `limit` bytes.
+Expected<std::string, FileFailure> readRegularFile(const std::string& path, std::size_t limit);
+
+// Creates the file or replaces it with `bytes`. A link is followed, so the file it names is
+// replaced; the replaced file's permissions are kept, a new one gets the usual permissions
+// for a new file. Returns the failure, or nothing when the file now holds exactly `bytes`.
+std::optional<FileFailure> replaceFile(const std::string& path, std::string_view bytes);
+
+// What the user reads, with `shownPath` where the message names the file: "ﾌｧｲﾙ … は開けません"
+// and "ﾌｧｲﾙ … を作成できません", with the cause in brackets where it helps the user (a full
+// disk, something that is not a file); a file over the sheet's limit gets the sheet's own
+// message, which names no file.
+std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& failure);
+std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure);
+
+} // namespace helmaro

@@ -1,0 +1,43 @@
+#include "core/sheet/SpringFile.h"
+
+#include "core/text/Cp932.h"
+#include "core/text/Utf8.h"
+
+#include <cstdio>
+
+namespace helmaro {
+
+DataSheet readSpringFile(std::string_view bytes)
+{
+    // Code page 932 trail bytes are never CR, LF or NUL, so the lines can be cut before
+    // decoding.
+    DataSheet::Lines lines;
+    for (std::string_view line : splitLineViews(bytes.substr(0, bytes.find('\0')))) {
+        lines.push_back(decodeCp932(line));
+    }
+    return DataSheet(std::move(lines));
+}
+
+std::string UnencodableCharacter::message() const
+{
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
+    return std::to_string(line + 1) + "行目の文字「" + utf8Of(character) + "」（" + codePoint +
+           "）はShift_JISで保存できません";
+}
+
+Expected<std::string, UnencodableCharacter> writeSpringFile(const DataSheet& sheet)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < sheet.lineCount(); ++i) {
+        auto encoded = encodeCp932(sheet.line(i));
+        if (!encoded) {
+            return Unexpected(UnencodableCharacter{i, encoded.error().character});
+        }
+        bytes += encoded.value();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace helmaro

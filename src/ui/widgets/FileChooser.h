@@ -1,0 +1,33 @@
+#pragma once
+
+// The file dialogs of the data sheet windows, behind an interface so that tests can answer
+// them. A filter has one entry: a description and its patterns.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace helmaro {
+
+struct FileFilter
+{
+    QString description;
+    QStringList patterns;
+};
+
+class FileChooser
+{
+public:
+    virtual ~FileChooser() = default;
+
+    // The path to save to, after the dialog has asked before replacing an existing file;
+    // nullopt when cancelled. No extension is added to a name typed without one.
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& proposedName,
+                                            const FileFilter& filter) = 0;
+    // The path to open (it need not exist); nullopt when cancelled.
+    virtual std::optional<QString> openFile(QWidget* parent, const FileFilter& filter) = 0;
+};
+
+} // namespace helmaro

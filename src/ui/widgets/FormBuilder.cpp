@@ -1,0 +1,85 @@
+#include "ui/widgets/FormBuilder.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+namespace helmaro {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont interfaceFont()
+{
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(12);
+    return font;
+}
+
+QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char* name)
+{
+    auto* label = new QLabel(text, parent);
+    if (name) {
+        label->setObjectName(QString::fromLatin1(name));
+    }
+    label->setContentsMargins(0, 0, 0, 0);
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+QFrame* addLoweredPanel(QWidget* parent, const QRect& geometry, const char* name)
+{
+    auto* panel = new QFrame(parent);
+    if (name) {
+        panel->setObjectName(QString::fromLatin1(name));
+    }
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+void setClientSize(QWidget* window, int width, int height)
+{
+    window->setFixedSize(width, height);
+}
+
+namespace {
+
+class CentreOnFirstShow : public QObject
+{
+public:
+    explicit CentreOnFirstShow(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (const QScreen* screen = window->screen()) {
+                const QRect area = screen->availableGeometry();
+                window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+            }
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void centreOnFirstShow(QWidget* window)
+{
+    new CentreOnFirstShow(window);
+}
+
+void closeInputMethod(QWidget* field)
+{
+    field->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+} // namespace helmaro

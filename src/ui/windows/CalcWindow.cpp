@@ -1,0 +1,190 @@
+#include "ui/windows/CalcWindow.h"
+
+#include "core/calc/Materials.h"
+#include "core/calc/RealOverflow.h"
+#include "ui/widgets/MaterialBox.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace helmaro {
+
+const QColor CalcWindow::kRuleBroken(255, 0, 0);
+const QColor CalcWindow::kRulePassed(0, 0, 0);
+
+namespace {
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+CalcWindow::CalcWindow(const QString& caption, int width, int height, std::size_t fieldCount)
+    : QWidget(nullptr, Qt::Window), m_fields(fieldCount, nullptr)
+{
+    setWindowTitle(caption);
+    setClientSize(this, width, height);
+    centreOnFirstShow(this);
+
+    // The identification row: name (Japanese input allowed), part code, drawing number. Both
+    // windows' tables name these fields alike.
+    struct Identification
+    {
+        int labelX;
+        const char* label;
+        CommonField field;
+        const char* objectName;
+        int fieldX;
+    };
+    const Identification row[] = {{8, "名称", CommonField::Name, "edtName", 40},
+                                  {176, "部品コード", CommonField::Code, "edtCode", 240},
+                                  {408, "図番", CommonField::Number, "edtNum", 440}};
+    for (const Identification& item : row) {
+        addLabel(this, item.labelX, 16, QString::fromUtf8(item.label));
+        auto* edit = new FieldEdit(this, item.objectName);
+        edit->setGeometry(item.fieldX, 8, 121, 20);
+        if (item.field != CommonField::Name) {
+            closeInputMethod(edit);
+        }
+        m_fields[indexOf(item.field)] = edit;
+    }
+}
+
+QGroupBox* CalcWindow::addGroup(const QString& title, const QRect& geometry, const char* name)
+{
+    auto* group = new QGroupBox(title, this);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(geometry);
+    return group;
+}
+
+void CalcWindow::addMaterialRows(QGroupBox* inputs)
+{
+    addLabel(inputs, 8, 32, QStringLiteral("材質"));
+    m_material = new MaterialBox(inputs);
+    m_material->setGeometry(104, 24, 81, 20);
+    connect(m_material, &MaterialBox::changed, this, &CalcWindow::proposeShearModulus);
+}
+
+FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, int top, const Quantity& quantity,
+                                   std::string_view objectName, bool captioned)
+{
+    const int textTop = top + 8;
+    if (captioned) {
+        addLabel(inputs, 8, textTop, toQString(quantity.caption));
+    }
+    if (!quantity.symbol.empty()) {
+        // "Nt 各" is wider than the other symbols and starts further left.
+        addLabel(inputs, quantity.symbol.size() > 3 ? 72 : 80, textTop, toQString(quantity.symbol));
+    }
+    auto* edit = new FieldEdit(inputs, objectName);
+    edit->setGeometry(104, top, 49, 20);
+    closeInputMethod(edit);
+    const bool modulus = quantity.unit == "kgf/mm2";
+    addLabel(inputs, modulus ? 163 : 160, textTop, toQString(quantity.unit));
+    return edit;
+}
+
+FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity& quantity,
+                                    std::string_view objectName, const char* unit)
+{
+    const int textTop = top + 8;
+    addLabel(results, 8, textTop, toQString(quantity.caption));
+    if (!quantity.symbol.empty()) {
+        addLabel(results, 104, textTop, toQString(quantity.symbol));
+    }
+    auto* edit = new FieldEdit(results, objectName);
+    edit->setGeometry(128, top, 61, 20);
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    edit->setFocusPolicy(Qt::NoFocus);
+    addLabel(results, 200, textTop, QString::fromUtf8(unit));
+    return edit;
+}
+
+void CalcWindow::addMessageLabel(QGroupBox* results, const QRect& geometry)
+{
+    m_message = new QLabel(results);
+    m_message->setObjectName(QStringLiteral("Label55"));
+    m_message->setGeometry(geometry);
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = m_message->font();
+    bold.setBold(true);
+    m_message->setFont(bold);
+    QPalette colours = m_message->palette();
+    colours.setColor(QPalette::WindowText, kRuleBroken);
+    m_message->setPalette(colours);
+    m_message->hide();
+}
+
+CalcWindow::Buttons CalcWindow::addButtons(int top)
+{
+    QFrame* filePanel = addLoweredPanel(this, {408, top, 81, 73}, "Panel1");
+    QFrame* backPanel = addLoweredPanel(this, {496, top, 81, 73}, "Panel2");
+    const Buttons buttons{addButton(filePanel, "btnfile", QStringLiteral("ﾌｧｲﾙ,印刷"), {8, 8, 65, 57}),
+                          addButton(backPanel, "btnMain", QStringLiteral("戻る"), {8, 8, 65, 25}),
+                          addButton(backPanel, "btnClose", QStringLiteral("終了"), {8, 40, 65, 25})};
+    connect(buttons.dataSheet, &QPushButton::clicked, this, &CalcWindow::dataSheetRequested);
+    connect(buttons.back, &QPushButton::clicked, this, &QWidget::close);
+    connect(buttons.quit, &QPushButton::clicked, this, &CalcWindow::quitRequested);
+    return buttons;
+}
+
+void CalcWindow::setTabChain(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+void CalcWindow::reportOverflow(const std::optional<CalcStop>& stop)
+{
+    if (stop && stop->reason == StopReason::Overflow) {
+        throw RealOverflow();
+    }
+}
+
+void CalcWindow::proposeShearModulus()
+{
+    shearModulusField()->setFieldText(toQString(ShearModulusFor(m_material->selectedPosition())));
+}
+
+void CalcWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    nameField()->setFocus();
+}
+
+void CalcWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Each activation puts the keyboard focus on the name.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        nameField()->setFocus();
+    }
+}
+
+void CalcWindow::showMessage(std::string_view message)
+{
+    m_message->setText(toQString(message));
+    m_message->show();
+}
+
+void CalcWindow::hideMessage()
+{
+    m_message->hide();
+}
+
+} // namespace helmaro

@@ -1,0 +1,171 @@
+#pragma once
+
+// What the tension and the compression window share: the identification row, the input and
+// result groups laid out from row tables, the message label, the buttons, the material change,
+// the focus rules, and applying a check outcome's colours and message rule by rule.
+//
+// Fields are named by their window's field enum (core/calc/Field.h); this base keeps them by
+// the enum's index, and each window offers field(TensionField) or field(CompressionField).
+
+#include "core/calc/CalcStop.h"
+#include "core/calc/DesignRule.h"
+#include "core/calc/Field.h"
+#include "core/calc/Quantity.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/FormBuilder.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QGroupBox;
+class QPushButton;
+
+namespace helmaro {
+
+class MaterialBox;
+
+// An input row: its field's top in the group, the field, its initial text, how many
+// characters the user may type (0: any), the hint after the unit, and whether the row shows
+// its caption (the second hook length row does not).
+template <class Field>
+struct InputRow
+{
+    int top;
+    Field field;
+    std::string_view initial;
+    int typedLimit;
+    const char* hint;
+    bool captioned = true;
+};
+
+// A result row: its field's top in the group, the field, and the unit or hint after it.
+template <class Field>
+struct ResultRow
+{
+    int top;
+    Field field;
+    const char* unit;
+};
+
+class CalcWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FieldEdit* nameField() const { return fieldAt(indexOf(CommonField::Name)); }
+    FieldEdit* shearModulusField() const { return fieldAt(indexOf(CommonField::ShearModulus)); }
+    MaterialBox* materialBox() const { return m_material; }
+    QLabel* messageLabel() const { return m_message; }
+
+    // A material picked or typed proposes its shear modulus.
+    void proposeShearModulus();
+
+signals:
+    // "終了": the main window is to close, which ends the program.
+    void quitRequested();
+    // "ﾌｧｲﾙ,印刷": the data sheet window is to be shown.
+    void dataSheetRequested();
+
+protected:
+    CalcWindow(const QString& caption, int width, int height, std::size_t fieldCount);
+
+    FieldEdit* fieldAt(std::size_t index) const { return m_fields[index]; }
+
+    QGroupBox* addGroup(const QString& title, const QRect& geometry, const char* name);
+    // The material box and the shear modulus field, rows 24 and 56 of the input group.
+    void addMaterialRows(QGroupBox* inputs);
+
+    template <class Field>
+    void addInputRows(QGroupBox* inputs, std::span<const InputRow<Field>> rows)
+    {
+        for (const InputRow<Field>& row : rows) {
+            const FieldInfo<Field>& info = fieldInfo(row.field);
+            FieldEdit* edit = addInputRow(inputs, row.top, *info.quantity, info.objectName, row.captioned);
+            edit->setText(toQString(row.initial));
+            edit->setTypedLimit(row.typedLimit);
+            if (*row.hint) {
+                addLabel(inputs, 192, row.top + 8, QString::fromUtf8(row.hint));
+            }
+            m_fields[indexOf(row.field)] = edit;
+        }
+    }
+
+    template <class Field>
+    void addResultRows(QGroupBox* results, std::span<const ResultRow<Field>> rows)
+    {
+        for (const ResultRow<Field>& row : rows) {
+            const FieldInfo<Field>& info = fieldInfo(row.field);
+            m_fields[indexOf(row.field)] =
+                addResultRow(results, row.top, *info.quantity, info.objectName, row.unit);
+        }
+    }
+
+    void addMessageLabel(QGroupBox* results, const QRect& geometry);
+
+    struct Buttons
+    {
+        QPushButton* dataSheet; // "ﾌｧｲﾙ,印刷"
+        QPushButton* back;      // "戻る"
+        QPushButton* quit;      // "終了"
+    };
+    // The two lowered panels with the three buttons, at the window's bottom.
+    Buttons addButtons(int top);
+
+    // The keyboard's tab order, in this sequence.
+    void setTabChain(std::initializer_list<QWidget*> widgets);
+
+    // Writes a reached result's display text into the field that shows it.
+    template <class Field, class Result, std::size_t N>
+    void showResult(const std::array<Quantity, N>& quantities, const ResultText<Result>& reached)
+    {
+        const std::string_view key = quantities[static_cast<std::size_t>(reached.result)].key;
+        fieldAt(indexOf(*fieldShowing<Field>(key)))->setFieldText(QString::fromStdString(reached.text));
+    }
+    // An overflow ends the handler through the general error report, after what was reached.
+    static void reportOverflow(const std::optional<CalcStop>& stop);
+
+    // Colours and message as the design rules say: each rule that passed, in table order,
+    // turns its fields black and hides the message; the broken one shows its message and
+    // turns its fields red. Fields of later rules keep their colour.
+    template <class Values, class Check, class Field, std::size_t N>
+    void applyCheck(const std::array<DesignRule<Values, Check, Field>, N>& rules, Check check)
+    {
+        for (const auto& rule : rules) {
+            const bool broken = rule.check == check;
+            const FieldList<Field>& fields = broken ? rule.redWhenBroken : rule.blackWhenPassed;
+            for (Field field : fields) {
+                fieldAt(indexOf(field))->setTextColour(broken ? kRuleBroken : kRulePassed);
+            }
+            if (broken) {
+                showMessage(rule.message);
+                return;
+            }
+            hideMessage();
+        }
+    }
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    static const QColor kRuleBroken;
+    static const QColor kRulePassed;
+
+    FieldEdit* addInputRow(QGroupBox* inputs, int top, const Quantity& quantity, std::string_view objectName,
+                           bool captioned);
+    FieldEdit* addResultRow(QGroupBox* results, int top, const Quantity& quantity,
+                            std::string_view objectName, const char* unit);
+    void showMessage(std::string_view message);
+    void hideMessage();
+
+    std::vector<FieldEdit*> m_fields;
+    MaterialBox* m_material = nullptr;
+    QLabel* m_message = nullptr;
+};
+
+} // namespace helmaro

@@ -1,0 +1,96 @@
+#include "ui/windows/CompressionWindow.h"
+
+#include "core/calc/Materials.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/MaterialBox.h"
+#include "ui/widgets/Resources.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace helmaro {
+
+namespace {
+
+using F = CompressionField;
+
+constexpr InputRow<F> kInputRows[] = {
+    {56, F::ShearModulus, kInitialShearModulus, 0, ""},
+    {96, F::d, "", 5, ""},
+    {128, F::D2, "", 5, ""},
+    {160, F::Na, "", 5, "(Na≧3)"},
+    {192, F::Nt, "1", 5, ""},
+    {224, F::x0, "", 5, ""},
+    {256, F::x1, "", 5, "(x0>x1>x2)"},
+};
+
+constexpr ResultRow<F> kResultRows[] = {
+    {16, F::Dm, "mm"},
+    {48, F::D1, "mm"},
+    {80, F::c, "(4<c<15)"},
+    {112, F::a, "(0.8<a<4)"},
+    {144, F::p, "mm (p<0.5*Dm)"},
+    {176, F::x2, "mm"},
+    {208, F::P1, "kgf"},
+    {240, F::k, "kgf/mm"},
+    {272, F::T, "kgf/mm2"},
+    {304, F::Ta, "kgf/mm2"},
+    {336, F::TRatio, "%     ( <80% )"},
+};
+
+} // namespace
+
+CompressionWindow::CompressionWindow()
+    : CalcWindow(QStringLiteral("圧縮ばね（荷重計算）"), 580, 525, CompressionFields.size())
+{
+    setObjectName(QStringLiteral("frmCsp"));
+
+    QGroupBox* inputs = addGroup(QStringLiteral("入力項目"), {0, 32, 281, 409}, "GroupBox1");
+    addMaterialRows(inputs);
+    addInputRows<F>(inputs, kInputRows);
+    auto* picture = new QLabel(inputs);
+    picture->setObjectName(QStringLiteral("imgCsp"));
+    picture->setGeometry(32, 312, 217, 65);
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(QString::fromLatin1(pictures::kCompression)));
+
+    QGroupBox* results = addGroup(QStringLiteral("計算結果"), {288, 32, 289, 409}, "GroupBox2");
+    addResultRows<F>(results, kResultRows);
+    addMessageLabel(results, {8, 360, 273, 41});
+
+    const Buttons buttons = addButtons(448);
+
+    setTabChain({field(F::Name), field(F::Code), field(F::Number), materialBox(), field(F::ShearModulus),
+                 field(F::d), field(F::D2), field(F::Na), field(F::Nt), field(F::x0), field(F::x1),
+                 buttons.dataSheet, buttons.back, buttons.quit});
+
+    for (const InputRow<F>& row : kInputRows) {
+        connect(field(row.field), &FieldEdit::changed, this, &CompressionWindow::recompute);
+    }
+}
+
+CompressionInputs CompressionWindow::inputs() const
+{
+    const auto text = [this](F name) { return field(name)->text().toStdString(); };
+    return {text(F::d),  text(F::D2), text(F::Na),          text(F::Nt),
+            text(F::x0), text(F::x1), text(F::ShearModulus)};
+}
+
+void CompressionWindow::recompute()
+{
+    ErrorReport::runGuarded([this] { apply(RecomputeCompression(inputs())); });
+}
+
+void CompressionWindow::apply(const CompressionOutcome& outcome)
+{
+    for (const auto& reached : outcome.texts) {
+        showResult<F>(CompressionResultQuantities, reached);
+    }
+    if (outcome.check) {
+        applyCheck(CompressionRules, *outcome.check);
+    }
+    reportOverflow(outcome.stop);
+}
+
+} // namespace helmaro

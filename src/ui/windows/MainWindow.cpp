@@ -1,0 +1,159 @@
+#include "ui/windows/MainWindow.h"
+
+#include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/Resources.h"
+#include "ui/windows/CompressionWindow.h"
+#include "ui/windows/TensionWindow.h"
+#include "ui/windows/TitleWindow.h"
+#include "ui/windows/UsageWindow.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace helmaro {
+
+namespace {
+
+constexpr int kClientWidth = 233;
+constexpr int kClientHeight = 139;
+
+void showModeless(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Helmaro"));
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    // The bevels take the client area's size: the frame round it and the strip behind the
+    // speed buttons. The window is fixed in size, so this never changes afterwards.
+    auto* bevel1 = new QFrame(client);
+    bevel1->setObjectName(QStringLiteral("Bevel1"));
+    bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    auto* bevel2 = new QFrame(client);
+    bevel2->setObjectName(QStringLiteral("Bevel2"));
+    bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel2->setGeometry(0, 0, bevel1->width(), 25);
+
+    QToolButton* close = addSpeedButton("sbtnClose", 0, QStringLiteral("終了"), pictures::kQuitIcon,
+                                        pictures::kQuitIconDisabled);
+    QToolButton* read = addSpeedButton("sbtnRead", 136, QStringLiteral("使用方法"), pictures::kUsageIcon,
+                                       pictures::kUsageIconDisabled);
+    QToolButton* title = addSpeedButton("sbtnTitle", 160, QStringLiteral("バージョン情報"),
+                                        pictures::kVersionIcon, pictures::kVersionIconDisabled);
+    connect(close, &QToolButton::clicked, this, &MainWindow::quit);
+    connect(read, &QToolButton::clicked, this, &MainWindow::showUsage);
+    connect(title, &QToolButton::clicked, this, &MainWindow::showAbout);
+
+    m_tensionButton = new QPushButton(QStringLiteral("引張りばね"), client);
+    m_tensionButton->setObjectName(QStringLiteral("btnTsp"));
+    m_tensionButton->setGeometry(40, 40, 89, 25);
+    auto* btnCsp = new QPushButton(QStringLiteral("圧縮ばね"), client);
+    btnCsp->setObjectName(QStringLiteral("btnCsp"));
+    btnCsp->setGeometry(40, 72, 89, 25);
+    setTabOrder(m_tensionButton, btnCsp);
+    connect(m_tensionButton, &QPushButton::clicked, this, &MainWindow::showTensionWindow);
+    connect(btnCsp, &QPushButton::clicked, this, &MainWindow::showCompressionWindow);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    file->setObjectName(QStringLiteral("KF1"));
+    QAction* exit = file->addAction(QStringLiteral("終了(&C)"), this, &MainWindow::quit);
+    exit->setObjectName(QStringLiteral("Exit1"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("KH1"));
+    QAction* about = help->addAction(QStringLiteral("バージョン情報(&A)"), this, &MainWindow::showAbout);
+    about->setObjectName(QStringLiteral("K1"));
+    help->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction* usage = help->addAction(QStringLiteral("使用方法(&H)"), this, &MainWindow::showUsage);
+    usage->setObjectName(QStringLiteral("H1"));
+
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    centreOnFirstShow(this);
+
+    // The splash: the title window, without its OK button, until the timer's one event.
+    m_titleWindow = new TitleWindow(this);
+    m_titleWindow->show();
+    m_splashTimer.setObjectName(QStringLiteral("Timer1"));
+    connect(&m_splashTimer, &QTimer::timeout, this, &MainWindow::endSplash);
+    m_splashTimer.start(2000);
+}
+
+QToolButton* MainWindow::addSpeedButton(const char* name, int x, const QString& hint, const char* icon,
+                                        const char* disabledIcon)
+{
+    auto* button = new QToolButton(centralWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, 0, 25, 25);
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    QIcon picture;
+    picture.addPixmap(QPixmap(QString::fromLatin1(icon)), QIcon::Normal);
+    picture.addPixmap(QPixmap(QString::fromLatin1(disabledIcon)), QIcon::Disabled);
+    button->setIcon(picture);
+    button->setIconSize({16, 16});
+    return button;
+}
+
+void MainWindow::showTensionWindow()
+{
+    showModeless(tensionWindow);
+}
+
+void MainWindow::showCompressionWindow()
+{
+    showModeless(compressionWindow);
+}
+
+void MainWindow::showAbout()
+{
+    m_titleWindow->exec();
+}
+
+void MainWindow::showUsage()
+{
+    usageWindow->exec();
+}
+
+void MainWindow::quit()
+{
+    close();
+}
+
+void MainWindow::endSplash()
+{
+    m_titleWindow->okButton()->show();
+    m_splashTimer.stop();
+    m_titleWindow->close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, whatever other windows are open.
+    event->accept();
+    QApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_tensionButton->setFocus(); // each activation gives "引張りばね" the focus
+    }
+}
+
+} // namespace helmaro

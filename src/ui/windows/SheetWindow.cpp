@@ -1,0 +1,173 @@
+#include "ui/windows/SheetWindow.h"
+
+#include "core/sheet/SpringFile.h"
+#include "ui/print/PrintAction.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/FileError.h"
+#include "ui/widgets/FormBuilder.h"
+#include "ui/windows/CalcWindow.h"
+#include "ui/windows/LabelColumn.h"
+#include "ui/windows/SheetEdit.h"
+
+#include <QPushButton>
+
+namespace helmaro {
+
+namespace {
+
+std::string readSpringFileBytes(const QString& path)
+{
+    auto bytes = readRegularFile(systemPath(path), kLargestSpringFile);
+    if (!bytes) {
+        throw FileError::cannotOpen(path, bytes.error());
+    }
+    return std::move(bytes).value();
+}
+
+void writeSpringFileBytes(const QString& path, const std::string& bytes)
+{
+    if (const std::optional<FileFailure> failure = replaceFile(systemPath(path), bytes)) {
+        throw FileError::cannotCreate(path, *failure);
+    }
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(x, y, 75, 25);
+    return button;
+}
+
+} // namespace
+
+SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculation)
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_design(design),
+      m_calculation(calculation)
+{
+    setWindowTitle(design.caption);
+    setModal(true);
+    setClientSize(this, design.client.width(), design.client.height());
+    centreOnFirstShow(this);
+
+    m_sheetEdit = new SheetEdit(this);
+    m_sheetEdit->setGeometry(design.labelWidth - 1, 0, design.client.width() - design.labelWidth + 1,
+                             design.sheetHeight);
+    closeInputMethod(m_sheetEdit);
+    QStringList labels;
+    for (const std::string& label : design.labels) {
+        labels << toQString(label);
+    }
+    m_labels = new LabelColumn(this, m_sheetEdit, labels);
+    m_labels->setGeometry(0, 0, design.labelWidth, design.sheetHeight);
+    m_sheetEdit->raise();
+    connect(m_sheetEdit, &QPlainTextEdit::updateRequest, m_labels, [this] { m_labels->update(); });
+    setSheet(DataSheet(DataSheet::Lines(design.lineCount)));
+
+    const int top = design.sheetHeight + 7;
+    QPushButton* open = addButton(this, "btnOpen", QStringLiteral("開く"), 8, top);
+    QPushButton* save = addButton(this, "btnSave", QStringLiteral("保存"), 88, top);
+    QPushButton* print = addButton(this, "btnPrint", QStringLiteral("印刷"), 168, top);
+    QPushButton* back = addButton(this, "btnCancel", QStringLiteral("戻る"), design.backX, top);
+    for (QPushButton* button : {open, save, print, back}) {
+        button->setAutoDefault(false);
+    }
+    setTabOrder(m_sheetEdit, save);
+    setTabOrder(save, open);
+    setTabOrder(open, print);
+    setTabOrder(print, back);
+    connect(open, &QPushButton::clicked, this, &SheetWindow::openSheet);
+    connect(save, &QPushButton::clicked, this, &SheetWindow::saveSheet);
+    connect(print, &QPushButton::clicked, this, &SheetWindow::printSheet);
+    connect(back, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QPlainTextEdit* SheetWindow::sheetEdit() const
+{
+    return m_sheetEdit;
+}
+
+QStringList SheetWindow::labels() const
+{
+    return m_labels->labels();
+}
+
+DataSheet SheetWindow::sheet() const
+{
+    return DataSheet::fromPlainText(m_sheetEdit->toPlainText().toStdString());
+}
+
+void SheetWindow::setSheet(const DataSheet& sheet)
+{
+    m_sheetEdit->setPlainText(toQString(sheet.toPlainText()));
+}
+
+void SheetWindow::fillFromWindow()
+{
+    // A sheet left shorter by an opened file is first lengthened to its layout, so that no
+    // value is dropped and a save keeps the spring's current values.
+    DataSheet filled = sheet();
+    filled.extendTo(m_design.lineCount);
+    for (const auto& [line, value] : fieldValues()) {
+        filled.replaceLine(line, value.toStdString());
+    }
+    setSheet(filled);
+    m_sheetEdit->setFocus();
+}
+
+void SheetWindow::saveSheet()
+{
+    const DataSheet current = sheet();
+    const QString proposed = toQString(current.line(m_design.nameLine)) + m_design.extension;
+    const std::optional<QString> path = m_chooser->saveFile(this, proposed, m_design.filter);
+    if (!path) {
+        return;
+    }
+    const auto bytes = writeSpringFile(current);
+    if (!bytes) {
+        ErrorReport::show(toQString(bytes.error().message()));
+        return;
+    }
+    ErrorReport::runGuarded([&] { writeSpringFileBytes(*path, bytes.value()); });
+}
+
+void SheetWindow::openSheet()
+{
+    const std::optional<QString> path = m_chooser->openFile(this, m_design.filter);
+    if (!path) {
+        return;
+    }
+    ErrorReport::runGuarded([&] {
+        const DataSheet opened = readSpringFile(readSpringFileBytes(*path));
+        setSheet(opened);
+        writeBack(opened);
+        close();
+    });
+}
+
+void SheetWindow::printSheet()
+{
+    ErrorReport::runGuarded([&] {
+        const DrawingContent content = drawingContent(todaysDate());
+        if (m_print) {
+            m_print(this, content);
+        } else {
+            printDrawing(this, content);
+        }
+    });
+}
+
+void SheetWindow::showEvent(QShowEvent* event)
+{
+    fillFromWindow();
+    QDialog::showEvent(event);
+}
+
+void SheetWindow::hideEvent(QHideEvent* event)
+{
+    // However the window closes, the calculation window's name field takes the focus.
+    QDialog::hideEvent(event);
+    m_calculation->nameField()->setFocus();
+}
+
+} // namespace helmaro

@@ -1,0 +1,172 @@
+#include "ui/windows/TensionWindow.h"
+
+#include "core/calc/Materials.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/MaterialBox.h"
+#include "ui/widgets/Resources.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace helmaro {
+
+namespace {
+
+using F = TensionField;
+
+constexpr InputRow<F> kInputRows[] = {
+    {56, F::ShearModulus, kInitialShearModulus, 0, ""},
+    {96, F::d, "", 5, ""},
+    {128, F::D2, "", 5, ""},
+    {160, F::Na, "", 5, "(Na≧3)"},
+    {192, F::x1, "", 5, ""},
+    {224, F::x2, "", 5, "(x0<x1<x2)"},
+    {288, F::U1, "0", 5, ""},
+    {320, F::U2, "0", 5, "", false},
+};
+
+constexpr ResultRow<F> kResultRows[] = {
+    {24, F::Dm, "mm"},       {56, F::c, "(4<c<15)"},
+    {88, F::x0, "mm"},       {120, F::P1, "kgf"},
+    {152, F::P2, "kgf"},     {184, F::k, "kgf/mm"},
+    {216, F::P0, "kgf"},     {248, F::T, "kgf/mm2"},
+    {280, F::Ta, "kgf/mm2"}, {312, F::TRatio, "%     ( <64% )"},
+};
+
+// The fields whose change recomputes; x0 is a result, but a write into it by anything else
+// than the recomputation (the data sheet's write-back) must recompute too.
+constexpr F kRecomputingFields[] = {F::d, F::D2, F::Na, F::x1, F::x2, F::U1, F::U2, F::ShearModulus, F::x0};
+
+// Which pictures show each hook kind, under "異方向" and "同方向".
+constexpr int kRoundPictures[] = {1, 2};
+constexpr int kUPictures[] = {3, 4};
+
+} // namespace
+
+TensionWindow::TensionWindow()
+    : CalcWindow(QStringLiteral("引張りばね（荷重計算）"), 580, 492, TensionFields.size())
+{
+    setObjectName(QStringLiteral("frmTsp"));
+
+    QGroupBox* inputs = addGroup(QStringLiteral("入力項目"), {0, 40, 281, 369}, "GroupBox1");
+    addMaterialRows(inputs);
+    addInputRows<F>(inputs, kInputRows);
+    m_roundHooks = new QCheckBox(QStringLiteral("丸フック"), inputs);
+    m_roundHooks->setObjectName(toQString(fieldInfo(F::HookKind).objectName));
+    m_roundHooks->setGeometry(8, 264, 73, 17);
+    m_roundHooks->setChecked(true);
+    QFrame* bevel = addLoweredPanel(inputs, {184, 248, 89, 113}, "Bevel1");
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* sketch = new QLabel(inputs);
+    sketch->setObjectName(QStringLiteral("Image1"));
+    sketch->setGeometry(192, 256, 89, 105);
+    sketch->setPixmap(QPixmap(QString::fromLatin1(pictures::kHookLength)));
+
+    QGroupBox* results = addGroup(QStringLiteral("計算結果"), {288, 40, 289, 369}, "GroupBox2");
+    addResultRows<F>(results, kResultRows);
+    addMessageLabel(results, {8, 336, 273, 25});
+
+    const Buttons buttons = addButtons(416);
+
+    QGroupBox* direction = addGroup(QStringLiteral("フックの向き"), {0, 416, 401, 73}, "GroupBox3");
+    m_opposite = new QRadioButton(QStringLiteral("異方向"), direction);
+    m_opposite->setObjectName(toQString(fieldInfo(F::HookDirection).objectName));
+    m_opposite->setGeometry(80, 8, 113, 17);
+    m_opposite->setChecked(true);
+    m_same = new QRadioButton(QStringLiteral("同方向"), direction);
+    m_same->setObjectName(QStringLiteral("rbtnTsp2"));
+    m_same->setGeometry(272, 8, 113, 17);
+    const char* paths[] = {pictures::kRoundOpposite, pictures::kRoundSame, pictures::kUOpposite,
+                           pictures::kUSame};
+    for (int i = 0; i < 4; ++i) {
+        auto* picture = new QLabel(direction);
+        picture->setObjectName(QStringLiteral("imgTsp%1").arg(i + 1));
+        picture->setGeometry(i % 2 == 0 ? 32 : 224, 24, 153, 41);
+        picture->setScaledContents(true);
+        picture->setPixmap(QPixmap(QString::fromLatin1(paths[i])));
+        m_hookPictures[i] = picture;
+    }
+    showHookPictures(HookKind::Round);
+
+    // Tab order: identification, inputs, the buttons, then the hook direction.
+    setTabChain({field(F::Name), field(F::Code), field(F::Number), materialBox(), field(F::ShearModulus),
+                 field(F::d), field(F::D2), field(F::Na), field(F::x1), field(F::x2), m_roundHooks,
+                 field(F::U1), field(F::U2), buttons.dataSheet, buttons.back, buttons.quit, m_opposite});
+
+    for (const F recomputing : kRecomputingFields) {
+        connect(field(recomputing), &FieldEdit::changed, this, &TensionWindow::recompute);
+    }
+    connect(m_roundHooks, &QCheckBox::toggled, this, &TensionWindow::recompute);
+}
+
+HookKind TensionWindow::hookKind() const
+{
+    return m_roundHooks->isChecked() ? HookKind::Round : HookKind::U;
+}
+
+HookDirection TensionWindow::hookDirection() const
+{
+    return m_opposite->isChecked() ? HookDirection::Opposite : HookDirection::Same;
+}
+
+TensionInputs TensionWindow::inputs() const
+{
+    const auto text = [this](F name) { return field(name)->text().toStdString(); };
+    return {hookKind(),  text(F::d),  text(F::D2), text(F::U1),          text(F::U2),
+            text(F::Na), text(F::x1), text(F::x2), text(F::ShearModulus)};
+}
+
+void TensionWindow::recompute()
+{
+    if (m_recomputing) {
+        return;
+    }
+    m_recomputing = true;
+    ErrorReport::runGuarded([this] {
+        struct Done
+        {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_recomputing};
+        apply(RecomputeTension(inputs()));
+    });
+}
+
+void TensionWindow::apply(const TensionOutcome& outcome)
+{
+    const auto isHookLength = [](const ResultText<TensionResult>& reached) {
+        return reached.result == TensionResult::U1 || reached.result == TensionResult::U2;
+    };
+    for (const auto& reached : outcome.texts) {
+        if (isHookLength(reached)) {
+            showResult<F>(TensionResultQuantities, reached);
+        }
+    }
+    if (outcome.hookPictures) {
+        showHookPictures(*outcome.hookPictures);
+    }
+    for (const auto& reached : outcome.texts) {
+        if (!isHookLength(reached)) {
+            showResult<F>(TensionResultQuantities, reached);
+        }
+    }
+    if (outcome.check) {
+        applyCheck(TensionRules, *outcome.check);
+    }
+    reportOverflow(outcome.stop);
+}
+
+void TensionWindow::showHookPictures(HookKind kind)
+{
+    for (int number : kRoundPictures) {
+        hookPicture(number)->setVisible(kind == HookKind::Round);
+    }
+    for (int number : kUPictures) {
+        hookPicture(number)->setVisible(kind == HookKind::U);
+    }
+}
+
+} // namespace helmaro
