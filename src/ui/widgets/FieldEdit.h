@@ -3,7 +3,9 @@
 // A single-line field as the windows need it: `changed` on every real change of its text,
 // typed or written by the program, and never when the text written is the one already
 // shown; a limit on what the user can type that never cuts what the program writes
-// (QLineEdit::setMaxLength would); and a text colour that holds when the field is disabled.
+// (QLineEdit::setMaxLength would), where a paste keeps what fits; a text that the program
+// writes shows its start, as a long result must show its sign and leading digits; and a text
+// colour, black from the start, that holds when the field is disabled.
 
 #include <QLineEdit>
 #include <string_view>
@@ -20,7 +22,7 @@ public:
     // The most characters the user can type; 0 for no limit.
     void setTypedLimit(int characters);
 
-    // Writes the text; nothing happens when the field already shows it.
+    // Writes the text, showing its start; nothing happens when the field already shows it.
     void setFieldText(const QString& text);
 
     // The colour of the text, in every state of the field, disabled included.
@@ -28,6 +30,9 @@ public:
 
 signals:
     void changed();
+
+private:
+    bool m_programWriting = false;
 };
 
 } // namespace helmaro

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -75,6 +77,43 @@ public:
 void centreOnFirstShow(QWidget* window)
 {
     new CentreOnFirstShow(window);
+}
+
+namespace {
+
+// Clicks its button on Enter while the button has the focus.
+class EnterPresses : public QObject
+{
+public:
+    explicit EnterPresses(QPushButton* button) : QObject(button), m_button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                m_button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPushButton* m_button;
+};
+
+} // namespace
+
+void pressOnEnter(QPushButton* button)
+{
+    // Not through Qt's auto-default buttons: in a dialog they also make a button the default,
+    // drawn as such while the focus is elsewhere.
+    button->setAutoDefault(false);
+    new EnterPresses(button);
 }
 
 void closeInputMethod(QWidget* field)

@@ -10,6 +10,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace helmaro {
@@ -23,12 +24,15 @@ QFont interfaceFont();
 // A label whose text's top-left corner stands at (x, y); it sizes itself to its text.
 QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char* name = nullptr);
 
-// A panel or frame with a lowered bevel.
+// A panel or bevel, lowered: dark top and left edges, light bottom and right.
 QFrame* addLoweredPanel(QWidget* parent, const QRect& geometry, const char* name = nullptr);
 
 // A window's fixed client size; and centring it on its screen when it is first shown.
 void setClientSize(QWidget* window, int width, int height);
 void centreOnFirstShow(QWidget* window);
+
+// Enter and the keypad's Enter press the button while it has the focus, as Space does.
+void pressOnEnter(QPushButton* button);
 
 // Text fields that take digits only: no Japanese input method while they have the focus.
 void closeInputMethod(QWidget* field);

@@ -3,7 +3,9 @@
 // The material combo box of both calculation windows: the material list with free typing.
 // `changed` comes only from the user (picking an item or typing); text that the program
 // writes runs nothing. Typing clears the selected position, so a typed name selects nothing
-// even when it spells a material.
+// even when it spells a material, and neither Enter nor leaving the box turns it into a
+// selection or a new item. The wheel changes the material only while the box has the focus.
+// Its margins are narrow enough that every name of the list shows whole in its 81 pixels.
 
 #include <QComboBox>
 
@@ -24,6 +26,9 @@ public:
 
 signals:
     void changed();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int m_selected = -1;

@@ -2,6 +2,7 @@
 
 #include "core/calc/Materials.h"
 #include "core/calc/RealOverflow.h"
+#include "ui/widgets/GroupFrame.h"
 #include "ui/widgets/MaterialBox.h"
 
 #include <QEvent>
@@ -59,7 +60,7 @@ CalcWindow::CalcWindow(const QString& caption, int width, int height, std::size_
 
 QGroupBox* CalcWindow::addGroup(const QString& title, const QRect& geometry, const char* name)
 {
-    auto* group = new QGroupBox(title, this);
+    auto* group = new GroupFrame(title, this);
     group->setObjectName(QString::fromLatin1(name));
     group->setGeometry(geometry);
     return group;
@@ -105,7 +106,15 @@ FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity&
     edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setFocusPolicy(Qt::NoFocus);
-    addLabel(results, 200, textTop, QString::fromUtf8(unit));
+    QLabel* after = addLabel(results, 200, textTop, QString::fromUtf8(unit));
+    // A hint wider than the room to the group's frame is drawn a little narrower.
+    const int room = results->width() - 200 - 3;
+    QFont narrower = after->font();
+    for (int stretch = 99; after->sizeHint().width() > room && stretch >= 85; --stretch) {
+        narrower.setStretch(stretch);
+        after->setFont(narrower);
+    }
+    after->adjustSize();
     return edit;
 }
 
@@ -132,6 +141,9 @@ CalcWindow::Buttons CalcWindow::addButtons(int top)
     const Buttons buttons{addButton(filePanel, "btnfile", QStringLiteral("ﾌｧｲﾙ,印刷"), {8, 8, 65, 57}),
                           addButton(backPanel, "btnMain", QStringLiteral("戻る"), {8, 8, 65, 25}),
                           addButton(backPanel, "btnClose", QStringLiteral("終了"), {8, 40, 65, 25})};
+    for (QPushButton* button : {buttons.dataSheet, buttons.back, buttons.quit}) {
+        pressOnEnter(button);
+    }
     connect(buttons.dataSheet, &QPushButton::clicked, this, &CalcWindow::dataSheetRequested);
     connect(buttons.back, &QPushButton::clicked, this, &QWidget::close);
     connect(buttons.quit, &QPushButton::clicked, this, &CalcWindow::quitRequested);

@@ -41,14 +41,8 @@ MainWindow::MainWindow()
     client->setFixedSize(kClientWidth, kClientHeight);
     // The bevels take the client area's size: the frame round it and the strip behind the
     // speed buttons. The window is fixed in size, so this never changes afterwards.
-    auto* bevel1 = new QFrame(client);
-    bevel1->setObjectName(QStringLiteral("Bevel1"));
-    bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel1->setGeometry(0, 0, kClientWidth, kClientHeight);
-    auto* bevel2 = new QFrame(client);
-    bevel2->setObjectName(QStringLiteral("Bevel2"));
-    bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel2->setGeometry(0, 0, bevel1->width(), 25);
+    QFrame* bevel1 = addLoweredPanel(client, {0, 0, kClientWidth, kClientHeight}, "Bevel1");
+    addLoweredPanel(client, {0, 0, bevel1->width(), 25}, "Bevel2");
 
     QToolButton* close = addSpeedButton("sbtnClose", 0, QStringLiteral("終了"), pictures::kQuitIcon,
                                         pictures::kQuitIconDisabled);
@@ -67,6 +61,8 @@ MainWindow::MainWindow()
     btnCsp->setObjectName(QStringLiteral("btnCsp"));
     btnCsp->setGeometry(40, 72, 89, 25);
     setTabOrder(m_tensionButton, btnCsp);
+    pressOnEnter(m_tensionButton);
+    pressOnEnter(btnCsp);
     connect(m_tensionButton, &QPushButton::clicked, this, &MainWindow::showTensionWindow);
     connect(btnCsp, &QPushButton::clicked, this, &MainWindow::showCompressionWindow);
 
@@ -100,6 +96,7 @@ QToolButton* MainWindow::addSpeedButton(const char* name, int x, const QString& 
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(x, 0, 25, 25);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // speed buttons are for the mouse
     button->setToolTip(hint);
     QIcon picture;
     picture.addPixmap(QPixmap(QString::fromLatin1(icon)), QIcon::Normal);

@@ -1,5 +1,7 @@
 #include "ui/windows/SheetEdit.h"
 
+#include "ui/windows/SheetLineLayout.h"
+
 #include <QTextBlock>
 
 namespace helmaro {
@@ -8,6 +10,9 @@ SheetEdit::SheetEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("memFile"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    document()->setDocumentLayout(new SheetLineLayout(document()));
+    // Tab moves on to the buttons, as in every other field; a tab in the data would break it.
+    setTabChangesFocus(true);
 }
 
 std::vector<std::pair<int, int>> SheetEdit::visibleLines(const QWidget* other) const

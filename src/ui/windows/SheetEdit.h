@@ -1,8 +1,8 @@
 #pragma once
 
-// The editable sheet of a data sheet window (memFile): one text line a row, however long, so
-// that each value stays level with its label; it tells where its visible lines stand, for the
-// label column beside it.
+// The editable sheet of a data sheet window (memFile): one text line a row, however long, at
+// the designed line pitch, so that each value stays level with its label; Tab moves the focus
+// on; it tells where its visible lines stand, for the label column beside it.
 
 #include <QPlainTextEdit>
 #include <utility>

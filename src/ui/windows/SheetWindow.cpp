@@ -70,7 +70,7 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     QPushButton* print = addButton(this, "btnPrint", QStringLiteral("印刷"), 168, top);
     QPushButton* back = addButton(this, "btnCancel", QStringLiteral("戻る"), design.backX, top);
     for (QPushButton* button : {open, save, print, back}) {
-        button->setAutoDefault(false);
+        pressOnEnter(button);
     }
     setTabOrder(m_sheetEdit, save);
     setTabOrder(save, open);

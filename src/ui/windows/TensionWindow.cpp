@@ -58,8 +58,7 @@ TensionWindow::TensionWindow()
     m_roundHooks->setObjectName(toQString(fieldInfo(F::HookKind).objectName));
     m_roundHooks->setGeometry(8, 264, 73, 17);
     m_roundHooks->setChecked(true);
-    QFrame* bevel = addLoweredPanel(inputs, {184, 248, 89, 113}, "Bevel1");
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    addLoweredPanel(inputs, {184, 248, 89, 113}, "Bevel1");
     auto* sketch = new QLabel(inputs);
     sketch->setObjectName(QStringLiteral("Image1"));
     sketch->setGeometry(192, 256, 89, 105);
