@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     }
     if (!helmaro::displayAvailable()) {
         std::cerr << "helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは "
-                     "helmaro check です。\n";
+                     "helmaro check と helmaro print です。\n";
         return 1;
     }
     return helmaro::runWindows(argc, argv);

@@ -1,5 +1,7 @@
 #include "cli/CheckReport.h"
 
+#include "cli/SpringSource.h"
+#include "core/Version.h"
 #include "core/calc/RealOverflow.h"
 #include "core/text/Utf8.h"
 
@@ -34,11 +36,6 @@ std::string padded(std::string_view text, std::size_t columns)
         out.append(columns - width, ' ');
     }
     return out;
-}
-
-std::string_view kindName(SpringKind kind)
-{
-    return kind == SpringKind::Tension ? "tension" : "compression";
 }
 
 std::string_view kindCaption(SpringKind kind)
@@ -125,24 +122,63 @@ std::string textReport(std::string_view path, const SpringCheck& check)
     return report;
 }
 
-std::string jsonReport(std::string_view path, const SpringCheck& check)
+namespace {
+
+nlohmann::ordered_json recordHead(const RecordSource& source)
+{
+    nlohmann::ordered_json record;
+    record["version"] = std::string(kShownVersion);
+    record["index"] = source.index;
+    record["file"] = source.file;
+    return record;
+}
+
+// A name may hold bytes that are not valid text; they are replaced in the record, which the
+// index maps back to its argument. (A file's own foreign bytes arrive as stand-ins, valid.)
+std::string line(const nlohmann::ordered_json& record)
+{
+    return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+nlohmann::ordered_json stopRecord(const SpringCheck& check)
+{
+    if (!check.stop) {
+        return nullptr;
+    }
+    nlohmann::ordered_json stop;
+    stop["reason"] = stopName(check.stop->reason);
+    stop["at"] = check.stop->at;
+    stop["line"] =
+        check.stopLine ? nlohmann::ordered_json(*check.stopLine + 1) : nlohmann::ordered_json(nullptr);
+    stop["text"] = check.stop->reason == StopReason::NotANumber ? nlohmann::ordered_json(check.stopText)
+                                                                : nlohmann::ordered_json(nullptr);
+    return stop;
+}
+
+} // namespace
+
+std::string jsonReport(const RecordSource& source, const SpringCheck& check)
 {
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
     for (const CheckedResult& result : check.results) {
         results[std::string(result.quantity->key)] = result.text;
     }
-    nlohmann::ordered_json report;
-    report["file"] = path;
-    report["kind"] = kindName(check.kind);
-    report["results"] = std::move(results);
-    report["check"] = check.rule ? nlohmann::ordered_json(*check.rule) : nlohmann::ordered_json(nullptr);
-    report["message"] =
+    nlohmann::ordered_json record = recordHead(source);
+    record["kind"] = springKindName(check.kind);
+    record["results"] = std::move(results);
+    record["check"] = check.rule ? nlohmann::ordered_json(*check.rule) : nlohmann::ordered_json(nullptr);
+    record["message"] =
         check.message ? nlohmann::ordered_json(*check.message) : nlohmann::ordered_json(nullptr);
-    report["stop"] =
-        check.stop ? nlohmann::ordered_json(stopName(check.stop->reason)) : nlohmann::ordered_json(nullptr);
-    // A file may hold bytes that are not valid text; they were read as U+FFFD, so the dump
-    // cannot meet invalid UTF-8 except in the path, which is replaced rather than refused.
-    return report.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+    record["stop"] = stopRecord(check);
+    return line(record);
+}
+
+std::string jsonErrorReport(const RecordSource& source, std::string_view code, std::string_view message)
+{
+    nlohmann::ordered_json record = recordHead(source);
+    record["error"] = code;
+    record["message"] = message;
+    return line(record);
 }
 
 } // namespace helmaro

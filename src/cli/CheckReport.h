@@ -5,6 +5,7 @@
 
 #include "cli/SpringCheck.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,21 @@ namespace helmaro {
 // Several lines, each ended by a line break.
 std::string textReport(std::string_view path, const SpringCheck& check);
 
-// One line of JSON, ended by a line break:
-// {"file", "kind", "results": {name: text} in computation order, "check", "message", "stop"}.
-std::string jsonReport(std::string_view path, const SpringCheck& check);
+// Which argument a JSON record answers: its position among the files named (from 0), which
+// maps it back to the argument even when the name is no valid UTF-8, and the name.
+struct RecordSource
+{
+    std::size_t index;
+    std::string_view file;
+};
+
+// One line of JSON, ended by a line break: {"version", "index", "file", "kind", "results":
+// {key: text} in computation order, "check", "message", "stop": null or {"reason", "at",
+// "line", "text"}}.
+std::string jsonReport(const RecordSource& source, const SpringCheck& check);
+
+// The record of a file that could not be read: {"version", "index", "file", "error": a stable
+// code, "message"}.
+std::string jsonErrorReport(const RecordSource& source, std::string_view code, std::string_view message);
 
 } // namespace helmaro

@@ -55,16 +55,15 @@ void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quanti
     if (!outcome.stop) {
         return;
     }
-    if (outcome.stop->reason == StopReason::NotANumber) {
-        check.stopQuantity = findQuantity(inputs, outcome.stop->at);
-        if (const std::optional<Field> field = fieldShowing<Field>(outcome.stop->at)) {
+    // A result where it stopped, or else the input, whose line of the file is named.
+    const std::string_view at = outcome.stop->at;
+    const Quantity* result =
+        outcome.stop->reason == StopReason::NotANumber ? nullptr : findQuantity(results, at);
+    check.stopQuantity = result ? result : findQuantity(inputs, at);
+    if (!result && check.stopQuantity) {
+        if (const std::optional<Field> field = fieldShowing<Field>(at)) {
             check.stopLine = fieldInfo(*field).sheetLine;
             check.stopText = check.stopLine ? sheet.line(*check.stopLine) : std::string();
-        }
-    } else {
-        check.stopQuantity = findQuantity(results, outcome.stop->at);
-        if (!check.stopQuantity) {
-            check.stopQuantity = findQuantity(inputs, outcome.stop->at);
         }
     }
 }

@@ -38,7 +38,7 @@ struct SpringCheck
     std::optional<std::string_view> message; // the broken rule's message
     std::optional<CalcStop> stop;
     const Quantity* stopQuantity = nullptr; // the input or result where it stopped, if known
-    std::optional<std::size_t> stopLine;    // for an input that is no number: its sheet line
+    std::optional<std::size_t> stopLine;    // for a stop at an input: its sheet line
     std::string stopText;                   // ... and its text
 
     bool passed() const { return !stop && rule == "Passed"; }

@@ -81,7 +81,7 @@ TEST_F(CheckCommand, JsonOfTheTensionExampleHoldsTheFirstWorkedExample)
     const std::string path = kData + "/example.Tsp";
     const Run run = check({"--json", path});
     EXPECT_EQ(run.status, kExitPassed);
-    EXPECT_EQ(run.out, "{\"file\":\"" + path +
+    EXPECT_EQ(run.out, "{\"version\":\"2.01\",\"index\":0,\"file\":\"" + path +
                            "\",\"kind\":\"tension\",\"results\":{\"U1\":\"16\",\"U2\":\"16\",\"Dm\":\"18\","
                            "\"Ta\":\"73.52\",\"c\":\"9\",\"x0\":\"56\",\"k\":\"0.2743\",\"P0\":\"1.5493\","
                            "\"P1\":\"2.6467\",\"P2\":\"5.3901\",\"T\":\"35.8889\",\"TRatio\":\"48.82\"},"
@@ -95,16 +95,18 @@ TEST_F(CheckCommand, JsonOfABrokenRuleAndOfAStop)
     const std::string stopped = compression("stopped.Csp", {{8, "0"}});
     const Run run = check({"--json", pitch, stopped});
     EXPECT_EQ(run.status, kExitFailed);
-    EXPECT_EQ(run.out,
-              "{\"file\":\"" + pitch +
-                  "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"18\",\"D1\":\"16\",\"Ta\":\"73.52\","
-                  "\"c\":\"9\",\"k\":\"0.9145\",\"P1\":\"1.829\",\"x2\":\"8\",\"T\":\"12.1779\","
-                  "\"TRatio\":\"16.56\",\"a\":\"2.2222\",\"p\":\"13.3333\"},\"check\":\"Pitch\","
-                  "\"message\":\"ピッチpが範囲外です。各項目を調整下さい。\",\"stop\":null}\n"
-                  "{\"file\":\"" +
-                  stopped +
-                  "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"20\",\"D1\":\"20\",\"Ta\":\"96\"},"
-                  "\"check\":null,\"message\":null,\"stop\":\"division\"}\n");
+    EXPECT_EQ(
+        run.out,
+        "{\"version\":\"2.01\",\"index\":0,\"file\":\"" + pitch +
+            "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"18\",\"D1\":\"16\",\"Ta\":\"73.52\","
+            "\"c\":\"9\",\"k\":\"0.9145\",\"P1\":\"1.829\",\"x2\":\"8\",\"T\":\"12.1779\","
+            "\"TRatio\":\"16.56\",\"a\":\"2.2222\",\"p\":\"13.3333\"},\"check\":\"Pitch\","
+            "\"message\":\"ピッチpが範囲外です。各項目を調整下さい。\",\"stop\":null}\n"
+            "{\"version\":\"2.01\",\"index\":1,\"file\":\"" +
+            stopped +
+            "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"20\",\"D1\":\"20\",\"Ta\":\"96\"},"
+            "\"check\":null,\"message\":null,\"stop\":{\"reason\":\"division\",\"at\":\"c\",\"line\":null,"
+            "\"text\":null}}\n");
 }
 
 TEST_F(CheckCommand, JsonNamesEveryKindOfStop)
@@ -122,7 +124,8 @@ TEST_F(CheckCommand, JsonNamesEveryKindOfStop)
     for (const Case& c : cases) {
         const Run run = check({"--json", compression("stop.Csp", c.changes)});
         EXPECT_EQ(run.status, kExitFailed);
-        EXPECT_NE(run.out.find(std::string("\"stop\":\"") + c.stop + "\""), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(std::string("\"stop\":{\"reason\":\"") + c.stop + "\""), std::string::npos)
+            << run.out;
     }
 }
 
@@ -203,8 +206,8 @@ TEST_F(CheckCommand, ExitStatus)
 
     // A file that cannot be read is reported on stderr and the others are still checked.
     const std::pair<std::string, std::string> unreadables[] = {
-        {missing, "ﾌｧｲﾙ " + missing + " は開けません"},
-        {folder, "ﾌｧｲﾙ " + folder + " は開けません（通常のファイルではありません）"}};
+        {missing, "ﾌｧｲﾙ " + missing + " は開けません（見つかりません）"},
+        {folder, "ﾌｧｲﾙ " + folder + " は開けません（フォルダです）"}};
     for (const auto& [unreadable, message] : unreadables) {
         const Run run = check({"--json", unreadable, broken});
         EXPECT_EQ(run.status, kExitUsage);

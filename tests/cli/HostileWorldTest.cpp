@@ -93,16 +93,16 @@ TEST_F(HostileWorld, FilesOverTheSheetsLimitAreRefusedAndTheOthersStillChecked)
 {
     const std::string huge = path("huge.Tsp");
     std::ofstream(huge, std::ios::binary) << std::string(2 * 1024 * 1024, '\n');
-    const std::string limit = ": 文字列の大きさが ﾒﾓ の制限を越えました.\n";
+    const std::string limit = " は開けません（文字列の大きさが ﾒﾓ の制限を越えました）.\n";
 
     const test::Finished check = runHelmaro({"check", "--json", huge, kData + "/example.Csp"});
     EXPECT_EQ(check.status, 2);
-    EXPECT_EQ(check.err, "helmaro check: " + huge + limit);
+    EXPECT_EQ(check.err, "helmaro check: ﾌｧｲﾙ " + huge + limit);
     EXPECT_NE(check.out.find("\"kind\":\"compression\""), std::string::npos) << check.out;
 
     const test::Finished print = runHelmaro({"print", huge, "-o", path("huge.pdf")});
     EXPECT_EQ(print.status, 2);
-    EXPECT_EQ(print.err, "helmaro print: " + huge + limit);
+    EXPECT_EQ(print.err, "helmaro print: ﾌｧｲﾙ " + huge + limit);
     EXPECT_FALSE(fs::exists(path("huge.pdf")));
 }
 
@@ -111,9 +111,11 @@ TEST_F(HostileWorld, WhatIsNotAFileIsRefusedWithoutWaiting)
     ASSERT_EQ(::mkfifo(path("fifo.Tsp").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", path("zero.Csp"));
     fs::create_directory(path("folder.Tsp"));
-    for (const std::string name : {"fifo.Tsp", "zero.Csp", "folder.Tsp"}) {
+    for (const auto& [name, cause] : {std::pair{"fifo.Tsp", "通常のファイルではありません"},
+                                      {"zero.Csp", "通常のファイルではありません"},
+                                      {"folder.Tsp", "フォルダです"}}) {
         const std::string file = path(name);
-        const std::string refused = "ﾌｧｲﾙ " + file + " は開けません（通常のファイルではありません）.\n";
+        const std::string refused = "ﾌｧｲﾙ " + file + " は開けません（" + cause + "）.\n";
         const test::Finished check = runHelmaro({"check", file, kData + "/example.Tsp"});
         EXPECT_EQ(check.status, 2) << name << " signal " << check.signal;
         EXPECT_EQ(check.err, "helmaro check: " + refused);

@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -22,8 +24,11 @@ namespace helmaro::test {
 
 struct RunOptions
 {
+    std::optional<std::string> stdinData;  // what standard input holds; else it is empty
     std::optional<std::string> stdoutFile; // instead of capturing it
     std::optional<rlim_t> fileSizeLimit;   // bytes; SIGXFSZ is then ignored
+    std::optional<std::string> folder;     // where it runs; else here
+    bool unprivileged = false; // run as "nobody" when the tests run as root, so that permissions bind
     unsigned seconds = 20;
 };
 
@@ -42,11 +47,22 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
         return {};
     }
+    // Standard input from a file of its own: any size, and no writer to keep alive.
+    FILE* input = std::tmpfile();
+    if (options.stdinData) {
+        std::fwrite(options.stdinData->data(), 1, options.stdinData->size(), input);
+        std::rewind(input);
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM");
+        ::unsetenv("XDG_RUNTIME_DIR"); // Qt would like one, and says so
+        ::dup2(::fileno(input), STDIN_FILENO);
+        if (options.folder && ::chdir(options.folder->c_str()) != 0) {
+            ::_exit(126);
+        }
         if (options.stdoutFile) {
             const int fd = ::open(options.stdoutFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(fd, STDOUT_FILENO);
@@ -59,6 +75,12 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
             const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (options.unprivileged && ::geteuid() == 0) {
+            constexpr gid_t kNobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+                ::_exit(126);
+            }
+        }
         ::alarm(options.seconds);
         std::vector<char*> argv{const_cast<char*>(HELMARO_EXECUTABLE)};
         for (const std::string& arg : args) {
@@ -70,6 +92,7 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
     }
     ::close(out[1]);
     ::close(err[1]);
+    std::fclose(input);
 
     Finished finished;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};

@@ -125,21 +125,41 @@ std::optional<FileFailure> writeAll(int fd, std::string_view bytes)
     return std::nullopt;
 }
 
-// The cause, in brackets, where it tells the user more than that the file failed.
-std::string causeOf(FileProblem problem, bool writing)
+} // namespace
+
+Expected<std::string, FileFailure> readStream(int fd, std::size_t limit, std::size_t expected)
 {
-    switch (problem) {
-    case FileProblem::NoSpace:
-        return writing ? "（ディスクの空き容量が不足しています）" : "";
-    case FileProblem::Directory:
-    case FileProblem::NotRegular:
-        return "（通常のファイルではありません）";
-    default:
-        return "";
+    std::string bytes;
+    const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
+    bytes.resize(std::min(most, expected + 1));
+    std::size_t filled = 0;
+    while (filled < most) {
+        if (filled == bytes.size()) {
+            bytes.resize(std::min(most, bytes.size() * 2 + 4096)); // longer than it said
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Unexpected(systemFailure(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
     }
+    if (filled > limit) {
+        return Unexpected(FileFailure{FileProblem::TooLarge});
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
-} // namespace
+std::optional<FileFailure> writeStream(int fd, std::string_view bytes)
+{
+    return writeAll(fd, bytes);
+}
 
 Expected<std::string, FileFailure> readRegularFile(const std::string& path, std::size_t limit)
 {
@@ -165,31 +185,7 @@ Expected<std::string, FileFailure> readRegularFile(const std::string& path, std:
         return Unexpected(*refused);
     }
 
-    std::string bytes;
-    const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
-    bytes.resize(std::min<std::size_t>(most, static_cast<std::size_t>(status.st_size) + 1));
-    std::size_t filled = 0;
-    while (filled < most) {
-        if (filled == bytes.size()) {
-            bytes.resize(std::min(most, bytes.size() * 2 + 4096)); // the file grew while read
-        }
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Unexpected(systemFailure(errno));
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    if (filled > limit) {
-        return Unexpected(FileFailure{FileProblem::TooLarge});
-    }
-    bytes.resize(filled);
-    return bytes;
+    return readStream(file.get(), limit, static_cast<std::size_t>(status.st_size));
 }
 
 std::optional<FileFailure> replaceFile(const std::string& path, std::string_view bytes)
@@ -257,17 +253,51 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
     return std::nullopt;
 }
 
-std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& failure)
+std::string_view causeOf(FileProblem problem)
 {
-    if (failure.problem == FileProblem::TooLarge) {
+    switch (problem) {
+    case FileProblem::Missing:
+        return "見つかりません";
+    case FileProblem::Directory:
+        return "フォルダです";
+    case FileProblem::NotRegular:
+        return "通常のファイルではありません";
+    case FileProblem::Denied:
+        return "アクセスが許可されていません";
+    case FileProblem::TooLarge:
         return "文字列の大きさが ﾒﾓ の制限を越えました";
+    case FileProblem::NoSpace:
+        return "ディスクの空き容量が不足しています";
+    case FileProblem::Other:
+        break;
     }
-    return "ﾌｧｲﾙ " + std::string(shownPath) + " は開けません" + causeOf(failure.problem, false);
+    return {};
+}
+
+std::string bracketedCause(FileProblem problem)
+{
+    const std::string_view cause = causeOf(problem);
+    return cause.empty() ? std::string() : "（" + std::string(cause) + "）";
+}
+
+std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& failure, Detail detail)
+{
+    if (failure.problem == FileProblem::TooLarge && detail == Detail::AsTheWindowsSayIt) {
+        return std::string(causeOf(failure.problem));
+    }
+    // The windows name only what their design does not cover: what is no file at all.
+    const bool named = detail == Detail::EveryCause || failure.problem == FileProblem::Directory ||
+                       failure.problem == FileProblem::NotRegular;
+    return "ﾌｧｲﾙ " + std::string(shownPath) + " は開けません" +
+           (named ? bracketedCause(failure.problem) : "");
 }
 
 std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure)
 {
-    return "ﾌｧｲﾙ " + std::string(shownPath) + " を作成できません" + causeOf(failure.problem, true);
+    const bool named = failure.problem == FileProblem::NoSpace || failure.problem == FileProblem::Directory ||
+                       failure.problem == FileProblem::NotRegular;
+    return "ﾌｧｲﾙ " + std::string(shownPath) + " を作成できません" +
+           (named ? bracketedCause(failure.problem) : "");
 }
 
 } // namespace helmaro

@@ -45,11 +45,30 @@ Expected<std::string, FileFailure> readRegularFile(const std::string& path, std:
 // for a new file. Returns the failure, or nothing when the file now holds exactly `bytes`.
 std::optional<FileFailure> replaceFile(const std::string& path, std::string_view bytes);
 
+// Everything from a descriptor (standard input), at most `limit` bytes; `expected` is a
+// guess of the size, to read in one go.
+Expected<std::string, FileFailure> readStream(int fd, std::size_t limit, std::size_t expected = 0);
+
+// All of `bytes` to a descriptor (standard output), every write checked.
+std::optional<FileFailure> writeStream(int fd, std::string_view bytes);
+
+// The cause of a failure in the user's words ("見つかりません"); empty for an unknown one. And
+// the same in brackets, to follow a message ("（見つかりません）"), or nothing.
+std::string_view causeOf(FileProblem problem);
+std::string bracketedCause(FileProblem problem);
+
 // What the user reads, with `shownPath` where the message names the file: "ﾌｧｲﾙ … は開けません"
-// and "ﾌｧｲﾙ … を作成できません", with the cause in brackets where it helps the user (a full
-// disk, something that is not a file); a file over the sheet's limit gets the sheet's own
-// message, which names no file.
-std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& failure);
+// and "ﾌｧｲﾙ … を作成できません". The windows keep their designed texts and add the cause in
+// brackets only for what their design does not cover (something that is no file, a full disk);
+// a file over the sheet's limit gets the sheet's own message, which names no file. The
+// commands name every cause.
+enum class Detail
+{
+    AsTheWindowsSayIt,
+    EveryCause,
+};
+std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& failure,
+                              Detail detail = Detail::AsTheWindowsSayIt);
 std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure);
 
 } // namespace helmaro

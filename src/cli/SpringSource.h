@@ -1,0 +1,31 @@
+#pragma once
+
+// A spring file as the commands name it: a path, or "-" for standard input, with its kind from
+// the --kind option or else the file's extension. It is read as the windows' "開く" reads: at
+// most the data sheet's limit, and from a path only what is a regular file.
+
+#include "cli/SpringCheck.h"
+#include "core/sheet/FileAccess.h"
+#include "core/text/Expected.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace helmaro {
+
+inline constexpr std::string_view kStandardStream = "-";
+
+// "tension" or "compression", as --kind and the JSON records name the kinds.
+std::optional<SpringKind> springKindNamed(std::string_view name);
+std::string_view springKindName(SpringKind kind);
+
+Expected<std::string, FileFailure> readSpringSource(const std::string& name);
+
+// What a command says of a source it cannot read: a stable code for scripts ("missing",
+// "directory", "not-regular", "denied", "too-large", "unreadable") and the message, which
+// names the file and the cause.
+std::string_view failureCode(FileProblem problem);
+std::string unreadableMessage(const std::string& name, const FileFailure& failure);
+
+} // namespace helmaro

@@ -1,0 +1,204 @@
+// The headless commands as scripts and CI jobs use them, through the real program: help and
+// "--" on every subcommand, usage errors on standard error, "-" for standard input and output,
+// one JSON record per argument in argument order, a quiet mode, a message of its own for each
+// way a file cannot be read, nothing on standard error but the program's own words, and the
+// documented exit statuses.
+
+#include "RunProgram.h"
+#include "support/ScratchFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+namespace helmaro {
+namespace {
+
+namespace fs = std::filesystem;
+using test::runHelmaro;
+
+const std::string kData = HELMARO_TEST_DATA;
+const std::string kTension = kData + "/example.Tsp";
+const std::string kCompression = kData + "/example.Csp";
+
+// The JSON records of a run, one a line.
+std::vector<nlohmann::json> records(const std::string& out)
+{
+    std::vector<nlohmann::json> parsed;
+    std::size_t start = 0;
+    for (std::size_t end = out.find('\n'); end != std::string::npos; end = out.find('\n', start)) {
+        parsed.push_back(nlohmann::json::parse(out.substr(start, end - start)));
+        start = end + 1;
+    }
+    EXPECT_EQ(start, out.size()) << "every record ends with a line break";
+    return parsed;
+}
+
+class Scripting : public testing::Test
+{
+protected:
+    std::string path(const std::string& name) const { return m_folder.path(name); }
+
+    test::ScratchFolder m_folder;
+};
+
+TEST_F(Scripting, HelpOnEveryCommandGoesToStandardOutput)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--help"},
+                                                                                      {"-h"},
+                                                                                      {"check", "--help"},
+                                                                                      {"check", "-h"},
+                                                                                      {"print", "--help"},
+                                                                                      {"print", "-h"}}) {
+        const test::Finished run = runHelmaro(args);
+        EXPECT_EQ(run.status, 0) << args.back();
+        EXPECT_NE(run.out.find("使い方:"), std::string::npos) << args.back();
+        EXPECT_EQ(run.err, "") << args.back();
+    }
+}
+
+TEST_F(Scripting, UsageErrorsGoToStandardErrorWithStatusTwo)
+{
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"check"},
+                                               {"check", "--xml", kTension},
+                                               {"check", "--kind", "spiral", kTension},
+                                               {"check", "notes.txt"},
+                                               {"check", "-"},
+                                               {"print", kTension},
+                                               {"print", "--bogus", kTension, "-o", path("x.pdf")},
+                                               {"print", "-", "-o", path("x.pdf")},
+                                               {"frobnicate"}}) {
+        const test::Finished run = runHelmaro(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(run.out, "") << args.back();
+        EXPECT_NE(run.err.find("使い方:"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(Scripting, DoubleDashEndsTheOptions)
+{
+    fs::copy_file(kTension, path("-odd.Tsp"));
+    test::RunOptions inTheFolder;
+    inTheFolder.folder = path("");
+    const test::Finished check = runHelmaro({"check", "--", "-odd.Tsp"}, inTheFolder);
+    EXPECT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(check.out.substr(0, 8), "-odd.Tsp");
+    const test::Finished print = runHelmaro({"print", "-o", "out.pdf", "--", "-odd.Tsp"}, inTheFolder);
+    EXPECT_EQ(print.status, 0) << print.err;
+    EXPECT_TRUE(fs::exists(path("out.pdf")));
+    EXPECT_EQ(runHelmaro({"check", "-odd.Tsp"}, inTheFolder).status, 2) << "without --, an unknown option";
+}
+
+TEST_F(Scripting, StandardInputAndOutputStandForAFile)
+{
+    test::RunOptions fromInput;
+    fromInput.stdinData = test::contents(kCompression);
+    const test::Finished check = runHelmaro({"check", "--json", "--kind", "compression", "-"}, fromInput);
+    EXPECT_EQ(check.status, 0) << check.err;
+    const std::vector<nlohmann::json> checked = records(check.out);
+    ASSERT_EQ(checked.size(), 1u);
+    EXPECT_EQ(checked[0]["file"], "-");
+    EXPECT_EQ(checked[0]["kind"], "compression");
+    EXPECT_EQ(checked[0]["results"]["k"], "0.2743");
+
+    fromInput.stdinData = test::contents(kTension);
+    const test::Finished print = runHelmaro({"print", "--kind=tension", "-", "-o", "-"}, fromInput);
+    EXPECT_EQ(print.status, 0) << print.err;
+    EXPECT_EQ(print.out.substr(0, 5), "%PDF-");
+    EXPECT_NE(print.out.find("%%EOF", print.out.size() - 8), std::string::npos) << "the whole PDF";
+    EXPECT_EQ(print.err, "");
+}
+
+TEST_F(Scripting, JsonHasARecordForEveryArgumentInOrder)
+{
+    const std::string missing = path("missing.Tsp");
+    const std::string folder = path("springs");
+    fs::create_directory(folder);
+    const std::string stopped = path("stopped.Csp");
+    std::string bytes = test::contents(kCompression);
+    bytes.replace(bytes.find("20\r\n"), 2, "2O"); // line 11, D2
+    m_folder.write("stopped.Csp", bytes);
+    const std::string foreign = path("spring\xFF.Tsp");
+    fs::copy_file(kTension, foreign);
+
+    const test::Finished run = runHelmaro({"check", "--json", kTension, missing, folder, stopped, foreign});
+    EXPECT_EQ(run.status, 2);
+    const std::vector<nlohmann::json> got = records(run.out);
+    ASSERT_EQ(got.size(), 5u) << run.out;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i]["index"], i);
+        EXPECT_EQ(got[i]["version"], "2.01");
+    }
+    EXPECT_EQ(got[0]["check"], "Passed");
+    EXPECT_EQ(got[1]["error"], "missing");
+    EXPECT_EQ(got[1]["message"], "ﾌｧｲﾙ " + missing + " は開けません（見つかりません）");
+    EXPECT_EQ(got[2]["error"], "directory");
+    EXPECT_EQ(got[3]["stop"], nlohmann::json::parse(R"({"reason":"parse","at":"D2","line":11,"text":"2O"})"));
+    EXPECT_EQ(got[3]["check"], nullptr);
+    EXPECT_EQ(got[4]["file"], path("spring\xEF\xBF\xBD.Tsp"))
+        << "replaced in the record, mapped back by index";
+    EXPECT_EQ(got[4]["check"], "Passed");
+}
+
+TEST_F(Scripting, EachWayOfNotReadingHasItsOwnMessage)
+{
+    const std::string folder = path("folder.Tsp");
+    fs::create_directory(folder);
+    const std::string locked = m_folder.write("locked.Tsp", test::contents(kTension));
+    ::chmod(locked.c_str(), 0);
+    ::chmod(path("").c_str(), 0711); // others may pass through the folder, not read the file
+    test::RunOptions unprivileged;
+    unprivileged.unprivileged = true;
+    const struct
+    {
+        std::string file;
+        std::string cause;
+    } cases[] = {{path("missing.Tsp"), "見つかりません"},
+                 {folder, "フォルダです"},
+                 {locked, "アクセスが許可されていません"}};
+    for (const auto& c : cases) {
+        const test::Finished run = runHelmaro({"check", c.file}, unprivileged);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "helmaro check: ﾌｧｲﾙ " + c.file + " は開けません（" + c.cause + "）.\n");
+    }
+}
+
+TEST_F(Scripting, QuietReportsNothingButTheStatus)
+{
+    std::string broken = test::contents(kCompression);
+    broken.replace(broken.find("10\r\n"), 2, "2 "); // two active coils
+    const std::string brokenFile = m_folder.write("broken.Csp", broken);
+    const struct
+    {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {{{"check", "-q", kTension, kCompression}, 0},
+                 {{"check", "--quiet", "--json", kTension, brokenFile}, 1},
+                 {{"check", "-q", brokenFile, path("missing.Csp")}, 2}};
+    for (const auto& c : cases) {
+        const test::Finished run = runHelmaro(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(Scripting, PrintSaysNothingWhenAllGoesWell)
+{
+    const test::Finished run = runHelmaro({"print", kCompression, "-o", path("spring.pdf")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "") << "Qt's own notes are not the program's";
+}
+
+TEST_F(Scripting, WithoutADisplayTheWindowsNameBothHeadlessCommands)
+{
+    const test::Finished run = runHelmaro({});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("helmaro check"), std::string::npos);
+    EXPECT_NE(run.err.find("helmaro print"), std::string::npos);
+}
+
+} // namespace
+} // namespace helmaro
