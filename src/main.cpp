@@ -1,11 +1,13 @@
-// Helmaro's entry point. With arguments it runs a headless subcommand, before and without any
-// GUI object, so that `helmaro check` works where there is no display; without arguments it
-// starts the windows.
+// Helmaro's entry point. A subcommand runs headless, before and without any GUI object, so that
+// `helmaro check` works where there is no display; without arguments, or with spring files to
+// open, it starts the windows.
 
 #include "cli/CommandLine.h"
+#include "cli/SpringCheck.h"
 #include "ui/print/PrintCommand.h"
 #include "ui/windows/Startup.h"
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -20,7 +22,12 @@ int main(int argc, char** argv)
     if (!args.empty() && args.front() == "print") {
         return helmaro::runPrintCommand(argc, argv); // needs Qt, but no display
     }
-    if (!args.empty()) {
+    // Spring files alone open in the windows, as a file manager passes them; anything else is
+    // a subcommand or a usage error.
+    const bool springFiles = std::all_of(args.begin(), args.end(), [](const std::string& arg) {
+        return !arg.starts_with('-') && helmaro::springKindOfPath(arg).has_value();
+    });
+    if (!springFiles) {
         return helmaro::runCommandLine(args, std::cout, std::cerr);
     }
     if (!helmaro::displayAvailable()) {
@@ -28,5 +35,5 @@ int main(int argc, char** argv)
                      "helmaro check と helmaro print です。\n";
         return 1;
     }
-    return helmaro::runWindows(argc, argv);
+    return helmaro::runWindows(argc, argv, args);
 }

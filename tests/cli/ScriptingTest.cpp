@@ -194,10 +194,16 @@ TEST_F(Scripting, PrintSaysNothingWhenAllGoesWell)
 
 TEST_F(Scripting, WithoutADisplayTheWindowsNameBothHeadlessCommands)
 {
-    const test::Finished run = runHelmaro({});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("helmaro check"), std::string::npos);
-    EXPECT_NE(run.err.find("helmaro print"), std::string::npos);
+    // With or without spring files to open.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{}, {kTension, kCompression}}) {
+        const test::Finished run = runHelmaro(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("helmaro check"), std::string::npos);
+        EXPECT_NE(run.err.find("helmaro print"), std::string::npos);
+    }
+    // Anything else than spring files is no request for the windows.
+    EXPECT_EQ(runHelmaro({kTension, "notes.txt"}).status, 2);
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 // speed buttons, the splash closed by its one timer and shown again as the about box, the
 // usage text, and "終了" on a calculation window ending the program.
 
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/MaterialBox.h"
 #include "ui/widgets/Resources.h"
+#include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/TensionSheetWindow.h"
 #include "ui/windows/TensionWindow.h"
 #include "ui/windows/TitleWindow.h"
 #include "ui/windows/UsageWindow.h"
@@ -131,6 +135,29 @@ TEST_F(Shell, TheButtonsOpenTheCalculationWindows)
     EXPECT_TRUE(tensionWindow->isVisible());
     QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("btnCsp")), Qt::LeftButton);
     EXPECT_TRUE(compressionWindow->isVisible());
+}
+
+// `helmaro spring.Tsp`, as a file manager starts it: each file goes in as "開く" would put it,
+// and its calculation window shows; a file that cannot be read is reported and left.
+TEST_F(Shell, SpringFilesNamedAtStartOpenInTheirWindows)
+{
+    QStringList reports;
+    ErrorReport::setReporter([&](const QString& text) { reports << text; });
+    mainWindow->show();
+    const std::string missing = std::string(HELMARO_TEST_DATA) + "/missing.Csp";
+    openSpringFiles({HELMARO_TEST_DATA "/example.Tsp", missing, HELMARO_TEST_DATA "/example.Csp"});
+    ErrorReport::setReporter({});
+
+    EXPECT_TRUE(tensionWindow->isVisible());
+    EXPECT_EQ(tensionWindow->field(TensionField::d)->text(), QStringLiteral("2"));
+    EXPECT_EQ(tensionWindow->field(TensionField::ShearModulus)->text(), QStringLiteral("8000"));
+    EXPECT_EQ(tensionWindow->materialBox()->currentText(), QStringLiteral("SWP"));
+    EXPECT_EQ(tensionSheetWindow->sheet().lineCount(), 41u);
+    EXPECT_TRUE(compressionWindow->isVisible());
+    EXPECT_EQ(compressionWindow->field(CompressionField::Name)->text(), QStringLiteral("試作ばね"));
+    EXPECT_EQ(compressionWindow->field(CompressionField::k)->text(), QStringLiteral("0.2743"));
+    EXPECT_EQ(reports,
+              QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(QString::fromStdString(missing))});
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Draws every picture of Helmaro anew and writes them into the folder given (res/ of the
-// repository): the five spring pictures, the hook length sketch, the splash rendering and the
-// speed button icons. The output is the same, byte for byte, on every run.
+// repository): the five spring pictures, the hook length sketch, the splash rendering, the
+// speed button icons, and the application and file type icons for the desktop's icon theme.
+// The output is the same, byte for byte, on every run.
 
+#include "AppIcons.h"
 #include "HookSketch.h"
 #include "Icons.h"
 #include "Splash.h"
@@ -9,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <cstdio>
@@ -23,6 +26,44 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
         return false;
     }
     return true;
+}
+
+bool save(const QByteArray& text, const QDir& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+        file.write(text) != text.size() || !file.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The desktop's icons, in the icon theme's folders: PNGs of every usual size and an SVG.
+bool saveThemeIcons(const QDir& folder)
+{
+    using namespace artwork;
+    const struct
+    {
+        const char* context;
+        const char* name;
+        VectorIcon (*draw)(IconDetail);
+    } icons[] = {{"apps", "org.helmaro.Helmaro", applicationIcon},
+                 {"mimetypes", "application-x-helmaro-tension-spring", tensionFileIcon},
+                 {"mimetypes", "application-x-helmaro-compression-spring", compressionFileIcon}};
+    bool ok = true;
+    for (const auto& icon : icons) {
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const VectorIcon shapes = icon.draw(size <= 24 ? IconDetail::Small : IconDetail::Large);
+            ok &=
+                save(renderIcon(shapes, size), folder,
+                     QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(icon.context, icon.name));
+        }
+        ok &= save(svgOf(icon.draw(IconDetail::Large)), folder,
+                   QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(icon.context, icon.name));
+    }
+    return ok;
 }
 
 } // namespace
@@ -62,5 +103,6 @@ int main(int argc, char** argv)
     for (const auto& [name, image] : pictures) {
         ok &= save(image, folder, QString::fromLatin1(name));
     }
+    ok &= saveThemeIcons(folder);
     return ok ? 0 : 1;
 }

@@ -12,3 +12,13 @@ void helmaro::initResources()
 {
     initHelmaroResources();
 }
+
+QIcon helmaro::applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 256}) {
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.helmaro.Helmaro.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}

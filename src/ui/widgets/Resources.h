@@ -2,11 +2,16 @@
 
 // The pictures that the program embeds (res/helmaro.qrc, drawn by tools/artwork), by name.
 
+#include <QIcon>
+
 namespace helmaro {
 
 // Registers the embedded pictures; call once before the first is used. (They live in a static
 // library, whose resource data the linker would otherwise leave out.)
 void initResources();
+
+// The application's icon in the sizes a window manager asks for.
+QIcon applicationIcon();
 
 namespace pictures {
 

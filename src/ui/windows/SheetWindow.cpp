@@ -15,11 +15,11 @@ namespace helmaro {
 
 namespace {
 
-std::string readSpringFileBytes(const QString& path)
+std::string readSpringFileBytes(const std::string& path, const QString& shown)
 {
-    auto bytes = readRegularFile(systemPath(path), kLargestSpringFile);
+    auto bytes = readRegularFile(path, kLargestSpringFile);
     if (!bytes) {
-        throw FileError::cannotOpen(path, bytes.error());
+        throw FileError::cannotOpen(shown, bytes.error());
     }
     return std::move(bytes).value();
 }
@@ -137,12 +137,20 @@ void SheetWindow::openSheet()
     if (!path) {
         return;
     }
+    openFile(systemPath(*path), *path);
+}
+
+bool SheetWindow::openFile(const std::string& path, const QString& shown)
+{
+    bool opened = false;
     ErrorReport::runGuarded([&] {
-        const DataSheet opened = readSpringFile(readSpringFileBytes(*path));
-        setSheet(opened);
-        writeBack(opened);
+        const DataSheet sheet = readSpringFile(readSpringFileBytes(path, shown));
+        setSheet(sheet);
+        writeBack(sheet);
         close();
+        opened = true;
     });
+    return opened;
 }
 
 void SheetWindow::printSheet()

@@ -66,6 +66,9 @@ public:
     void saveSheet();
     // "開く": a file into the sheet, its values written back into the calculation window.
     void openSheet();
+    // The same for a file already chosen (`path` as the system's bytes, `shown` as the user
+    // reads it); false when it could not be read, which the general error report has shown.
+    bool openFile(const std::string& path, const QString& shown);
     // "印刷": the drawing of the sheet as it stands.
     void printSheet();
 

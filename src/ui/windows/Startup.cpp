@@ -1,5 +1,6 @@
 #include "ui/windows/Startup.h"
 
+#include "core/Version.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/Resources.h"
 #include "ui/windows/MainWindow.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace helmaro {
@@ -18,12 +20,14 @@ bool displayAvailable()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-int runWindows(int& argc, char** argv)
+int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helmaro"));
+    QGuiApplication::setDesktopFileName(toQString(kApplicationId));
     QApplication::setFont(interfaceFont());
     initResources();
+    QApplication::setWindowIcon(applicationIcon());
     // The whole interface is Japanese, whatever the locale: so are Qt's own dialogs and
     // buttons, when Qt's translations are installed.
     QTranslator qtTexts;
@@ -34,6 +38,9 @@ int runWindows(int& argc, char** argv)
 
     createWindows();
     mainWindow->show();
+    if (!springFiles.empty()) {
+        QTimer::singleShot(0, [springFiles] { openSpringFiles(springFiles); });
+    }
     const int status = QApplication::exec();
     destroyWindows();
     return status;

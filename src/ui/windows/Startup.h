@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace helmaro {
 
-// Starts the windows and runs the event loop; returns the exit status.
-int runWindows(int& argc, char** argv);
+// Starts the windows, opens the spring files given once the main window is up, and runs the
+// event loop; returns the exit status.
+int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles);
 
 // Whether a display is there for the windows (or a platform was named for Qt).
 bool displayAvailable();

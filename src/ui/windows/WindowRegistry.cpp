@@ -1,5 +1,6 @@
 #include "ui/windows/WindowRegistry.h"
 
+#include "cli/SpringCheck.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/MainWindow.h"
@@ -7,6 +8,8 @@
 #include "ui/windows/TensionWindow.h"
 #include "ui/windows/TitleWindow.h"
 #include "ui/windows/UsageWindow.h"
+
+#include <QFile>
 
 namespace helmaro {
 
@@ -37,6 +40,21 @@ void createWindows()
     for (CalcWindow* window :
          {static_cast<CalcWindow*>(compressionWindow), static_cast<CalcWindow*>(tensionWindow)}) {
         QObject::connect(window, &CalcWindow::quitRequested, mainWindow, &QWidget::close);
+    }
+}
+
+void openSpringFiles(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        const bool tension = springKindOfPath(path) == SpringKind::Tension;
+        SheetWindow* sheet = tension ? static_cast<SheetWindow*>(tensionSheetWindow) : compressionSheetWindow;
+        if (sheet->openFile(path, QFile::decodeName(path.c_str()))) {
+            if (tension) {
+                mainWindow->showTensionWindow();
+            } else {
+                mainWindow->showCompressionWindow();
+            }
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 // program-wide reference. createWindows makes them in the order of start-up; the main window's
 // creation also makes the title window and shows it as the splash.
 
+#include <string>
+#include <vector>
+
 namespace helmaro {
 
 class MainWindow;
@@ -24,5 +27,9 @@ extern UsageWindow* usageWindow;
 
 void createWindows();
 void destroyWindows();
+
+// Opens spring files named on the command line, each as "開く" in its kind's data sheet would,
+// and shows the calculation window it went into. One that cannot be read is reported and left.
+void openSpringFiles(const std::vector<std::string>& paths);
 
 } // namespace helmaro
