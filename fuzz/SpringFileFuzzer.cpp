@@ -48,7 +48,7 @@ void checkReports(helmaro::SpringKind kind, const helmaro::DataSheet& sheet)
     if (text.empty() || text.back() != '\n') {
         fail("the text report is not complete lines");
     }
-    const std::string line = helmaro::jsonReport("spring", check);
+    const std::string line = helmaro::jsonReport({0, "spring"}, check);
     if (line.empty() || line.back() != '\n' || line.find('\n') != line.size() - 1) {
         fail("the JSON report is not one line");
     }
