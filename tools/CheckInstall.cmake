@@ -1,7 +1,8 @@
 # Installs the build into a scratch DESTDIR and checks what a packager would ship: every file in
 # its place and no program but helmaro, the desktop entry and the AppStream metadata under their
 # real validators, the file types' globs, and the installed program itself. Run as a test:
-#   cmake -DBUILD=<build folder> -DSCRATCH=<scratch folder> -DAPP_ID=<id> -DVERSION=<shown> -P CheckInstall.cmake
+#   cmake -DBUILD=<build folder> -DSCRATCH=<scratch folder> -DAPP_ID=<id> -DVERSION=<shown>
+#         -DLIBDIR=<library folder under the prefix> -DSPRING=<a .Tsp file> -P CheckInstall.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${SCRATCH}" "${CMAKE_COMMAND}" --install "${BUILD}" --prefix /usr
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -12,6 +13,7 @@ set(root "${SCRATCH}/usr")
 
 set(expected
     bin/helmaro
+    ${LIBDIR}/helmaro/helmaro-gui.so
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/mime/packages/${APP_ID}.xml
@@ -62,5 +64,11 @@ endif()
 run("${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY "${root}/bin/helmaro" --version)
 if(NOT output STREQUAL "Helmaro ${VERSION}\n")
     message(FATAL_ERROR "the installed helmaro says ${output}")
+endif()
+# The installed program finds its GUI module where it was installed.
+run("${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY "${root}/bin/helmaro" print "${SPRING}" -o
+    "${SCRATCH}/spring.pdf")
+if(NOT EXISTS "${SCRATCH}/spring.pdf")
+    message(FATAL_ERROR "the installed helmaro print wrote no PDF")
 endif()
 file(REMOVE_RECURSE "${SCRATCH}")

@@ -37,6 +37,9 @@ if(descriptionLines LESS 5)
 endif()
 
 execute_process(COMMAND dpkg-deb -c "${packages}" OUTPUT_VARIABLE contents)
+if(NOT contents MATCHES " ./usr/lib/([a-z0-9_-]+/)?helmaro/helmaro-gui.so\n")
+    message(FATAL_ERROR "the package lacks the GUI module")
+endif()
 foreach(file ./usr/bin/helmaro ./usr/share/man/man1/helmaro.1.gz ./usr/share/man/ja/man1/helmaro.1.gz
         ./usr/share/doc/helmaro/copyright ./usr/share/applications/org.helmaro.Helmaro.desktop)
     if(NOT contents MATCHES " ${file}\n")

@@ -157,8 +157,8 @@ TEST(EnterKey, PressesTheFocusedButtonEverywhere)
     for (const char* name : {"btnTsp", "btnCsp"}) {
         buttons.push_back(mainWindow->findChild<QPushButton*>(QString::fromLatin1(name)));
     }
-    for (QWidget* window : std::initializer_list<QWidget*>{tensionWindow, compressionWindow,
-                                                           tensionSheetWindow, compressionSheetWindow}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{tensionWindow(), compressionWindow(),
+                                                           tensionSheetWindow(), compressionSheetWindow()}) {
         for (const char* name :
              {"btnfile", "btnMain", "btnClose", "btnSave", "btnOpen", "btnPrint", "btnCancel"}) {
             if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name))) {

@@ -5,6 +5,7 @@
 #include "ui/widgets/Resources.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace helmaro {
@@ -135,6 +136,31 @@ TEST(Pictures, SketchSplashAndIconsHaveTheirSizes)
     }
     // The hook sketch lies on the window's own background.
     EXPECT_EQ(qAlpha(load(pictures::kHookLength).pixel(0, 0)), 0);
+}
+
+// A window shows each picture from a copy at the size of its box; it must look exactly as the
+// full picture stretched by the label did.
+TEST(Pictures, ShownCopiesAreTheFullPicturesAsALabelStretchesThem)
+{
+    const struct
+    {
+        const char* full;
+        const char* shown;
+        QSize size;
+    } cases[] = {{pictures::kRoundOpposite, pictures::kRoundOppositeShown, {153, 41}},
+                 {pictures::kRoundSame, pictures::kRoundSameShown, {153, 41}},
+                 {pictures::kUOpposite, pictures::kUOppositeShown, {153, 41}},
+                 {pictures::kUSame, pictures::kUSameShown, {153, 41}},
+                 {pictures::kCompression, pictures::kCompressionShown, {217, 65}},
+                 {pictures::kSplash, pictures::kSplashShown, {265, 177}}};
+    for (const auto& c : cases) {
+        const QImage stretched = QPixmap(QString::fromLatin1(c.full))
+                                     .toImage()
+                                     .scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_RGB32);
+        const QImage shown = load(c.shown).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, stretched) << c.shown;
+    }
 }
 
 } // namespace

@@ -42,9 +42,11 @@ TEST_F(Shell, MakesEveryWindowOnce)
 {
     ASSERT_NE(mainWindow, nullptr);
     EXPECT_EQ(titleWindow, mainWindow->titleWindow());
-    EXPECT_NE(compressionWindow, nullptr);
-    EXPECT_NE(tensionWindow, nullptr);
-    EXPECT_NE(usageWindow, nullptr);
+    // The others are made when first asked for, once.
+    EXPECT_EQ(compressionWindow(), compressionWindow());
+    EXPECT_EQ(tensionWindow(), tensionWindow());
+    EXPECT_EQ(tensionSheetWindow(), tensionSheetWindow());
+    EXPECT_EQ(usageWindow(), usageWindow());
     EXPECT_EQ(mainWindow->windowTitle(), QStringLiteral("Helmaro"));
     EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(233, 139));
 }
@@ -109,8 +111,8 @@ TEST_F(Shell, SplashClosesOnItsOneTimerAndBecomesTheAboutBox)
 
 TEST_F(Shell, UsageWindowHoldsTheTextReadOnly)
 {
-    QPlainTextEdit* memo = usageWindow->textView();
-    EXPECT_EQ(usageWindow->windowTitle(), QStringLiteral("使用方法"));
+    QPlainTextEdit* memo = usageWindow()->textView();
+    EXPECT_EQ(usageWindow()->windowTitle(), QStringLiteral("使用方法"));
     EXPECT_EQ(memo->blockCount(), 18);
     EXPECT_EQ(memo->document()->findBlockByNumber(0).text(), QStringLiteral("Helmaro使用方法"));
     EXPECT_EQ(memo->document()->findBlockByNumber(10).text(),
@@ -123,8 +125,8 @@ TEST_F(Shell, UsageWindowHoldsTheTextReadOnly)
 TEST_F(Shell, QuitOnACalculationWindowClosesTheMainWindow)
 {
     mainWindow->show();
-    tensionWindow->show();
-    QTest::mouseClick(tensionWindow->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
+    tensionWindow()->show();
+    QTest::mouseClick(tensionWindow()->findChild<QPushButton*>(QStringLiteral("btnClose")), Qt::LeftButton);
     EXPECT_FALSE(mainWindow->isVisible());
 }
 
@@ -132,9 +134,9 @@ TEST_F(Shell, TheButtonsOpenTheCalculationWindows)
 {
     mainWindow->show();
     QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("btnTsp")), Qt::LeftButton);
-    EXPECT_TRUE(tensionWindow->isVisible());
+    EXPECT_TRUE(tensionWindow()->isVisible());
     QTest::mouseClick(mainWindow->findChild<QPushButton*>(QStringLiteral("btnCsp")), Qt::LeftButton);
-    EXPECT_TRUE(compressionWindow->isVisible());
+    EXPECT_TRUE(compressionWindow()->isVisible());
 }
 
 // `helmaro spring.Tsp`, as a file manager starts it: each file goes in as "開く" would put it,
@@ -148,14 +150,14 @@ TEST_F(Shell, SpringFilesNamedAtStartOpenInTheirWindows)
     openSpringFiles({HELMARO_TEST_DATA "/example.Tsp", missing, HELMARO_TEST_DATA "/example.Csp"});
     ErrorReport::setReporter({});
 
-    EXPECT_TRUE(tensionWindow->isVisible());
-    EXPECT_EQ(tensionWindow->field(TensionField::d)->text(), QStringLiteral("2"));
-    EXPECT_EQ(tensionWindow->field(TensionField::ShearModulus)->text(), QStringLiteral("8000"));
-    EXPECT_EQ(tensionWindow->materialBox()->currentText(), QStringLiteral("SWP"));
-    EXPECT_EQ(tensionSheetWindow->sheet().lineCount(), 41u);
-    EXPECT_TRUE(compressionWindow->isVisible());
-    EXPECT_EQ(compressionWindow->field(CompressionField::Name)->text(), QStringLiteral("試作ばね"));
-    EXPECT_EQ(compressionWindow->field(CompressionField::k)->text(), QStringLiteral("0.2743"));
+    EXPECT_TRUE(tensionWindow()->isVisible());
+    EXPECT_EQ(tensionWindow()->field(TensionField::d)->text(), QStringLiteral("2"));
+    EXPECT_EQ(tensionWindow()->field(TensionField::ShearModulus)->text(), QStringLiteral("8000"));
+    EXPECT_EQ(tensionWindow()->materialBox()->currentText(), QStringLiteral("SWP"));
+    EXPECT_EQ(tensionSheetWindow()->sheet().lineCount(), 41u);
+    EXPECT_TRUE(compressionWindow()->isVisible());
+    EXPECT_EQ(compressionWindow()->field(CompressionField::Name)->text(), QStringLiteral("試作ばね"));
+    EXPECT_EQ(compressionWindow()->field(CompressionField::k)->text(), QStringLiteral("0.2743"));
     EXPECT_EQ(reports,
               QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(QString::fromStdString(missing))});
 }

@@ -28,6 +28,15 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
     return true;
 }
 
+// A picture as a window shows it: smoothly scaled to its box, as a label that stretches its
+// picture would draw it, so that a window can hold just what it shows.
+QImage shownAt(const QImage& full, int width, int height)
+{
+    const QImage scaled = full.convertToFormat(QImage::Format_RGB32)
+                              .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled.allGray() ? scaled.convertToFormat(QImage::Format_Grayscale8) : scaled;
+}
+
 bool save(const QByteArray& text, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
@@ -84,14 +93,27 @@ int main(int argc, char** argv)
     const QImage door = doorIcon();
     const QImage book = bookIcon();
     const QImage block = blockIcon();
+    const QImage tension[] = {
+        tensionPicture(Hooks::Round, Direction::Opposite), tensionPicture(Hooks::Round, Direction::Same),
+        tensionPicture(Hooks::U, Direction::Opposite), tensionPicture(Hooks::U, Direction::Same)};
+    const QImage compression = compressionPicture();
+    const QImage splash = splashPicture();
     const std::pair<const char*, QImage> pictures[] = {
-        {"pictures/imgTsp1.png", tensionPicture(Hooks::Round, Direction::Opposite)},
-        {"pictures/imgTsp2.png", tensionPicture(Hooks::Round, Direction::Same)},
-        {"pictures/imgTsp3.png", tensionPicture(Hooks::U, Direction::Opposite)},
-        {"pictures/imgTsp4.png", tensionPicture(Hooks::U, Direction::Same)},
-        {"pictures/imgCsp.png", compressionPicture()},
+        {"pictures/imgTsp1.png", tension[0]},
+        {"pictures/imgTsp2.png", tension[1]},
+        {"pictures/imgTsp3.png", tension[2]},
+        {"pictures/imgTsp4.png", tension[3]},
+        {"pictures/imgCsp.png", compression},
         {"pictures/hook-length.png", hookSketch()},
-        {"pictures/splash.png", splashPicture()},
+        {"pictures/splash.png", splash},
+        // As the windows show them: the tension pictures at 153 x 41, the compression picture at
+        // 217 x 65, the splash at 265 x 177.
+        {"pictures/shown/imgTsp1.png", shownAt(tension[0], 153, 41)},
+        {"pictures/shown/imgTsp2.png", shownAt(tension[1], 153, 41)},
+        {"pictures/shown/imgTsp3.png", shownAt(tension[2], 153, 41)},
+        {"pictures/shown/imgTsp4.png", shownAt(tension[3], 153, 41)},
+        {"pictures/shown/imgCsp.png", shownAt(compression, 217, 65)},
+        {"pictures/shown/splash.png", shownAt(splash, 265, 177)},
         {"icons/quit.png", door},
         {"icons/quit-disabled.png", disabledVariant(door)},
         {"icons/usage.png", book},

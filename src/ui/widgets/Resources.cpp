@@ -16,7 +16,7 @@ void helmaro::initResources()
 QIcon helmaro::applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 256}) {
+    for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.helmaro.Helmaro.png").arg(size),
                      QSize(size, size));
     }

@@ -22,6 +22,16 @@ inline constexpr const char* kUOpposite = ":/pictures/imgTsp3.png";
 inline constexpr const char* kUSame = ":/pictures/imgTsp4.png";
 inline constexpr const char* kCompression = ":/pictures/imgCsp.png";
 inline constexpr const char* kHookLength = ":/pictures/hook-length.png";
+
+// The same pictures as the windows show them, at the size of their boxes (smoothly scaled by
+// tools/artwork exactly as a stretching label would draw them), so that a window holds only
+// what it shows.
+inline constexpr const char* kRoundOppositeShown = ":/pictures/shown/imgTsp1.png";
+inline constexpr const char* kRoundSameShown = ":/pictures/shown/imgTsp2.png";
+inline constexpr const char* kUOppositeShown = ":/pictures/shown/imgTsp3.png";
+inline constexpr const char* kUSameShown = ":/pictures/shown/imgTsp4.png";
+inline constexpr const char* kCompressionShown = ":/pictures/shown/imgCsp.png";
+inline constexpr const char* kSplashShown = ":/pictures/shown/splash.png";
 inline constexpr const char* kSplash = ":/pictures/splash.png";
 
 inline constexpr const char* kQuitIcon = ":/icons/quit.png";

@@ -52,8 +52,7 @@ CompressionWindow::CompressionWindow()
     auto* picture = new QLabel(inputs);
     picture->setObjectName(QStringLiteral("imgCsp"));
     picture->setGeometry(32, 312, 217, 65);
-    picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(QString::fromLatin1(pictures::kCompression)));
+    picture->setPixmap(QPixmap(QString::fromLatin1(pictures::kCompressionShown)));
 
     QGroupBox* results = addGroup(QStringLiteral("計算結果"), {288, 32, 289, 409}, "GroupBox2");
     addResultRows<F>(results, kResultRows);

@@ -108,12 +108,12 @@ QToolButton* MainWindow::addSpeedButton(const char* name, int x, const QString& 
 
 void MainWindow::showTensionWindow()
 {
-    showModeless(tensionWindow);
+    showModeless(tensionWindow());
 }
 
 void MainWindow::showCompressionWindow()
 {
-    showModeless(compressionWindow);
+    showModeless(compressionWindow());
 }
 
 void MainWindow::showAbout()
@@ -123,7 +123,7 @@ void MainWindow::showAbout()
 
 void MainWindow::showUsage()
 {
-    usageWindow->exec();
+    usageWindow()->exec();
 }
 
 void MainWindow::quit()

@@ -14,14 +14,13 @@
 
 namespace helmaro {
 
-bool displayAvailable()
-{
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles)
 {
+    // The windows are painted by the CPU; loading the X server's OpenGL integration would only
+    // slow the start.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helmaro"));
     QGuiApplication::setDesktopFileName(toQString(kApplicationId));

@@ -9,7 +9,4 @@ namespace helmaro {
 // event loop; returns the exit status.
 int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles);
 
-// Whether a display is there for the windows (or a platform was named for Qt).
-bool displayAvailable();
-
 } // namespace helmaro

@@ -78,13 +78,12 @@ TensionWindow::TensionWindow()
     m_same = new QRadioButton(QStringLiteral("同方向"), direction);
     m_same->setObjectName(QStringLiteral("rbtnTsp2"));
     m_same->setGeometry(272, 8, 113, 17);
-    const char* paths[] = {pictures::kRoundOpposite, pictures::kRoundSame, pictures::kUOpposite,
-                           pictures::kUSame};
+    const char* paths[] = {pictures::kRoundOppositeShown, pictures::kRoundSameShown,
+                           pictures::kUOppositeShown, pictures::kUSameShown};
     for (int i = 0; i < 4; ++i) {
         auto* picture = new QLabel(direction);
         picture->setObjectName(QStringLiteral("imgTsp%1").arg(i + 1));
         picture->setGeometry(i % 2 == 0 ? 32 : 224, 24, 153, 41);
-        picture->setScaledContents(true);
         picture->setPixmap(QPixmap(QString::fromLatin1(paths[i])));
         m_hookPictures[i] = picture;
     }

@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/PictureLabel.h"
 #include "ui/widgets/Resources.h"
 
 #include <QFrame>
@@ -74,11 +75,9 @@ TitleWindow::TitleWindow(QWidget* owner)
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(16, 16, 393, 241);
-    auto* image = new QLabel(panel);
+    auto* image = new PictureLabel(panel, pictures::kSplashShown);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(136, 24, 265, 177);
-    image->setScaledContents(true);
-    image->setPixmap(QPixmap(QString::fromLatin1(pictures::kSplash)));
 
     // The labels lie over the picture; the two transparent ones let it show round the letters.
     serifLabel(panel, "Label1", 24, 120, QStringLiteral("Vantrel"), 21, true, false);

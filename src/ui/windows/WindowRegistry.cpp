@@ -10,44 +10,87 @@
 #include "ui/windows/UsageWindow.h"
 
 #include <QFile>
+#include <memory>
 
 namespace helmaro {
 
 MainWindow* mainWindow = nullptr;
 TitleWindow* titleWindow = nullptr;
-CompressionWindow* compressionWindow = nullptr;
-CompressionSheetWindow* compressionSheetWindow = nullptr;
-TensionWindow* tensionWindow = nullptr;
-TensionSheetWindow* tensionSheetWindow = nullptr;
-UsageWindow* usageWindow = nullptr;
+
+namespace {
+
+// Those made on first use, destroyed in the reverse order of their making.
+std::unique_ptr<CompressionWindow> theCompressionWindow;
+std::unique_ptr<CompressionSheetWindow> theCompressionSheetWindow;
+std::unique_ptr<TensionWindow> theTensionWindow;
+std::unique_ptr<TensionSheetWindow> theTensionSheetWindow;
+std::unique_ptr<UsageWindow> theUsageWindow;
+
+// "ﾌｧｲﾙ,印刷" shows the data sheet modally over its calculation window, and "終了" closes the
+// main window, which ends the program.
+template <class SheetWindowFor>
+void connectCalculationWindow(CalcWindow* window, SheetWindowFor sheet)
+{
+    QObject::connect(window, &CalcWindow::dataSheetRequested, window, [sheet] { sheet()->exec(); });
+    QObject::connect(window, &CalcWindow::quitRequested, mainWindow, &QWidget::close);
+}
+
+} // namespace
+
+CompressionWindow* compressionWindow()
+{
+    if (!theCompressionWindow) {
+        theCompressionWindow = std::make_unique<CompressionWindow>();
+        connectCalculationWindow(theCompressionWindow.get(), compressionSheetWindow);
+    }
+    return theCompressionWindow.get();
+}
+
+CompressionSheetWindow* compressionSheetWindow()
+{
+    if (!theCompressionSheetWindow) {
+        theCompressionSheetWindow = std::make_unique<CompressionSheetWindow>(compressionWindow());
+    }
+    return theCompressionSheetWindow.get();
+}
+
+TensionWindow* tensionWindow()
+{
+    if (!theTensionWindow) {
+        theTensionWindow = std::make_unique<TensionWindow>();
+        connectCalculationWindow(theTensionWindow.get(), tensionSheetWindow);
+    }
+    return theTensionWindow.get();
+}
+
+TensionSheetWindow* tensionSheetWindow()
+{
+    if (!theTensionSheetWindow) {
+        theTensionSheetWindow = std::make_unique<TensionSheetWindow>(tensionWindow());
+    }
+    return theTensionSheetWindow.get();
+}
+
+UsageWindow* usageWindow()
+{
+    if (!theUsageWindow) {
+        theUsageWindow = std::make_unique<UsageWindow>();
+    }
+    return theUsageWindow.get();
+}
 
 void createWindows()
 {
     mainWindow = new MainWindow;
     titleWindow = mainWindow->titleWindow();
-    compressionWindow = new CompressionWindow;
-    compressionSheetWindow = new CompressionSheetWindow(compressionWindow);
-    tensionWindow = new TensionWindow;
-    tensionSheetWindow = new TensionSheetWindow(tensionWindow);
-    usageWindow = new UsageWindow;
-
-    // "ﾌｧｲﾙ,印刷" shows the data sheet window modally over its calculation window.
-    QObject::connect(tensionWindow, &CalcWindow::dataSheetRequested, tensionSheetWindow, &QDialog::exec);
-    QObject::connect(compressionWindow, &CalcWindow::dataSheetRequested, compressionSheetWindow,
-                     &QDialog::exec);
-
-    // "終了" on a calculation window closes the main window, which ends the program.
-    for (CalcWindow* window :
-         {static_cast<CalcWindow*>(compressionWindow), static_cast<CalcWindow*>(tensionWindow)}) {
-        QObject::connect(window, &CalcWindow::quitRequested, mainWindow, &QWidget::close);
-    }
 }
 
 void openSpringFiles(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths) {
         const bool tension = springKindOfPath(path) == SpringKind::Tension;
-        SheetWindow* sheet = tension ? static_cast<SheetWindow*>(tensionSheetWindow) : compressionSheetWindow;
+        SheetWindow* sheet =
+            tension ? static_cast<SheetWindow*>(tensionSheetWindow()) : compressionSheetWindow();
         if (sheet->openFile(path, QFile::decodeName(path.c_str()))) {
             if (tension) {
                 mainWindow->showTensionWindow();
@@ -60,19 +103,14 @@ void openSpringFiles(const std::vector<std::string>& paths)
 
 void destroyWindows()
 {
-    delete usageWindow;
-    delete tensionSheetWindow;
-    delete tensionWindow;
-    delete compressionSheetWindow;
-    delete compressionWindow;
+    theUsageWindow.reset();
+    theTensionSheetWindow.reset();
+    theTensionWindow.reset();
+    theCompressionSheetWindow.reset();
+    theCompressionWindow.reset();
     delete mainWindow; // owns the title window
     mainWindow = nullptr;
     titleWindow = nullptr;
-    compressionWindow = nullptr;
-    compressionSheetWindow = nullptr;
-    tensionWindow = nullptr;
-    tensionSheetWindow = nullptr;
-    usageWindow = nullptr;
 }
 
 } // namespace helmaro

@@ -1,8 +1,10 @@
 #pragma once
 
-// The program's windows, one instance of each for the whole run, each reached through its
-// program-wide reference. createWindows makes them in the order of start-up; the main window's
-// creation also makes the title window and shows it as the splash.
+// The program's windows, one instance of each for the whole run. The main window, whose
+// creation makes the title window and shows it as the splash, is made at start-up; each other
+// window the first time it is needed, so that start-up builds only what the user sees first
+// (a window appears within a few milliseconds of the click that first asks for it). Each is
+// reached through its program-wide accessor, and lives until destroyWindows.
 
 #include <string>
 #include <vector>
@@ -19,11 +21,12 @@ class CompressionSheetWindow;
 
 extern MainWindow* mainWindow;
 extern TitleWindow* titleWindow;
-extern CompressionWindow* compressionWindow;
-extern CompressionSheetWindow* compressionSheetWindow;
-extern TensionWindow* tensionWindow;
-extern TensionSheetWindow* tensionSheetWindow;
-extern UsageWindow* usageWindow;
+
+CompressionWindow* compressionWindow();
+CompressionSheetWindow* compressionSheetWindow();
+TensionWindow* tensionWindow();
+TensionSheetWindow* tensionSheetWindow();
+UsageWindow* usageWindow();
 
 void createWindows();
 void destroyWindows();
