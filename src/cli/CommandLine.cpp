@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CheckCommand.h"
+#include "cli/DesignCommand.h"
 #include "core/Version.h"
 
 #include <ostream>
@@ -15,6 +16,8 @@ std::string usageText()
            "                                            設計基準を確かめます\n"
            "  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます\n"
            "                                            （画面不要）\n"
+           "  helmaro design tension|compression [オプション]\n"
+           "                                            荷重と寸法の条件を満たすばねを探します\n"
            "  helmaro -h | --help                       この説明を表示します\n"
            "  helmaro --version                         版を表示します\n"
            "\n"
@@ -27,10 +30,23 @@ std::string usageText()
            "print のオプション:\n"
            "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
            "  --kind KIND       check と同じ\n"
+           "design のオプション:\n"
+           "  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）\n"
+           "  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）\n"
+           "  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）\n"
+           "  --nt N            圧縮ばね: 座巻数（既定 1）\n"
+           "  --od-max D        最大外径 mm（必須）\n"
+           "  --id-min D        最小内径 mm\n"
+           "  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に\n"
+           "  --G G             横弾性係数 kgf/mm2（材料の値より優先）\n"
+           "  --tol PCT         荷重の許容差 %（既定 5）\n"
+           "  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）\n"
+           "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"
            "\n"
            "終了状態: 0 すべて計算でき設計基準を満たす（print は PDF を書けた）、\n"
            "          1 設計基準違反または計算停止あり、\n"
-           "          2 使い方の誤り、読めないファイル、または書けない出力あり\n";
+           "          2 使い方の誤り、読めないファイル、または書けない出力あり\n"
+           "          design は 0 見つかった、1 見つからない、2 使い方の誤り\n";
 }
 
 int usageError(std::ostream& err, std::string_view command, const std::string& problem)
@@ -85,6 +101,9 @@ int runCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
     }
     if (command == "check") {
         return runCheck(args.subspan(1), out, err);
+    }
+    if (command == "design") {
+        return runDesign(args.subspan(1), out, err);
     }
     return usageError(err, "", "不明な引数です: " + command);
 }

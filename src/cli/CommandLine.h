@@ -7,6 +7,7 @@
 //
 //   helmaro check [--json] [-q|--quiet] [--kind KIND] [--] FILE...
 //   helmaro print [--kind KIND] -o OUT.pdf|- [--] FILE|-
+//   helmaro design tension|compression --P1 P --x1 X ... [--json]
 //   helmaro -h|--help | --version
 
 #include <iosfwd>

@@ -4,6 +4,7 @@
 // way a file cannot be read, nothing on standard error but the program's own words, and the
 // documented exit statuses.
 
+#include "JsonRecords.h"
 #include "RunProgram.h"
 #include "support/ScratchFolder.h"
 
@@ -16,24 +17,12 @@ namespace helmaro {
 namespace {
 
 namespace fs = std::filesystem;
+using test::records;
 using test::runHelmaro;
 
 const std::string kData = HELMARO_TEST_DATA;
 const std::string kTension = kData + "/example.Tsp";
 const std::string kCompression = kData + "/example.Csp";
-
-// The JSON records of a run, one a line.
-std::vector<nlohmann::json> records(const std::string& out)
-{
-    std::vector<nlohmann::json> parsed;
-    std::size_t start = 0;
-    for (std::size_t end = out.find('\n'); end != std::string::npos; end = out.find('\n', start)) {
-        parsed.push_back(nlohmann::json::parse(out.substr(start, end - start)));
-        start = end + 1;
-    }
-    EXPECT_EQ(start, out.size()) << "every record ends with a line break";
-    return parsed;
-}
 
 class Scripting : public testing::Test
 {

@@ -54,13 +54,17 @@ TEST_F(Shell, MakesEveryWindowOnce)
 TEST_F(Shell, MenusHaveTheirAcceleratorsAndSeparator)
 {
     const QList<QAction*> menus = mainWindow->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("ヘルプ(&H)"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("設計(&D)"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("ヘルプ(&H)"));
     const QList<QAction*> file = menus[0]->menu()->actions();
     ASSERT_EQ(file.size(), 1);
     EXPECT_EQ(file[0]->text(), QStringLiteral("終了(&C)"));
-    const QList<QAction*> help = menus[1]->menu()->actions();
+    const QList<QAction*> design = menus[1]->menu()->actions();
+    ASSERT_EQ(design.size(), 1);
+    EXPECT_EQ(design[0]->text(), QStringLiteral("条件からばねを探す(&S)..."));
+    const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 3);
     EXPECT_EQ(help[0]->text(), QStringLiteral("バージョン情報(&A)"));
     EXPECT_TRUE(help[1]->isSeparator());

@@ -79,6 +79,13 @@ void centreOnFirstShow(QWidget* window)
     new CentreOnFirstShow(window);
 }
 
+void showAndActivate(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 namespace {
 
 // Clicks its button on Enter while the button has the focus.

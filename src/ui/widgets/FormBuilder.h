@@ -31,6 +31,9 @@ QFrame* addLoweredPanel(QWidget* parent, const QRect& geometry, const char* name
 void setClientSize(QWidget* window, int width, int height);
 void centreOnFirstShow(QWidget* window);
 
+// Shows a modeless window, brought to the front and active.
+void showAndActivate(QWidget* window);
+
 // Enter and the keypad's Enter press the button while it has the focus, as Space does.
 void pressOnEnter(QPushButton* button);
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/Resources.h"
 #include "ui/windows/CompressionWindow.h"
+#include "ui/windows/DesignWindow.h"
 #include "ui/windows/TensionWindow.h"
 #include "ui/windows/TitleWindow.h"
 #include "ui/windows/UsageWindow.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int kClientWidth = 233;
 constexpr int kClientHeight = 139;
-
-void showModeless(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 } // namespace
 
@@ -70,6 +64,11 @@ MainWindow::MainWindow()
     file->setObjectName(QStringLiteral("KF1"));
     QAction* exit = file->addAction(QStringLiteral("終了(&C)"), this, &MainWindow::quit);
     exit->setObjectName(QStringLiteral("Exit1"));
+    QMenu* design = menuBar()->addMenu(QStringLiteral("設計(&D)"));
+    design->setObjectName(QStringLiteral("KD1"));
+    QAction* search =
+        design->addAction(QStringLiteral("条件からばねを探す(&S)..."), this, &MainWindow::showDesignWindow);
+    search->setObjectName(QStringLiteral("Design1"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("KH1"));
     QAction* about = help->addAction(QStringLiteral("バージョン情報(&A)"), this, &MainWindow::showAbout);
@@ -108,12 +107,17 @@ QToolButton* MainWindow::addSpeedButton(const char* name, int x, const QString& 
 
 void MainWindow::showTensionWindow()
 {
-    showModeless(tensionWindow());
+    showAndActivate(tensionWindow());
 }
 
 void MainWindow::showCompressionWindow()
 {
-    showModeless(compressionWindow());
+    showAndActivate(compressionWindow());
+}
+
+void MainWindow::showDesignWindow()
+{
+    showAndActivate(designWindow());
 }
 
 void MainWindow::showAbout()

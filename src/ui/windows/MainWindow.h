@@ -1,8 +1,8 @@
 #pragma once
 
-// The main window: a small launcher for the two calculation windows, the about box and the
-// usage text; closing it ends the program. Its creation shows the title window as the splash,
-// which a single timer closes two seconds later.
+// The main window: a small launcher for the two calculation windows, the design window, the
+// about box and the usage text; closing it ends the program. Its creation shows the title window as the
+// splash, which a single timer closes two seconds later.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -26,6 +26,7 @@ public:
 
     void showTensionWindow();
     void showCompressionWindow();
+    void showDesignWindow();
     void showAbout();
     void showUsage();
     void quit();

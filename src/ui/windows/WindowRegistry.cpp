@@ -3,6 +3,7 @@
 #include "cli/SpringCheck.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
+#include "ui/windows/DesignWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/TensionSheetWindow.h"
 #include "ui/windows/TensionWindow.h"
@@ -25,6 +26,7 @@ std::unique_ptr<CompressionSheetWindow> theCompressionSheetWindow;
 std::unique_ptr<TensionWindow> theTensionWindow;
 std::unique_ptr<TensionSheetWindow> theTensionSheetWindow;
 std::unique_ptr<UsageWindow> theUsageWindow;
+std::unique_ptr<DesignWindow> theDesignWindow;
 
 // "ﾌｧｲﾙ,印刷" shows the data sheet modally over its calculation window, and "終了" closes the
 // main window, which ends the program.
@@ -79,6 +81,14 @@ UsageWindow* usageWindow()
     return theUsageWindow.get();
 }
 
+DesignWindow* designWindow()
+{
+    if (!theDesignWindow) {
+        theDesignWindow = std::make_unique<DesignWindow>();
+    }
+    return theDesignWindow.get();
+}
+
 void createWindows()
 {
     mainWindow = new MainWindow;
@@ -103,6 +113,7 @@ void openSpringFiles(const std::vector<std::string>& paths)
 
 void destroyWindows()
 {
+    theDesignWindow.reset();
     theUsageWindow.reset();
     theTensionSheetWindow.reset();
     theTensionWindow.reset();

@@ -18,6 +18,7 @@ class TensionWindow;
 class UsageWindow;
 class TensionSheetWindow;
 class CompressionSheetWindow;
+class DesignWindow;
 
 extern MainWindow* mainWindow;
 extern TitleWindow* titleWindow;
@@ -27,6 +28,7 @@ CompressionSheetWindow* compressionSheetWindow();
 TensionWindow* tensionWindow();
 TensionSheetWindow* tensionSheetWindow();
 UsageWindow* usageWindow();
+DesignWindow* designWindow();
 
 void createWindows();
 void destroyWindows();

@@ -1,0 +1,185 @@
+#include "cli/DesignListing.h"
+
+#include "cli/TerminalText.h"
+#include "core/Version.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+namespace helmaro {
+
+namespace {
+
+// A column of the table: its head, its unit and, for a result, which one.
+template <class Result>
+struct Column
+{
+    std::string_view head;
+    std::string_view unit;
+    std::optional<Result> result; // none for the inputs, the rank and the mass
+};
+
+template <std::size_t N, class Result>
+Column<Result> resultColumn(const std::array<Quantity, N>& quantities, Result result)
+{
+    const Quantity& quantity = quantities[static_cast<std::size_t>(result)];
+    return {quantity.symbol.empty() ? quantity.caption : quantity.symbol, quantity.unit, result};
+}
+
+template <class Result>
+std::string shownText(const Candidate<Result>& candidate, Result result)
+{
+    for (const auto& reached : candidate.results) {
+        if (reached.result == result) {
+            return reached.text;
+        }
+    }
+    return {};
+}
+
+// The lines of the table, each cell right-aligned under a head as wide as its widest cell.
+std::string tableLines(const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            widths[i] = std::max(widths[i], displayWidth(row[i]));
+        }
+    }
+    std::string lines;
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            line += rightAligned(row[i], widths[i] + (i == 0 ? 0 : 2));
+        }
+        lines += line + '\n';
+    }
+    return lines;
+}
+
+std::string heading(std::size_t found)
+{
+    if (found <= kShownCandidates) {
+        return "条件を満たすばね: " + std::to_string(found) + " 件（応力比の小さい順）\n";
+    }
+    return "条件を満たすばね: " + std::to_string(found) + " 件中 " + std::to_string(kShownCandidates) +
+           " 件（応力比の小さい順）\n";
+}
+
+template <class Result>
+std::string table(const DesignReport<Result>& report, const std::vector<Column<Result>>& resultColumns,
+                  bool freeLengthFound)
+{
+    if (report.candidates.empty()) {
+        return "条件を満たすばねは見つかりませんでした。\n最も多くのばねを外した条件: " +
+               std::string(report.reason) + "\n";
+    }
+    std::vector<std::vector<std::string>> rows(2);
+    const auto addHead = [&](std::string_view head, std::string_view unit) {
+        rows[0].emplace_back(head);
+        rows[1].emplace_back(unit);
+    };
+    addHead("順位", "");
+    addHead("d", "mm");
+    addHead("D2", "mm");
+    addHead("Na", "巻");
+    if (freeLengthFound) {
+        addHead("x0", "mm");
+    }
+    for (const auto& column : resultColumns) {
+        addHead(column.head, column.unit);
+    }
+    addHead("質量", "g");
+
+    const std::size_t shown = report.candidates.size();
+    for (std::size_t rank = 0; rank < shown; ++rank) {
+        const Candidate<Result>& candidate = report.candidates[rank];
+        std::vector<std::string> row{std::to_string(rank + 1), candidate.d, candidate.D2, candidate.Na};
+        if (freeLengthFound) {
+            row.push_back(candidate.x0);
+        }
+        for (const auto& column : resultColumns) {
+            row.push_back(shownText(candidate, *column.result));
+        }
+        row.push_back(massText(candidate.mass));
+        rows.push_back(std::move(row));
+    }
+    return heading(report.found) + tableLines(rows);
+}
+
+nlohmann::ordered_json resultsRecord(const auto& candidate, const auto& quantities)
+{
+    nlohmann::ordered_json results = nlohmann::ordered_json::object();
+    for (const auto& reached : candidate.results) {
+        results[std::string(quantities[static_cast<std::size_t>(reached.result)].key)] = reached.text;
+    }
+    return results;
+}
+
+template <class Result, class MakeInputs, std::size_t N>
+std::string records(const DesignReport<Result>& report, std::string_view kind,
+                    const std::array<Quantity, N>& quantities, MakeInputs inputs)
+{
+    std::string lines;
+    const std::size_t shown = report.candidates.size();
+    for (std::size_t rank = 0; rank < shown; ++rank) {
+        const Candidate<Result>& candidate = report.candidates[rank];
+        nlohmann::ordered_json record;
+        record["version"] = std::string(kShownVersion);
+        record["index"] = rank;
+        record["found"] = report.found;
+        record["kind"] = kind;
+        record["inputs"] = inputs(candidate);
+        record["results"] = resultsRecord(candidate, quantities);
+        record["check"] = "Passed";
+        record["mass"] = std::round(static_cast<double>(candidate.mass) * 100) / 100;
+        lines += record.dump() + '\n';
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string designTable(const DesignReport<TensionResult>& report)
+{
+    const auto column = [](TensionResult result) { return resultColumn(TensionResultQuantities, result); };
+    return table(report,
+                 {column(TensionResult::x0), column(TensionResult::k), column(TensionResult::P1),
+                  column(TensionResult::P2), column(TensionResult::T), column(TensionResult::TRatio)},
+                 false);
+}
+
+std::string designTable(const DesignReport<CompressionResult>& report)
+{
+    const auto column = [](CompressionResult result) {
+        return resultColumn(CompressionResultQuantities, result);
+    };
+    return table(report,
+                 {column(CompressionResult::k), column(CompressionResult::P1), column(CompressionResult::x2),
+                  column(CompressionResult::T), column(CompressionResult::TRatio)},
+                 true);
+}
+
+std::string designRecords(const DesignReport<TensionResult>& report)
+{
+    return records(report, "tension", TensionResultQuantities, [](const Candidate<TensionResult>& candidate) {
+        return nlohmann::ordered_json{{"d", candidate.d}, {"D2", candidate.D2}, {"Na", candidate.Na}};
+    });
+}
+
+std::string designRecords(const DesignReport<CompressionResult>& report, const std::string& Nt)
+{
+    return records(report, "compression", CompressionResultQuantities,
+                   [&](const Candidate<CompressionResult>& candidate) {
+                       return nlohmann::ordered_json{{"d", candidate.d},
+                                                     {"D2", candidate.D2},
+                                                     {"Na", candidate.Na},
+                                                     {"Nt", Nt},
+                                                     {"x0", candidate.x0}};
+                   });
+}
+
+} // namespace helmaro

@@ -1,0 +1,23 @@
+#pragma once
+
+// The two forms of `helmaro design`'s answer: a table for reading, with the values the
+// calculation window would show, and one JSON record per spring for scripts, holding its inputs
+// under the window's symbols and its results under the names `helmaro check --json` uses.
+
+#include "core/design/SpringDesign.h"
+
+#include <string>
+
+namespace helmaro {
+
+// The heading line, the table and its column heads, each line ended by a line break.
+std::string designTable(const DesignReport<TensionResult>& report);
+std::string designTable(const DesignReport<CompressionResult>& report);
+
+// One line of JSON per listed spring: {"version", "index" (its rank, from 0), "found" (how many
+// were found in all), "kind", "inputs": {"d", "D2", "Na"[, "Nt", "x0"]}, "results": {key: text},
+// "check": "Passed", "mass": grams}.
+std::string designRecords(const DesignReport<TensionResult>& report);
+std::string designRecords(const DesignReport<CompressionResult>& report, const std::string& Nt);
+
+} // namespace helmaro

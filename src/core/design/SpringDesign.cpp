@@ -1,0 +1,603 @@
+#include "core/design/SpringDesign.h"
+
+#include "core/calc/NumberText.h"
+#include "core/design/WireDiameters.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+
+namespace helmaro {
+
+namespace {
+
+constexpr Extended kPi = std::numbers::pi_v<Extended>;
+
+// Why a spring tried was not a candidate; the most frequent reason is reported when none is.
+enum class Rejection
+{
+    SpringIndex,
+    ActiveCoils,
+    FreeLength,
+    SolidHeight,
+    StressRatio,
+    AspectRatio,
+    Pitch,
+    Loads,
+    Stopped,
+};
+
+std::string_view reasonText(Rejection rejection, bool tension)
+{
+    switch (rejection) {
+    case Rejection::SpringIndex:
+        return "ばね指数が範囲外になります";
+    case Rejection::ActiveCoils:
+        return "有効巻数が3巻未満になります";
+    case Rejection::FreeLength:
+        return tension ? "自然長が取付長を超えます" : "荷重長または密着高さが自然長を超えます";
+    case Rejection::SolidHeight:
+        return "密着高さが荷重長を超えます";
+    case Rejection::StressRatio:
+        return "応力比が上限を超えます";
+    case Rejection::AspectRatio:
+        return "縦横比が範囲外になります";
+    case Rejection::Pitch:
+        return "ピッチが大きすぎます";
+    case Rejection::Loads:
+        return "荷重が許容差に収まりません";
+    case Rejection::Stopped:
+        break;
+    }
+    return "計算が途中で止まります";
+}
+
+// How finely a range of free lengths is tried (see designCompression), and the longest length
+// searched.
+constexpr long kFreeLengthSteps = 100;
+constexpr Extended kLongestLength = 100000;
+
+constexpr std::string_view kNoSpace = "最大外径・最小内径の中に収まる線径とコイル外径がありません";
+
+Rejection rejectionOf(TensionCheck check)
+{
+    switch (check) {
+    case TensionCheck::SpringIndex:
+        return Rejection::SpringIndex;
+    case TensionCheck::ActiveCoils:
+        return Rejection::ActiveCoils;
+    case TensionCheck::FreeLength:
+    case TensionCheck::InstalledLength:
+        return Rejection::FreeLength;
+    case TensionCheck::StressRatio:
+    case TensionCheck::Passed:
+        break;
+    }
+    return Rejection::StressRatio;
+}
+
+Rejection rejectionOf(CompressionCheck check)
+{
+    switch (check) {
+    case CompressionCheck::SpringIndex:
+        return Rejection::SpringIndex;
+    case CompressionCheck::ActiveCoils:
+        return Rejection::ActiveCoils;
+    case CompressionCheck::FreeLength:
+        return Rejection::FreeLength;
+    case CompressionCheck::SolidHeight:
+        return Rejection::SolidHeight;
+    case CompressionCheck::AspectRatio:
+        return Rejection::AspectRatio;
+    case CompressionCheck::Pitch:
+        return Rejection::Pitch;
+    case CompressionCheck::StressRatio:
+    case CompressionCheck::Passed:
+        break;
+    }
+    return Rejection::StressRatio;
+}
+
+class Tally
+{
+public:
+    void add(Rejection rejection, std::size_t count = 1) { m_counts[rejection] += count; }
+    std::string_view mostFrequent(bool tension) const
+    {
+        if (m_counts.empty()) {
+            return kNoSpace;
+        }
+        const auto most = std::max_element(m_counts.begin(), m_counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        return reasonText(most->first, tension);
+    }
+
+private:
+    std::map<Rejection, std::size_t> m_counts;
+};
+
+// A requirement's text as a number, or the problem with it.
+struct Numbers
+{
+    std::optional<DesignProblem> problem;
+
+    Extended operator()(std::string_view field, const std::string& text, const char* what)
+    {
+        const std::optional<Extended> value = parseNumberText(text);
+        if (!value && !problem) {
+            // A particle after a Latin symbol reads better with a blank before it.
+            std::string name(what);
+            if (static_cast<unsigned char>(name.back()) < 0x80) {
+                name += ' ';
+            }
+            problem = DesignProblem{field, name + (text.empty() ? "を入力してください"
+                                                                : "の「" + text + "」は数値ではありません")};
+        }
+        return value.value_or(0);
+    }
+
+    void require(bool holds, std::string_view field, const char* message)
+    {
+        if (!holds && !problem) {
+            problem = DesignProblem{field, message};
+        }
+    }
+};
+
+struct Space
+{
+    Extended G;
+    Extended odMax;
+    std::optional<Extended> idMin;
+    Extended tolerance; // as a fraction
+    Extended density;   // grams per cubic millimetre
+};
+
+// The wire's density by its name: stainless steels, the copper alloys, else steel.
+Extended densityOf(std::string_view material)
+{
+    const auto starts = [&](std::string_view prefix) { return material.substr(0, prefix.size()) == prefix; };
+    if (starts("SUS")) {
+        return 7.93e-3L;
+    }
+    if (starts("C17")) {
+        return 8.25e-3L; // beryllium copper
+    }
+    if (starts("C26") || starts("C27") || starts("C28")) {
+        return 8.5e-3L; // brass
+    }
+    if (starts("C75") || starts("C77")) {
+        return 8.7e-3L; // nickel silver
+    }
+    if (starts("C51") || starts("C52")) {
+        return 8.8e-3L; // phosphor bronze
+    }
+    return 7.85e-3L;
+}
+
+Space spaceOf(const DesignSpace& space, Numbers& numbers)
+{
+    Space parsed{};
+    parsed.odMax = numbers("od-max", space.odMax, "最大外径");
+    numbers.require(parsed.odMax > 0, "od-max", "最大外径は正の値にしてください");
+    if (!space.idMin.empty()) {
+        parsed.idMin = numbers("id-min", space.idMin, "最小内径");
+        numbers.require(*parsed.idMin >= 0, "id-min", "最小内径は0以上にしてください");
+    }
+    parsed.G = numbers("G", space.G, "横弾性係数");
+    numbers.require(parsed.G > 0, "G", "横弾性係数は正の値にしてください");
+    parsed.tolerance = (space.tolerance.empty() ? 5 : numbers("tol", space.tolerance, "荷重の許容差")) / 100;
+    numbers.require(parsed.tolerance >= 0, "tol", "荷重の許容差は0以上にしてください");
+    parsed.density = densityOf(space.material);
+    return parsed;
+}
+
+// A number of tenths or quarters as the text a user would type: "20", "20.3", "10.25".
+std::string decimalText(long units, int perUnit)
+{
+    std::string text = std::to_string(units / perUnit);
+    const long rest = units % perUnit;
+    if (rest != 0) {
+        // A tenth is one digit; a quarter is 25, 50 or 75 hundredths, "5" for the half.
+        const std::string fraction = perUnit == 10 ? std::to_string(rest) : std::to_string(rest * 25);
+        text += "." + (fraction == "50" ? std::string("5") : fraction);
+    }
+    return text;
+}
+
+// The outer diameters to try for a wire, in tenths of a millimetre: inside the space, and with
+// the spring index from 4 to 15 (a mean diameter of 4 to 15 wire diameters).
+std::pair<long, long> outerDiameters(Extended d, const Space& space)
+{
+    Extended lowest = 5 * d;
+    if (space.idMin) {
+        lowest = std::max(lowest, *space.idMin + 2 * d);
+    }
+    const Extended highest = std::min(16 * d, space.odMax);
+    if (lowest > highest) {
+        return {1, 0}; // none
+    }
+    return {static_cast<long>(std::ceil(lowest * 10 - 1e-9L)),
+            static_cast<long>(std::floor(highest * 10 + 1e-9L))};
+}
+
+// Whether a shown result lies within the tolerance of what was asked.
+template <class Result>
+bool within(const std::vector<ResultText<Result>>& results, Result result, Extended wanted,
+            Extended tolerance)
+{
+    for (const auto& reached : results) {
+        if (reached.result == result) {
+            const Extended shown = parseNumberText(reached.text).value_or(0);
+            return std::fabs(shown - wanted) <= tolerance * std::fabs(wanted) + 1e-12L;
+        }
+    }
+    return false;
+}
+
+template <class Result>
+Extended shownValue(const std::vector<ResultText<Result>>& results, Result result)
+{
+    for (const auto& reached : results) {
+        if (reached.result == result) {
+            return parseNumberText(reached.text).value_or(0);
+        }
+    }
+    return 0;
+}
+
+// The best kShownCandidates of all found and their count: the least stress ratio as shown,
+// then the least mass, then the smallest inputs, so the order never depends on the search's
+// own. Only the best are kept while searching, in a heap whose top is the worst of them.
+template <class Result>
+class BestCandidates
+{
+public:
+    void add(Candidate<Result> candidate)
+    {
+        ++m_found;
+        if (m_best.size() == kShownCandidates) {
+            if (!better(candidate, m_best.front())) {
+                return;
+            }
+            std::pop_heap(m_best.begin(), m_best.end(), better);
+            m_best.pop_back();
+        }
+        m_best.push_back(std::move(candidate));
+        std::push_heap(m_best.begin(), m_best.end(), better);
+    }
+
+    void report(DesignReport<Result>& report)
+    {
+        std::sort_heap(m_best.begin(), m_best.end(), better);
+        report.candidates = std::move(m_best);
+        report.found = m_found;
+    }
+
+private:
+    static bool better(const Candidate<Result>& a, const Candidate<Result>& b)
+    {
+        if (a.ratio != b.ratio) {
+            return a.ratio < b.ratio;
+        }
+        if (a.mass != b.mass) {
+            return a.mass < b.mass;
+        }
+        const auto key = [](const Candidate<Result>& c) {
+            const auto value = [](const std::string& text) { return parseNumberText(text).value_or(0); };
+            return std::array{value(c.d), value(c.D2), value(c.Na), value(c.x0)};
+        };
+        return key(a) < key(b);
+    }
+
+    std::vector<Candidate<Result>> m_best;
+    std::size_t m_found = 0;
+};
+
+// Whether every spring of this wire and coil diameter breaks the stress rule, whatever its free
+// length, given what one of them shows. The stress is proportional to the load, and no
+// candidate carries less than `leastLoad`; the shown texts are rounded to their last digit, so
+// the bound takes the least that they may stand for.
+bool overstressedAtLeastLoad(const std::vector<ResultText<CompressionResult>>& results, Extended leastLoad)
+{
+    const Extended shownLoad = shownValue(results, CompressionResult::P1);
+    const Extended shownPercent = shownValue(results, CompressionResult::TRatio);
+    if (shownLoad <= 0 || shownPercent <= 0) {
+        return false;
+    }
+    constexpr Extended kLastDigit = 1e-4L; // of the load in kgf, and of the ratio as a fraction
+    CompressionValues least{};
+    least.TRatio = (shownPercent / 100 - kLastDigit) * (leastLoad - kLastDigit) / (shownLoad + kLastDigit);
+    const auto stress =
+        std::find_if(CompressionRules.begin(), CompressionRules.end(),
+                     [](const CompressionRule& rule) { return rule.check == CompressionCheck::StressRatio; });
+    return stress->broken(least);
+}
+
+// The rule that a compression spring of one wire and coil diameter surely breaks, judged before
+// its recomputation from the values that decide the geometric rules, estimated here. Only a
+// verdict that holds with those values 1 % either way counts, far beyond any difference in the
+// last bits from the recomputation's own, which judges every spring that is not skipped here.
+class GeometryEstimate
+{
+public:
+    // The rules whose values the estimate holds; any other rule is left to the recomputation.
+    static bool decidedByGeometry(CompressionCheck check)
+    {
+        switch (check) {
+        case CompressionCheck::SpringIndex:
+        case CompressionCheck::ActiveCoils:
+        case CompressionCheck::FreeLength:
+        case CompressionCheck::SolidHeight:
+        case CompressionCheck::AspectRatio:
+        case CompressionCheck::Pitch:
+            return true;
+        case CompressionCheck::StressRatio:
+        case CompressionCheck::Passed:
+            break;
+        }
+        return false;
+    }
+
+    GeometryEstimate(Extended d, Extended Dm, Extended Nt, Extended x1)
+    {
+        m_values.d = d;
+        m_values.Dm = Dm;
+        m_values.Nt = Nt;
+        m_values.x1 = x1;
+    }
+
+    std::optional<CompressionCheck> surelyBroken(Extended x0, Extended Na)
+    {
+        CompressionValues& v = m_values;
+        v.x0 = x0;
+        v.Na = Na;
+        const Extended c = v.Dm / v.d;
+        const Extended x2 = v.d * (2 * v.Nt + Na - 1);
+        const Extended a = x0 / v.Dm;
+        const Extended p = x0 / Na;
+        const Extended pDm = p / v.Dm;
+        const auto scale = [&](Extended factor) {
+            v.c = c * factor;
+            v.x2 = x2 * factor;
+            v.a = a * factor;
+            v.p = p * factor;
+            v.pDm = pDm * factor;
+        };
+        // The rules broken with the values 1 % less, then those of them still broken with the
+        // values 1 % more.
+        scale(0.99L);
+        unsigned brokenBothWays = 0;
+        for (std::size_t i = 0; i < CompressionRules.size(); ++i) {
+            const CompressionRule& rule = CompressionRules[i];
+            if (decidedByGeometry(rule.check) && rule.broken(v)) {
+                brokenBothWays |= 1U << i;
+            }
+        }
+        if (brokenBothWays == 0) {
+            return std::nullopt;
+        }
+        scale(1.01L);
+        for (unsigned left = brokenBothWays; left != 0; left &= left - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(left));
+            if (!CompressionRules[i].broken(v)) {
+                brokenBothWays &= ~(1U << i);
+            }
+        }
+        if (brokenBothWays == 0) {
+            return std::nullopt;
+        }
+        return CompressionRules[static_cast<std::size_t>(std::countr_zero(brokenBothWays))].check;
+    }
+
+private:
+    CompressionValues m_values{};
+};
+
+// The active coils that give a spring of this wire and mean diameter the rate, in quarter turns
+// rounded to the nearest; none when that is less than a quarter or beyond any spring made.
+std::optional<long> activeQuarters(Extended d, Extended Dm, Extended G, Extended rate)
+{
+    const Extended quarters = d * d * d * d * G / (8 * Dm * Dm * Dm * rate) * 4;
+    if (!(quarters >= 0.5L && quarters < 4e6L)) {
+        return std::nullopt;
+    }
+    return std::lround(quarters);
+}
+
+Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density)
+{
+    return density * (kPi / 4 * d * d) * (kPi * Dm * turns);
+}
+
+} // namespace
+
+std::string massText(Extended grams)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(grams));
+    return text;
+}
+
+Expected<DesignReport<TensionResult>, DesignProblem> designTension(const TensionRequirement& requirement)
+{
+    Numbers numbers;
+    const Space space = spaceOf(requirement.space, numbers);
+    const Extended G = space.G;
+    const Extended x1 = numbers("x1", requirement.x1, "取付長 x1");
+    const Extended P1 = numbers("P1", requirement.P1, "取付荷重 P1");
+    const Extended x2 = numbers("x2", requirement.x2, "荷重長 x2");
+    const Extended P2 = numbers("P2", requirement.P2, "荷重 P2");
+    if (requirement.hooks == HookKind::U) {
+        numbers("U1", requirement.U1, "フック長 U1");
+        numbers("U2", requirement.U2, "フック長 U2");
+    }
+    numbers.require(x1 > 0, "x1", "取付長 x1 は正の値にしてください");
+    numbers.require(x2 > x1, "x2", "荷重長 x2 は取付長 x1 より長くしてください");
+    numbers.require(P2 > P1, "P2", "荷重 P2 は取付荷重 P1 より大きくしてください");
+    if (numbers.problem) {
+        return Unexpected(*numbers.problem);
+    }
+
+    // The rate the two loads ask for fixes the active coils of each wire and diameter.
+    const Extended rate = (P2 - P1) / (x2 - x1);
+    DesignReport<TensionResult> report;
+    BestCandidates<TensionResult> best;
+    Tally tally;
+    for (const std::string_view dText : StandardWireDiameters) {
+        const Extended d = *parseNumberText(dText);
+        const auto [first, last] = outerDiameters(d, space);
+        for (long tenths = first; tenths <= last; ++tenths) {
+            const Extended D2 = tenths / 10.0L;
+            const Extended Dm = D2 - d;
+            const std::optional<long> quarters = activeQuarters(d, Dm, G, rate);
+            if (!quarters) {
+                tally.add(Rejection::ActiveCoils);
+                continue;
+            }
+            Candidate<TensionResult> candidate;
+            candidate.d = dText;
+            candidate.D2 = decimalText(tenths, 10);
+            candidate.Na = decimalText(*quarters, 4);
+            TensionOutcome outcome = RecomputeTension({requirement.hooks, candidate.d, candidate.D2,
+                                                       requirement.U1, requirement.U2, candidate.Na,
+                                                       requirement.x1, requirement.x2, requirement.space.G});
+            if (outcome.stop) {
+                tally.add(Rejection::Stopped);
+            } else if (*outcome.check != TensionCheck::Passed) {
+                tally.add(rejectionOf(*outcome.check));
+            } else if (!within(outcome.texts, TensionResult::P1, P1, space.tolerance) ||
+                       !within(outcome.texts, TensionResult::P2, P2, space.tolerance)) {
+                tally.add(Rejection::Loads);
+            } else {
+                candidate.ratio = shownValue(outcome.texts, TensionResult::TRatio);
+                candidate.mass =
+                    wireMass(d, Dm, *quarters / 4.0L + 2, space.density); // the hooks as a turn each
+                candidate.results = std::move(outcome.texts);
+                best.add(std::move(candidate));
+            }
+        }
+    }
+    best.report(report);
+    if (report.candidates.empty()) {
+        report.reason = tally.mostFrequent(true);
+    }
+    return report;
+}
+
+Expected<DesignReport<CompressionResult>, DesignProblem>
+designCompression(const CompressionRequirement& requirement)
+{
+    Numbers numbers;
+    const Space space = spaceOf(requirement.space, numbers);
+    const Extended G = space.G;
+    const Extended Nt = numbers("nt", requirement.Nt, "座巻数 Nt");
+    const Extended x0Min = numbers("x0", requirement.x0Min, "自然長 x0");
+    const Extended x0Max = requirement.x0Max.empty() ? x0Min : numbers("x0", requirement.x0Max, "自然長 x0");
+    const Extended x1 = numbers("x1", requirement.x1, "荷重長 x1");
+    const Extended P1 = numbers("P1", requirement.P1, "荷重 P1");
+    numbers.require(Nt >= 0, "nt", "座巻数 Nt は0以上にしてください");
+    numbers.require(x1 > 0, "x1", "荷重長 x1 は正の値にしてください");
+    numbers.require(P1 > 0, "P1", "荷重 P1 は正の値にしてください");
+    numbers.require(x0Min > x1, "x0", "自然長 x0 は荷重長 x1 より長くしてください");
+    numbers.require(x0Max >= x0Min, "x0", "自然長 x0 の範囲は短い方から長い方へ指定してください");
+    numbers.require(x0Max <= kLongestLength, "x0", "自然長 x0 は 100000 mm 以下にしてください");
+    if (numbers.problem) {
+        return Unexpected(*numbers.problem);
+    }
+
+    // The free lengths to try: the one asked for, or the whole range on a 0.5 mm step, a
+    // coarser one of whole half millimetres over a range longer than 50 mm, so that at most
+    // kFreeLengthSteps + 1 lengths are tried.
+    std::vector<std::string> freeLengths;
+    if (requirement.x0Max.empty()) {
+        freeLengths.push_back(requirement.x0Min);
+    } else {
+        const long from = static_cast<long>(std::ceil(x0Min * 2 - 1e-9L));
+        const long to = static_cast<long>(std::floor(x0Max * 2 + 1e-9L));
+        const long step = std::max(1L, (to - from + kFreeLengthSteps - 1) / kFreeLengthSteps);
+        for (long halves = from; halves <= to; halves += step) {
+            freeLengths.push_back(decimalText(halves * 5, 10));
+        }
+    }
+
+    std::vector<Extended> freeLengthValues;
+    for (const std::string& x0Text : freeLengths) {
+        freeLengthValues.push_back(*parseNumberText(x0Text));
+    }
+
+    DesignReport<CompressionResult> report;
+    BestCandidates<CompressionResult> best;
+    Tally tally;
+    for (const std::string_view dText : StandardWireDiameters) {
+        const Extended d = *parseNumberText(dText);
+        const auto [first, last] = outerDiameters(d, space);
+        for (long tenths = first; tenths <= last; ++tenths) {
+            const Extended Dm = tenths / 10.0L - d;
+            bool probed = false; // whether a spring of this wire and diameter was recomputed yet
+            GeometryEstimate estimate(d, Dm, Nt, x1);
+            for (std::size_t i = 0; i < freeLengths.size(); ++i) {
+                const std::string& x0Text = freeLengths[i];
+                const Extended x0 = freeLengthValues[i];
+                // The rate that gives P1 at x1 from this free length.
+                const Extended rate = P1 / (x0 - x1);
+                const std::optional<long> quarters = activeQuarters(d, Dm, G, rate);
+                if (!quarters) {
+                    tally.add(Rejection::ActiveCoils);
+                    continue;
+                }
+                if (const std::optional<CompressionCheck> broken =
+                        estimate.surelyBroken(x0, *quarters / 4.0L);
+                    broken && probed) {
+                    tally.add(rejectionOf(*broken));
+                    continue;
+                }
+                Candidate<CompressionResult> candidate;
+                candidate.d = dText;
+                candidate.D2 = decimalText(tenths, 10);
+                candidate.Na = decimalText(*quarters, 4);
+                candidate.x0 = x0Text;
+                CompressionOutcome outcome =
+                    RecomputeCompression({candidate.d, candidate.D2, candidate.Na, requirement.Nt, x0Text,
+                                          requirement.x1, requirement.space.G});
+                if (outcome.stop) {
+                    tally.add(Rejection::Stopped);
+                    continue;
+                }
+                // What the first spring recomputed shows holds for every free length of this wire
+                // and diameter: the spring index, and a stress too high even at the least load
+                // within the tolerance.
+                if (!probed) {
+                    probed = true;
+                    const bool index = *outcome.check == CompressionCheck::SpringIndex;
+                    if (index || overstressedAtLeastLoad(outcome.texts, P1 * (1 - space.tolerance))) {
+                        tally.add(index ? Rejection::SpringIndex : Rejection::StressRatio,
+                                  freeLengths.size() - i);
+                        break;
+                    }
+                }
+                if (*outcome.check != CompressionCheck::Passed) {
+                    tally.add(rejectionOf(*outcome.check));
+                } else if (!within(outcome.texts, CompressionResult::P1, P1, space.tolerance)) {
+                    tally.add(Rejection::Loads);
+                } else {
+                    candidate.ratio = shownValue(outcome.texts, CompressionResult::TRatio);
+                    candidate.mass = wireMass(d, Dm, *quarters / 4.0L + 2 * Nt, space.density);
+                    candidate.results = std::move(outcome.texts);
+                    best.add(std::move(candidate));
+                }
+            }
+        }
+    }
+    best.report(report);
+    if (report.candidates.empty()) {
+        report.reason = tally.mostFrequent(false);
+    }
+    return report;
+}
+
+} // namespace helmaro

@@ -1,0 +1,182 @@
+// `helmaro design` through the real program: the springs it lists are the search's, in the same
+// order, and each, written into a spring file, checks to the very results it was listed with; a
+// requirement nothing meets exits 1 with the reason; usage errors exit 2 and say what is wrong.
+
+#include "JsonRecords.h"
+#include "RunProgram.h"
+#include "core/calc/CompressionField.h"
+#include "core/calc/CompressionFieldTable.h"
+#include "core/calc/TensionField.h"
+#include "core/calc/TensionFieldTable.h"
+#include "core/design/SpringDesign.h"
+#include "core/sheet/SpringFile.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace helmaro {
+namespace {
+
+using test::records;
+using test::runHelmaro;
+
+const std::string kData = HELMARO_TEST_DATA;
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// The requirement of the first tension worked example, asked with its own loads.
+const std::vector<std::string> kTensionExample{"design",   "tension", "--P1",   "2.6467", "--x1",
+                                               "60",       "--P2",    "5.3901", "--x2",   "70",
+                                               "--od-max", "20",      "--G",    "8000"};
+const std::vector<std::string> kCompressionRange{"design",   "compression", "--P1",       "12",       "--x1",
+                                                 "35",       "--x0",        "45..55",     "--od-max", "30",
+                                                 "--id-min", "8",           "--material", "SWO~"};
+
+template <class Result>
+void expectSameList(const std::vector<nlohmann::json>& listed, const DesignReport<Result>& report,
+                    const auto& quantities)
+{
+    ASSERT_EQ(listed.size(), report.candidates.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const Candidate<Result>& c = report.candidates[i];
+        const nlohmann::json& record = listed[i];
+        EXPECT_EQ(record["index"], i);
+        EXPECT_EQ(record["found"], report.found);
+        EXPECT_EQ(record["check"], "Passed");
+        EXPECT_EQ(record["inputs"]["d"], c.d) << i;
+        EXPECT_EQ(record["inputs"]["D2"], c.D2) << i;
+        EXPECT_EQ(record["inputs"]["Na"], c.Na) << i;
+        ASSERT_EQ(record["results"].size(), c.results.size());
+        for (const auto& reached : c.results) {
+            EXPECT_EQ(
+                record["results"][std::string(quantities[static_cast<std::size_t>(reached.result)].key)],
+                reached.text);
+        }
+    }
+}
+
+TEST(DesignCommand, ListsTheSearchsSpringsInItsOrder)
+{
+    const test::Finished tension = runHelmaro(with(kTensionExample, {"--json"}));
+    EXPECT_EQ(tension.status, 0) << tension.err;
+    const auto expectedTension =
+        designTension({{"", "8000", "20", "", "5"}, HookKind::Round, "", "", "60", "2.6467", "70", "5.3901"});
+    expectSameList(records(tension.out), expectedTension.value(), TensionResultQuantities);
+
+    const test::Finished compression = runHelmaro(with(kCompressionRange, {"--json"}));
+    EXPECT_EQ(compression.status, 0) << compression.err;
+    const auto expectedCompression =
+        designCompression({{"SWO～", "8000", "30", "8", "5"}, "1", "45", "55", "35", "12"});
+    ASSERT_GT(expectedCompression.value().found, kShownCandidates) << "the list is cut at 50";
+    const auto listed = records(compression.out);
+    expectSameList(listed, expectedCompression.value(), CompressionResultQuantities);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i]["inputs"]["Nt"], "1");
+        EXPECT_EQ(listed[i]["inputs"]["x0"], expectedCompression.value().candidates[i].x0);
+    }
+
+    const test::Finished table = runHelmaro(kCompressionRange);
+    EXPECT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find(std::to_string(expectedCompression.value().found) + " 件中 50 件"),
+              std::string::npos)
+        << table.out;
+    EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 3 + 50)
+        << "heading, two head lines, 50 rows";
+}
+
+// A listed spring typed into its window, here its spring file, gives the listed results and
+// breaks no rule.
+template <class Field, std::size_t N>
+void expectChecksAsListed(const std::string& example, const std::string& extension,
+                          const nlohmann::json& record, const std::array<FieldInfo<Field>, N>& fields)
+{
+    DataSheet sheet = readSpringFile(test::contents(example));
+    for (const auto& input : record["inputs"].items()) {
+        const std::string symbol = input.key();
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo<Field>& info) {
+            return info.quantity && info.quantity->key == symbol && info.sheetLine;
+        });
+        ASSERT_NE(field, fields.end()) << symbol;
+        ASSERT_TRUE(sheet.replaceLine(*field->sheetLine, input.value().template get<std::string>()));
+    }
+    test::ScratchFolder folder;
+    const std::string file = folder.write("candidate" + extension, writeSpringFile(sheet).value());
+    const test::Finished check = runHelmaro({"check", "--json", file});
+    EXPECT_EQ(check.status, 0) << check.out;
+    const nlohmann::json checked = records(check.out).at(0);
+    EXPECT_EQ(checked["check"], "Passed");
+    EXPECT_EQ(checked["results"], record["results"]);
+}
+
+TEST(DesignCommand, EveryListedSpringChecksToItsListedResults)
+{
+    // The examples' own x1, x2, G and hooks, so that only the found inputs change.
+    const test::Finished tension = runHelmaro(with(kTensionExample, {"--json"}));
+    const auto tensionList = records(tension.out);
+    ASSERT_FALSE(tensionList.empty());
+    for (const nlohmann::json& record : tensionList) {
+        expectChecksAsListed(kData + "/example.Tsp", ".Tsp", record, TensionFields);
+    }
+    const test::Finished compression = runHelmaro({"design", "compression", "--P1", "2.7435", "--x1", "40",
+                                                   "--x0", "50", "--od-max", "20", "--G", "8000", "--json"});
+    const auto compressionList = records(compression.out);
+    ASSERT_FALSE(compressionList.empty());
+    for (const std::size_t i : {std::size_t{0}, compressionList.size() / 2, compressionList.size() - 1}) {
+        expectChecksAsListed(kData + "/example.Csp", ".Csp", compressionList[i], CompressionFields);
+    }
+}
+
+TEST(DesignCommand, NoSpringFoundExitsOneWithTheReason)
+{
+    const std::vector<std::string> overloaded{"design", "tension", "--P1", "30",  "--x1",     "20",
+                                              "--P2",   "35",      "--x2", "120", "--od-max", "6"};
+    const test::Finished text = runHelmaro(overloaded);
+    EXPECT_EQ(text.status, 1);
+    EXPECT_NE(text.out.find("応力比が上限を超えます"), std::string::npos) << text.out;
+
+    const test::Finished json = runHelmaro(with(overloaded, {"--json"}));
+    EXPECT_EQ(json.status, 1);
+    EXPECT_EQ(json.out, "") << "no spring, no record";
+    EXPECT_NE(json.err.find("応力比が上限を超えます"), std::string::npos) << json.err;
+}
+
+TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"design"}, "tension か compression"},
+        {{"design", "spiral"}, "不明な引数です: spiral"},
+        {{"design", "tension", "--P1", "3", "--x1", "60", "--x2", "70", "--od-max", "20"},
+         "--P2 を指定してください"},
+        {{"design", "compression", "--P1", "3", "--x1", "40", "--od-max", "20"}, "--x0 を指定してください"},
+        {with(kTensionExample, {"--x0", "50"}), "--x0 は compression だけのオプションです"},
+        {with(kTensionExample, {"--P2"}), "--P2 の値がありません"},
+        {{"design", "tension", "--P1", "3", "--x1", "60", "--P2", "5", "--x2", "70", "--od-max", "20",
+          "--material", "steel"},
+         "材料「steel」は一覧にありません"},
+        {with(kTensionExample, {"--hooks", "u"}), "--U1 を指定してください"},
+        {with(kTensionExample, {"--hooks", "square"}), "--hooks は round か u"},
+        {with(kTensionExample, {"--tol", "five"}), "--tol: "},
+        {{"design", "tension", "--P1", "6", "--x1", "60", "--P2", "5", "--x2", "70", "--od-max", "20"},
+         "--P2: "},
+        {{"design", "compression", "--P1", "3", "--x1", "40", "--x0", "55..", "--od-max", "20"},
+         "45..55 の形"},
+    };
+    for (const auto& c : cases) {
+        const test::Finished run = runHelmaro(c.args);
+        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_EQ(run.out, "") << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
+} // namespace helmaro
