@@ -1,23 +1,30 @@
 // Helmaro's entry point. A headless subcommand runs without Qt: the program links none, so that
 // `helmaro check` starts as fast as a plain command. The windows and `helmaro print` live in
 // the GUI module (ui/GuiModule.h), loaded only when they are asked for: without arguments, with
-// spring files to open, or for print.
+// spring files to open, or for print. A build without Qt (HELMARO_WITH_QT=OFF, as for Windows
+// today) has the headless commands only.
 
 #include "cli/CommandLine.h"
+#include "cli/ProcessSetup.h"
 #include "cli/SpringCheck.h"
-#include "ui/GuiModule.h"
 
 #include <algorithm>
-#include <climits>
-#include <csignal>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#ifdef HELMARO_WITH_GUI
+#include "ui/GuiModule.h"
+
+#include <climits>
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+#ifdef HELMARO_WITH_GUI
 
 // The GUI module beside the program (a build folder), else where it is installed relative to
 // the program. Its path is the program's own, read from /proc, not the PATH or the arguments.
@@ -64,17 +71,55 @@ bool displayAvailable()
     return false;
 }
 
+int runPrint(int argc, char** argv)
+{
+    const auto entry = guiEntry<helmaro::RunPrintEntry>(helmaro::kRunPrintSymbol);
+    return entry ? entry(argc, argv) : helmaro::kExitUsage; // needs Qt, but no display
+}
+
+int runWindows(int argc, char** argv, const std::vector<std::string>& args)
+{
+    if (!displayAvailable()) {
+        std::cerr << "helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは "
+                     "helmaro check、helmaro design と helmaro print です。\n";
+        return 1;
+    }
+    const auto entry = guiEntry<helmaro::RunWindowsEntry>(helmaro::kRunWindowsSymbol);
+    if (!entry) {
+        return 1;
+    }
+    std::vector<const char*> files;
+    for (const std::string& file : args) {
+        files.push_back(file.c_str());
+    }
+    return entry(argc, argv, files.data(), static_cast<int>(files.size()));
+}
+
+#else
+
+int runPrint(int, char**)
+{
+    std::cerr << "helmaro: この helmaro は画面なしで作られているため、print は使えません。\n";
+    return helmaro::kExitUsage;
+}
+
+int runWindows(int, char**, const std::vector<std::string>&)
+{
+    std::cerr << "helmaro: この helmaro は画面なしで作られています。使えるのは helmaro check と "
+                 "helmaro design です（helmaro --help）。\n";
+    return helmaro::kExitUsage;
+}
+
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A write beyond the process's file size limit then fails and is reported like a full
-    // disk, instead of ending the program in the middle of a save.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    helmaro::prepareProcess();
+    const std::vector<std::string> args = helmaro::programArguments(argc, argv);
     if (!args.empty() && args.front() == "print") {
-        const auto runPrint = guiEntry<helmaro::RunPrintEntry>(helmaro::kRunPrintSymbol);
-        return runPrint ? runPrint(argc, argv) : helmaro::kExitUsage; // needs Qt, but no display
+        return runPrint(argc, argv);
     }
     // Spring files alone open in the windows, as a file manager passes them; anything else is
     // a subcommand or a usage error.
@@ -84,18 +129,5 @@ int main(int argc, char** argv)
     if (!springFiles) {
         return helmaro::runCommandLine(args, std::cout, std::cerr);
     }
-    if (!displayAvailable()) {
-        std::cerr << "helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは "
-                     "helmaro check と helmaro print です。\n";
-        return 1;
-    }
-    const auto runWindows = guiEntry<helmaro::RunWindowsEntry>(helmaro::kRunWindowsSymbol);
-    if (!runWindows) {
-        return 1;
-    }
-    std::vector<const char*> files;
-    for (const std::string& file : args) {
-        files.push_back(file.c_str());
-    }
-    return runWindows(argc, argv, files.data(), static_cast<int>(files.size()));
+    return runWindows(argc, argv, args);
 }

@@ -6,7 +6,6 @@
 #include "core/sheet/SpringFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -73,8 +72,7 @@ std::optional<std::string> unknownKind(const CheckOptions& options)
         if (file == kStandardStream) {
             return kindNeededMessage();
         }
-        std::error_code ignored;
-        if (!springKindOfPath(file) && !std::filesystem::is_directory(file, ignored)) {
+        if (!springKindOfPath(file) && !isDirectory(file)) {
             return notASpringFileMessage(file);
         }
     }

@@ -2,6 +2,7 @@
 // program runs it without any display.
 
 #include "cli/CommandLine.h"
+#include "support/ScratchFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace helmaro {
 namespace {
@@ -23,23 +26,18 @@ const std::string kData = HELMARO_TEST_DATA;
 class CheckCommand : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("helmaro-check-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    // Paths with forward slashes on every system, so that a JSON record shows them unescaped.
+    std::string pathOf(const std::string& name) const { return (m_dir / name).generic_string(); }
 
     // A file of CR LF lines in the temporary folder; `lines` are code page 932 bytes.
     std::string file(const std::string& name, const std::vector<std::string>& lines)
     {
-        const fs::path path = m_dir / name;
+        const std::string path = pathOf(name);
         std::ofstream out(path, std::ios::binary);
         for (const std::string& line : lines) {
             out << line << "\r\n";
         }
-        return path.string();
+        return path;
     }
 
     // The compression example with some lines replaced.
@@ -73,7 +71,8 @@ protected:
         return {status, out.str(), err.str()};
     }
 
-    fs::path m_dir;
+    test::ScratchFolder m_folder;
+    fs::path m_dir = m_folder.path("");
 };
 
 TEST_F(CheckCommand, JsonOfTheTensionExampleHoldsTheFirstWorkedExample)
@@ -181,10 +180,10 @@ TEST_F(CheckCommand, RoundHooksOnlyWhenTheHookLineSaysSo)
     const std::string round = "\x8a\xdb\x83\x74\x83\x62\x83\x4e";
     const std::string other = "\x82\x74\x83\x74\x83\x62\x83\x4e\x93\x99";
     bytes.replace(bytes.find(round), round.size(), other);
-    const fs::path path = m_dir / "u.tsp";
+    const std::string path = pathOf("u.tsp");
     std::ofstream(path, std::ios::binary) << bytes;
 
-    const Run run = check({"--json", path.string()});
+    const Run run = check({"--json", path});
     EXPECT_EQ(run.out.find("\"U1\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"results\":{\"Dm\":\"18\""), std::string::npos) << run.out;
 }
@@ -195,8 +194,8 @@ TEST_F(CheckCommand, ExitStatus)
     const std::string upper = compression("OK.CSP", {});
     const std::string broken = compression("broken.Csp", {{12, "2"}});
     const std::string stopped = compression("stopped.Csp", {{8, "x"}});
-    const std::string missing = (m_dir / "missing.Tsp").string();
-    const std::string folder = (m_dir / "folder.Csp").string();
+    const std::string missing = pathOf("missing.Tsp");
+    const std::string folder = pathOf("folder.Csp");
     fs::create_directory(folder);
 
     EXPECT_EQ(check({passing}).status, kExitPassed);
@@ -249,6 +248,7 @@ TEST(CommandLine, HelpVersionAndUnknownArguments)
     EXPECT_NE(err.str().find("frobnicate"), std::string::npos);
 }
 
+#ifndef _WIN32
 // The real program, with no display of any kind in its environment.
 struct Finished
 {
@@ -277,10 +277,11 @@ TEST(HeadlessProgram, ChecksWithoutADisplay)
     EXPECT_NE(run.output.find("\"TRatio\":\"48.82\""), std::string::npos) << run.output;
 }
 
+#ifdef HELMARO_WITH_GUI
 TEST(HeadlessProgram, PrintsADrawingToPdfWithoutADisplay)
 {
-    const fs::path folder = fs::temp_directory_path() / ("helmaro-print-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const test::ScratchFolder scratch;
+    const fs::path folder = scratch.path("");
     const std::string pdf = (folder / "spring.pdf").string();
     for (const char* spring : {"example.Tsp", "example.Csp"}) {
         const Finished run = runWithoutDisplay("print '" + kData + "/" + spring + "' -o '" + pdf + "'");
@@ -308,7 +309,6 @@ TEST(HeadlessProgram, PrintsADrawingToPdfWithoutADisplay)
         EXPECT_EQ(run.status, 2) << failure.arguments;
         EXPECT_NE(run.output.find(failure.says), std::string::npos) << run.output;
     }
-    fs::remove_all(folder);
 }
 
 TEST(HeadlessProgram, WindowsWithoutADisplaySayWhyInOneLine)
@@ -318,6 +318,8 @@ TEST(HeadlessProgram, WindowsWithoutADisplaySayWhyInOneLine)
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_NE(run.output.find("helmaro check"), std::string::npos) << run.output;
 }
+#endif // HELMARO_WITH_GUI
+#endif // _WIN32
 
 } // namespace
 } // namespace helmaro

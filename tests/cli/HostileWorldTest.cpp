@@ -29,6 +29,7 @@ protected:
     test::ScratchFolder m_folder;
 };
 
+#ifdef HELMARO_WITH_GUI
 TEST_F(HostileWorld, PrintOnAFullDiskKeepsTheOldDrawing)
 {
     const std::string pdf = path("spring.pdf");
@@ -74,6 +75,8 @@ TEST_F(HostileWorld, PrintToADeviceIsRefused)
         << run.err;
 }
 
+#endif
+
 TEST_F(HostileWorld, AReportThatCannotBeWrittenIsAFailure)
 {
     test::RunOptions toFullDevice;
@@ -100,10 +103,12 @@ TEST_F(HostileWorld, FilesOverTheSheetsLimitAreRefusedAndTheOthersStillChecked)
     EXPECT_EQ(check.err, "helmaro check: ﾌｧｲﾙ " + huge + limit);
     EXPECT_NE(check.out.find("\"kind\":\"compression\""), std::string::npos) << check.out;
 
+#ifdef HELMARO_WITH_GUI
     const test::Finished print = runHelmaro({"print", huge, "-o", path("huge.pdf")});
     EXPECT_EQ(print.status, 2);
     EXPECT_EQ(print.err, "helmaro print: ﾌｧｲﾙ " + huge + limit);
     EXPECT_FALSE(fs::exists(path("huge.pdf")));
+#endif
 }
 
 TEST_F(HostileWorld, WhatIsNotAFileIsRefusedWithoutWaiting)
@@ -121,12 +126,15 @@ TEST_F(HostileWorld, WhatIsNotAFileIsRefusedWithoutWaiting)
         EXPECT_EQ(check.err, "helmaro check: " + refused);
         EXPECT_NE(check.out.find("example.Tsp"), std::string::npos) << "the other file is still checked";
 
+#ifdef HELMARO_WITH_GUI
         const test::Finished print = runHelmaro({"print", file, "-o", path("out.pdf")});
         EXPECT_EQ(print.status, 2) << name << " signal " << print.signal;
         EXPECT_EQ(print.err, "helmaro print: " + refused);
+#endif
     }
 }
 
+#ifdef HELMARO_WITH_GUI
 TEST_F(HostileWorld, PrintKeepsNamesThatAreNotUtf8)
 {
     const std::string input = path("bad\xFF.Tsp");
@@ -145,6 +153,7 @@ TEST_F(HostileWorld, AnOptionWithoutItsValueSaysWhatItNeeds)
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
               "helmaro print: -o には出力する PDF のファイル名を指定してください");
 }
+#endif
 
 } // namespace
 } // namespace helmaro

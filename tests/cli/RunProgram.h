@@ -2,33 +2,43 @@
 
 // Runs the real `helmaro` program as a script would: arguments as bytes, no display in its
 // environment, standard output and error captured (or standard output sent to a file such
-// as /dev/full), and a hostile world on request: a small file size limit with SIGXFSZ
-// ignored. A program that hangs is killed after `seconds`, so a test fails instead of
-// waiting forever.
+// as /dev/full), and on POSIX systems a hostile world on request: a small file size limit with
+// SIGXFSZ ignored, or another user's rights. A program that hangs is killed after `seconds`,
+// so a test fails instead of waiting forever. On Windows the arguments go as UTF-16, as a
+// shell gives them.
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include "core/text/Utf16.h"
+
+#include <cstdio>
+#include <thread>
+#include <windows.h>
+#else
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
-#include <optional>
 #include <poll.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace helmaro::test {
 
 struct RunOptions
 {
-    std::optional<std::string> stdinData;  // what standard input holds; else it is empty
-    std::optional<std::string> stdoutFile; // instead of capturing it
-    std::optional<rlim_t> fileSizeLimit;   // bytes; SIGXFSZ is then ignored
-    std::optional<std::string> folder;     // where it runs; else here
-    bool unprivileged = false; // run as "nobody" when the tests run as root, so that permissions bind
+    std::optional<std::string> stdinData;            // what standard input holds; else it is empty
+    std::optional<std::string> stdoutFile;           // instead of capturing it
+    std::optional<unsigned long long> fileSizeLimit; // bytes; SIGXFSZ is then ignored (POSIX)
+    std::optional<std::string> folder;               // where it runs; else here
+    bool unprivileged = false; // run as "nobody" when the tests run as root, so that permissions bind (POSIX)
     unsigned seconds = 20;
 };
 
@@ -39,6 +49,115 @@ struct Finished
     std::string out;
     std::string err;
 };
+
+#ifdef _WIN32
+
+// One argument of a command line as CommandLineToArgvW splits it back.
+inline std::wstring quotedArgument(const std::wstring& arg)
+{
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        return arg;
+    }
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+inline std::string drain(HANDLE pipe)
+{
+    std::string bytes;
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+inline Finished runHelmaro(const std::vector<std::string>& args, const RunOptions& options = {})
+{
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    if (!::CreatePipe(&outRead, &outWrite, &inherited, 0) ||
+        !::CreatePipe(&errRead, &errWrite, &inherited, 0)) {
+        return {};
+    }
+    ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+
+    // Standard input from a file of its own, removed when the last handle closes.
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t inputName[MAX_PATH + 1];
+    ::GetTempPathW(MAX_PATH + 1, folder);
+    ::GetTempFileNameW(folder, L"hel", 0, inputName);
+    HANDLE input = ::CreateFileW(inputName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                 &inherited, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (options.stdinData) {
+        DWORD written = 0;
+        ::WriteFile(input, options.stdinData->data(), static_cast<DWORD>(options.stdinData->size()), &written,
+                    nullptr);
+        ::SetFilePointer(input, 0, nullptr, FILE_BEGIN);
+    }
+    HANDLE output = outWrite;
+    if (options.stdoutFile) {
+        output = ::CreateFileW(wideOf(*options.stdoutFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                               &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+
+    std::wstring command = quotedArgument(wideOf(HELMARO_EXECUTABLE));
+    for (const std::string& arg : args) {
+        command += L" " + quotedArgument(wideOf(arg));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input;
+    startup.hStdOutput = output;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process{};
+    const std::wstring workingFolder = options.folder ? wideOf(*options.folder) : std::wstring();
+    const bool started =
+        ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                         options.folder ? workingFolder.c_str() : nullptr, &startup, &process);
+    ::CloseHandle(outWrite);
+    ::CloseHandle(errWrite);
+    ::CloseHandle(input);
+    if (options.stdoutFile) {
+        ::CloseHandle(output);
+    }
+    Finished finished;
+    if (started) {
+        std::thread outputs([&] { finished.out = drain(outRead); });
+        std::thread errors([&] { finished.err = drain(errRead); });
+        if (::WaitForSingleObject(process.hProcess, options.seconds * 1000) == WAIT_TIMEOUT) {
+            ::TerminateProcess(process.hProcess, 1); // its pipes close with it
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+            finished.signal = 1;
+        }
+        outputs.join();
+        errors.join();
+        DWORD code = 0;
+        ::GetExitCodeProcess(process.hProcess, &code);
+        finished.status = finished.signal ? -1 : static_cast<int>(code);
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+    ::CloseHandle(outRead);
+    ::CloseHandle(errRead);
+    return finished;
+}
+
+#else
 
 inline Finished runHelmaro(const std::vector<std::string>& args, const RunOptions& options = {})
 {
@@ -72,7 +191,8 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
         ::dup2(err[1], STDERR_FILENO);
         if (options.fileSizeLimit) {
             ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
+            const rlimit limit{static_cast<rlim_t>(*options.fileSizeLimit),
+                               static_cast<rlim_t>(*options.fileSizeLimit)};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
         if (options.unprivileged && ::geteuid() == 0) {
@@ -129,5 +249,7 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
     }
     return finished;
 }
+
+#endif
 
 } // namespace helmaro::test

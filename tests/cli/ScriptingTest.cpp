@@ -6,6 +6,7 @@
 
 #include "JsonRecords.h"
 #include "RunProgram.h"
+#include "core/sheet/FileAccess.h"
 #include "support/ScratchFolder.h"
 
 #include <filesystem>
@@ -34,12 +35,13 @@ protected:
 
 TEST_F(Scripting, HelpOnEveryCommandGoesToStandardOutput)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"--help"},
-                                                                                      {"-h"},
-                                                                                      {"check", "--help"},
-                                                                                      {"check", "-h"},
-                                                                                      {"print", "--help"},
-                                                                                      {"print", "-h"}}) {
+    std::vector<std::vector<std::string>> asks{{"--help"},          {"-h"},
+                                               {"check", "--help"}, {"check", "-h"},
+                                               {"design", "-h"},    {"design", "tension", "--help"}};
+#ifdef HELMARO_WITH_GUI
+    asks.insert(asks.end(), {{"print", "--help"}, {"print", "-h"}});
+#endif
+    for (const std::vector<std::string>& args : asks) {
         const test::Finished run = runHelmaro(args);
         EXPECT_EQ(run.status, 0) << args.back();
         EXPECT_NE(run.out.find("使い方:"), std::string::npos) << args.back();
@@ -49,16 +51,19 @@ TEST_F(Scripting, HelpOnEveryCommandGoesToStandardOutput)
 
 TEST_F(Scripting, UsageErrorsGoToStandardErrorWithStatusTwo)
 {
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"check"},
-                                               {"check", "--xml", kTension},
-                                               {"check", "--kind", "spiral", kTension},
-                                               {"check", "notes.txt"},
-                                               {"check", "-"},
-                                               {"print", kTension},
-                                               {"print", "--bogus", kTension, "-o", path("x.pdf")},
-                                               {"print", "-", "-o", path("x.pdf")},
-                                               {"frobnicate"}}) {
+    std::vector<std::vector<std::string>> mistakes{{"check"},
+                                                   {"check", "--xml", kTension},
+                                                   {"check", "--kind", "spiral", kTension},
+                                                   {"check", "notes.txt"},
+                                                   {"check", "-"},
+                                                   {"design", "spiral"},
+                                                   {"frobnicate"}};
+#ifdef HELMARO_WITH_GUI
+    mistakes.insert(mistakes.end(), {{"print", kTension},
+                                     {"print", "--bogus", kTension, "-o", path("x.pdf")},
+                                     {"print", "-", "-o", path("x.pdf")}});
+#endif
+    for (const std::vector<std::string>& args : mistakes) {
         const test::Finished run = runHelmaro(args);
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_EQ(run.out, "") << args.back();
@@ -74,9 +79,11 @@ TEST_F(Scripting, DoubleDashEndsTheOptions)
     const test::Finished check = runHelmaro({"check", "--", "-odd.Tsp"}, inTheFolder);
     EXPECT_EQ(check.status, 0) << check.err;
     EXPECT_EQ(check.out.substr(0, 8), "-odd.Tsp");
+#ifdef HELMARO_WITH_GUI
     const test::Finished print = runHelmaro({"print", "-o", "out.pdf", "--", "-odd.Tsp"}, inTheFolder);
     EXPECT_EQ(print.status, 0) << print.err;
     EXPECT_TRUE(fs::exists(path("out.pdf")));
+#endif
     EXPECT_EQ(runHelmaro({"check", "-odd.Tsp"}, inTheFolder).status, 2) << "without --, an unknown option";
 }
 
@@ -92,12 +99,14 @@ TEST_F(Scripting, StandardInputAndOutputStandForAFile)
     EXPECT_EQ(checked[0]["kind"], "compression");
     EXPECT_EQ(checked[0]["results"]["k"], "0.2743");
 
+#ifdef HELMARO_WITH_GUI
     fromInput.stdinData = test::contents(kTension);
     const test::Finished print = runHelmaro({"print", "--kind=tension", "-", "-o", "-"}, fromInput);
     EXPECT_EQ(print.status, 0) << print.err;
     EXPECT_EQ(print.out.substr(0, 5), "%PDF-");
     EXPECT_NE(print.out.find("%%EOF", print.out.size() - 8), std::string::npos) << "the whole PDF";
     EXPECT_EQ(print.err, "");
+#endif
 }
 
 TEST_F(Scripting, JsonHasARecordForEveryArgumentInOrder)
@@ -109,13 +118,24 @@ TEST_F(Scripting, JsonHasARecordForEveryArgumentInOrder)
     std::string bytes = test::contents(kCompression);
     bytes.replace(bytes.find("20\r\n"), 2, "2O"); // line 11, D2
     m_folder.write("stopped.Csp", bytes);
+    // A name in any script passes whole, also where the system keeps names in UTF-16.
+    const std::string anyScript = path("ばね①\xF0\x9F\x94\xA9.Tsp");
+    ASSERT_EQ(replaceFile(anyScript, test::contents(kTension)), std::nullopt);
+#ifdef _WIN32
+    const std::string foreign = anyScript;
+    const std::string foreignInRecord = anyScript;
+#else
+    // A name that is no UTF-8 at all.
     const std::string foreign = path("spring\xFF.Tsp");
+    const std::string foreignInRecord = path("spring\xEF\xBF\xBD.Tsp");
     fs::copy_file(kTension, foreign);
+#endif
 
-    const test::Finished run = runHelmaro({"check", "--json", kTension, missing, folder, stopped, foreign});
+    const test::Finished run =
+        runHelmaro({"check", "--json", kTension, missing, folder, stopped, foreign, anyScript});
     EXPECT_EQ(run.status, 2);
     const std::vector<nlohmann::json> got = records(run.out);
-    ASSERT_EQ(got.size(), 5u) << run.out;
+    ASSERT_EQ(got.size(), 6u) << run.out;
     for (std::size_t i = 0; i < got.size(); ++i) {
         EXPECT_EQ(got[i]["index"], i);
         EXPECT_EQ(got[i]["version"], "2.01");
@@ -126,11 +146,13 @@ TEST_F(Scripting, JsonHasARecordForEveryArgumentInOrder)
     EXPECT_EQ(got[2]["error"], "directory");
     EXPECT_EQ(got[3]["stop"], nlohmann::json::parse(R"({"reason":"parse","at":"D2","line":11,"text":"2O"})"));
     EXPECT_EQ(got[3]["check"], nullptr);
-    EXPECT_EQ(got[4]["file"], path("spring\xEF\xBF\xBD.Tsp"))
-        << "replaced in the record, mapped back by index";
+    EXPECT_EQ(got[4]["file"], foreignInRecord) << "replaced in the record, mapped back by index";
     EXPECT_EQ(got[4]["check"], "Passed");
+    EXPECT_EQ(got[5]["file"], anyScript);
+    EXPECT_EQ(got[5]["check"], "Passed");
 }
 
+#ifndef _WIN32
 TEST_F(Scripting, EachWayOfNotReadingHasItsOwnMessage)
 {
     const std::string folder = path("folder.Tsp");
@@ -154,6 +176,8 @@ TEST_F(Scripting, EachWayOfNotReadingHasItsOwnMessage)
     }
 }
 
+#endif
+
 TEST_F(Scripting, QuietReportsNothingButTheStatus)
 {
     std::string broken = test::contents(kCompression);
@@ -173,6 +197,7 @@ TEST_F(Scripting, QuietReportsNothingButTheStatus)
     }
 }
 
+#ifdef HELMARO_WITH_GUI
 TEST_F(Scripting, PrintSaysNothingWhenAllGoesWell)
 {
     const test::Finished run = runHelmaro({"print", kCompression, "-o", path("spring.pdf")});
@@ -194,6 +219,19 @@ TEST_F(Scripting, WithoutADisplayTheWindowsNameBothHeadlessCommands)
     // Anything else than spring files is no request for the windows.
     EXPECT_EQ(runHelmaro({kTension, "notes.txt"}).status, 2);
 }
+#else
+TEST_F(Scripting, WithoutQtTheWindowsAndPrintSaySoAndNameTheCommandsThatWork)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {kTension}, {"print", kTension, "-o", path("spring.pdf")}}) {
+        const test::Finished run = runHelmaro(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("画面なしで作られて"), std::string::npos) << run.err;
+    }
+    EXPECT_NE(runHelmaro({}).err.find("helmaro design"), std::string::npos);
+}
+#endif
 
 } // namespace
 } // namespace helmaro

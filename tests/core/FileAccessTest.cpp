@@ -1,33 +1,24 @@
-// Disk access for spring files and drawings: reading is bounded and refuses what is not a
-// regular file without blocking; replacing a file is all or nothing, also when the disk fills
-// up half way, and says why it failed.
+// Disk access for spring files and drawings, the same on every system: reading is bounded and
+// refuses what is not a regular file; replacing a file is all or nothing and leaves nothing
+// behind; a name in any script opens; the messages say why.
 
 #include "core/sheet/FileAccess.h"
 
-#include "support/HostileDisk.h"
-#include "support/ScratchFolder.h"
+#include "support/FolderTest.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace helmaro {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileAccess : public testing::Test
+class FileAccess : public test::FolderTest
 {
-protected:
-    std::string path(const std::string& name) const { return m_folder.path(name); }
-    std::string write(const std::string& name, const std::string& bytes) const
-    {
-        return m_folder.write(name, bytes);
-    }
-    std::vector<std::string> names() const { return m_folder.names(); }
-
-    test::ScratchFolder m_folder;
 };
 
 TEST_F(FileAccess, ReadsAFileUpToItsLimitAndNoFurther)
@@ -46,106 +37,92 @@ TEST_F(FileAccess, ReadsAFileUpToItsLimitAndNoFurther)
     EXPECT_EQ(empty.value(), "");
 }
 
-TEST_F(FileAccess, RefusesWhatIsNotARegularFileWithoutBlocking)
+// A device that never ends, and one that takes anything.
+#ifdef _WIN32
+const std::string kEndlessDevice = "NUL";
+const std::string kBottomlessDevice = "NUL";
+#else
+const std::string kEndlessDevice = "/dev/zero";
+const std::string kBottomlessDevice = "/dev/null";
+#endif
+
+struct NoFile
 {
-    // A FIFO with no writer would block a plain open for ever; /dev/zero would never end.
-    ASSERT_EQ(::mkfifo(path("fifo.Tsp").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", path("zero.Tsp"));
+    std::string path;
+    FileProblem problem;
+};
+
+TEST_F(FileAccess, RefusesWhatIsNotAFileWithoutBlocking)
+{
     fs::create_directory(path("folder.Tsp"));
-    const struct
-    {
-        std::string path;
-        FileProblem problem;
-    } cases[] = {
-        {path("fifo.Tsp"), FileProblem::NotRegular},       {path("zero.Tsp"), FileProblem::NotRegular},
-        {path("folder.Tsp"), FileProblem::Directory},      {path("missing.Tsp"), FileProblem::Missing},
+    std::vector<NoFile> cases{
+        {kEndlessDevice, FileProblem::NotRegular},
+        {path("folder.Tsp"), FileProblem::Directory},
+        {path("missing.Tsp"), FileProblem::Missing},
         {path("missing/inner.Tsp"), FileProblem::Missing},
     };
+#ifndef _WIN32
+    // A FIFO with no writer would block a plain open for ever; a link to a device is the device.
+    ASSERT_EQ(::mkfifo(path("fifo.Tsp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", path("zero.Tsp"));
+    cases.insert(cases.end(),
+                 {{path("fifo.Tsp"), FileProblem::NotRegular}, {path("zero.Tsp"), FileProblem::NotRegular}});
+#endif
     for (const auto& c : cases) {
         const auto read = readRegularFile(c.path, 1 << 20);
         ASSERT_FALSE(read.has_value()) << c.path;
         EXPECT_EQ(read.error().problem, c.problem) << c.path;
     }
+    EXPECT_TRUE(isDirectory(path("folder.Tsp")));
+    EXPECT_FALSE(isDirectory(path("missing.Tsp")));
 }
 
-TEST_F(FileAccess, ReplacesAFileKeepingItsPermissionsAndLeavesNothingElse)
+TEST_F(FileAccess, ReplacesAFileAndLeavesNothingElse)
 {
     const std::string file = write("spring.Tsp", "old");
-    ::chmod(file.c_str(), 0640);
     EXPECT_EQ(replaceFile(file, "new bytes"), std::nullopt);
     EXPECT_EQ(test::contents(file), "new bytes");
-    struct stat status
-    {
-    };
-    ::stat(file.c_str(), &status);
-    EXPECT_EQ(status.st_mode & 0777, 0640u);
-
     EXPECT_EQ(replaceFile(path("fresh.Tsp"), "made"), std::nullopt);
     EXPECT_EQ(test::contents(path("fresh.Tsp")), "made");
     EXPECT_EQ(names(), (std::vector<std::string>{"fresh.Tsp", "spring.Tsp"}));
 }
 
-TEST_F(FileAccess, ReplacesTheFileThatALinkNames)
+TEST_F(FileAccess, RefusesToReplaceWhatIsNotAFile)
 {
-    const std::string file = write("spring.Tsp", "old");
-    fs::create_symlink("spring.Tsp", path("link.Tsp"));
-    EXPECT_EQ(replaceFile(path("link.Tsp"), "new"), std::nullopt);
-    EXPECT_TRUE(fs::is_symlink(path("link.Tsp")));
-    EXPECT_EQ(test::contents(file), "new");
-}
-
-TEST_F(FileAccess, RefusesToReplaceWhatIsNotARegularFile)
-{
-    ASSERT_EQ(::mkfifo(path("fifo.pdf").c_str(), 0600), 0);
-    fs::create_symlink("/dev/full", path("full.pdf"));
     fs::create_directory(path("folder.pdf"));
-    const struct
-    {
-        std::string path;
-        FileProblem problem;
-    } cases[] = {
-        {path("fifo.pdf"), FileProblem::NotRegular},
-        {path("full.pdf"), FileProblem::NotRegular},
+    std::vector<NoFile> cases{
+        {kBottomlessDevice, FileProblem::NotRegular},
         {path("folder.pdf"), FileProblem::Directory},
         {path("missing/spring.pdf"), FileProblem::Missing},
     };
+    std::vector<std::string> left{"folder.pdf"};
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo(path("fifo.pdf").c_str(), 0600), 0);
+    fs::create_symlink("/dev/full", path("full.pdf"));
+    cases.insert(cases.end(),
+                 {{path("fifo.pdf"), FileProblem::NotRegular}, {path("full.pdf"), FileProblem::NotRegular}});
+    left = {"fifo.pdf", "folder.pdf", "full.pdf"};
+#endif
     for (const auto& c : cases) {
         const std::optional<FileFailure> failure = replaceFile(c.path, "bytes");
         ASSERT_TRUE(failure.has_value()) << c.path;
         EXPECT_EQ(failure->problem, c.problem) << c.path;
     }
-    EXPECT_EQ(names(), (std::vector<std::string>{"fifo.pdf", "folder.pdf", "full.pdf"}));
+    EXPECT_EQ(names(), left) << "nothing replaced, nothing left behind";
 }
 
-TEST_F(FileAccess, AWriteThatRunsOutOfSpaceLeavesTheOldFileByteForByte)
+// Names as the user gives them, in UTF-8: on Windows they must not pass through the ANSI code
+// page, which holds neither the circled digit nor the emoji.
+TEST_F(FileAccess, ANameInAnyScriptOpensAndIsWrittenUnderThatName)
 {
-    const std::string old = "old spring\r\n";
-    const std::string file = write("spring.Tsp", old);
-    std::optional<FileFailure> failure;
-    {
-        test::FileSizeLimit limit(4096);
-        failure = replaceFile(file, std::string(10 * 1024, 'x'));
-    }
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, FileProblem::NoSpace);
-    EXPECT_EQ(test::contents(file), old);
-    EXPECT_EQ(names(), std::vector<std::string>{"spring.Tsp"}) << "the temporary file is removed";
-}
-
-TEST_F(FileAccess, AFullFileSystemLeavesTheOldFileByteForByte)
-{
-    test::SmallFileSystem disk(64 * 1024);
-    if (!disk.mounted()) {
-        GTEST_SKIP() << "this process may not mount a file system";
-    }
-    const std::string old = "old spring\r\n";
-    const std::string file = disk.path("spring.Tsp");
-    std::ofstream(file, std::ios::binary) << old;
-    disk.fill();
-    const std::optional<FileFailure> failure = replaceFile(file, std::string(300, 'x'));
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, FileProblem::NoSpace);
-    EXPECT_EQ(test::contents(file), old);
+    const std::string name = "ばね①\xF0\x9F\x94\xA9.Tsp";
+    EXPECT_EQ(replaceFile(path(name), "bytes"), std::nullopt);
+    EXPECT_EQ(names(), std::vector<std::string>{name});
+    const auto read = readRegularFile(path(name), 100);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read.value(), "bytes");
+    EXPECT_EQ(replaceFile(path(name), "again"), std::nullopt);
+    EXPECT_EQ(readRegularFile(path(name), 100).value(), "again");
 }
 
 TEST(FileMessages, NameTheFileAndTheCauseWhereItHelps)

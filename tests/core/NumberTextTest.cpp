@@ -2,8 +2,12 @@
 
 #include "core/calc/NumberText.h"
 
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace helmaro {
 namespace {
@@ -65,6 +69,45 @@ INSTANTIATE_TEST_SUITE_P(Grammar, NumberTextRefuses,
                                          "\xE3\x80\x80"
                                          "1", // an ideographic space
                                          "abc", "1a"));
+
+} // namespace
+} // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// A process may run in a locale whose decimal separator is a comma (a Qt application adopts the
+// user's). Texts of many digits or a large exponent go to the C library; they must read as in
+// the "C" locale.
+TEST(NumberText, ReadsTheSameWhateverLocaleTheProcessUses)
+{
+    const std::string_view texts[] = {"0.10000000000000000000001", "123456789012345678901234.5", "1.5e300",
+                                      "-2.718281828459045235360287", "7e-4000"};
+    std::vector<Extended> inC;
+    for (const std::string_view text : texts) {
+        inC.push_back(parseNumberText(text).value());
+    }
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char* adopted = nullptr;
+    for (const char* name :
+         {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252", "de-DE", "German"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            adopted = name;
+            break;
+        }
+    }
+    if (!adopted) {
+        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    }
+    const bool comma = *std::localeconv()->decimal_point == ',';
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const std::optional<Extended> read = parseNumberText(texts[i]);
+        ASSERT_TRUE(read.has_value()) << texts[i] << " in " << adopted;
+        EXPECT_EQ(*read, inC[i]) << texts[i] << " in " << adopted;
+    }
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_TRUE(comma) << adopted << " has no decimal comma";
+}
 
 } // namespace
 } // namespace helmaro

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,21 @@ class ScratchFolder
 public:
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "helmaro-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_folder = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && m_folder.empty(); ++attempt) {
+            const std::filesystem::path folder =
+                std::filesystem::temp_directory_path() / ("helmaro-test-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(folder, error)) {
+                m_folder = utf8(folder);
+            }
         }
     }
     ~ScratchFolder()
     {
         std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
+        std::filesystem::remove_all(std::filesystem::path(std::u8string(m_folder.begin(), m_folder.end())),
+                                    ignored);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -44,14 +51,23 @@ public:
     std::vector<std::string> names() const
     {
         std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
-            found.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::filesystem::path(std::u8string(m_folder.begin(), m_folder.end())))) {
+            found.push_back(utf8(entry.path().filename()));
         }
         std::sort(found.begin(), found.end());
         return found;
     }
 
 private:
+    // A path as UTF-8, as the program names files (on Windows, string() would give the ANSI
+    // code page).
+    static std::string utf8(const std::filesystem::path& path)
+    {
+        const std::u8string text = path.u8string();
+        return {text.begin(), text.end()};
+    }
+
     std::string m_folder;
 };
 

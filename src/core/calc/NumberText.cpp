@@ -4,8 +4,10 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
+#ifndef _WIN32
+#include <locale.h>
+#endif
 
 namespace helmaro {
 
@@ -131,11 +133,19 @@ std::optional<Extended> exactFastPath(const NumberParts& parts)
     return parts.negative ? -value : value;
 }
 
-// Everything else goes to the C library, in the "C" locale whatever the process uses (a
-// Qt application adopts the user's locale, whose decimal separator may be a comma).
+// Everything else goes to the C library, which rounds correctly to the extended format (glibc's
+// strtold, and MinGW-w64's own), whatever locale the process uses (a Qt application adopts the
+// user's, whose decimal separator may be a comma). std::from_chars is no substitute: MinGW's
+// goes through double.
 Extended libraryConversion(const NumberParts& parts)
 {
+#ifdef _WIN32
+    // No strtold_l here: the text is written with the decimal separator the locale reads.
+    const std::string_view point = std::localeconv()->decimal_point;
+#else
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string_view point = ".";
+#endif
     std::string canonical;
     canonical.reserve(parts.integerDigits.size() + parts.fractionDigits.size() + parts.exponentDigits.size() +
                       5);
@@ -144,13 +154,17 @@ Extended libraryConversion(const NumberParts& parts)
     }
     canonical += '0';
     canonical += parts.integerDigits;
-    canonical += '.';
+    canonical += point;
     canonical += parts.fractionDigits;
     if (!parts.exponentDigits.empty()) {
         canonical += parts.exponentNegative ? "e-" : "e";
         canonical += parts.exponentDigits;
     }
+#ifdef _WIN32
+    return std::strtold(canonical.c_str(), nullptr);
+#else
     return strtold_l(canonical.c_str(), nullptr, cLocale);
+#endif
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 // The program's only disk access for spring files and drawings, shared by the windows and the
 // headless commands. Paths are bytes as the system gives them, so a name that is not valid
-// UTF-8 still opens and is written under exactly that name.
+// UTF-8 still opens and is written under exactly that name; on Windows they are UTF-8, used as
+// the UTF-16 names the system keeps (FileAccessPosix.cpp, FileAccessWindows.cpp).
 //
 // Reading is bounded and never blocks: what is not a regular file (a folder, a FIFO, a
 // device, a link to one) is refused before it is opened, and no more than the limit and one
@@ -44,6 +45,9 @@ Expected<std::string, FileFailure> readRegularFile(const std::string& path, std:
 // replaced; the replaced file's permissions are kept, a new one gets the usual permissions
 // for a new file. Returns the failure, or nothing when the file now holds exactly `bytes`.
 std::optional<FileFailure> replaceFile(const std::string& path, std::string_view bytes);
+
+// Whether the path names a folder (through a link, the folder it names).
+bool isDirectory(const std::string& path);
 
 // Everything from a descriptor (standard input), at most `limit` bytes; `expected` is a
 // guess of the size, to read in one go.

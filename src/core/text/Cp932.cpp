@@ -1,84 +1,110 @@
 #include "core/text/Cp932.h"
 
+#include "core/text/Cp932System.h"
 #include "core/text/Utf8.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <iconv.h>
 #include <optional>
-#include <stdexcept>
 
 namespace helmaro {
 
 namespace {
 
-// One conversion descriptor per direction and thread, opened on first use.
-class IconvHandle
+// The shape of code page 932: which bytes start a two-byte character, which may follow, and
+// which stand alone without being a character on every system.
+bool isLeadByte(unsigned char b)
 {
-public:
-    IconvHandle(const char* to, const char* from) : m_cd(iconv_open(to, from))
-    {
-        if (m_cd == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
-        }
-    }
-    ~IconvHandle() { iconv_close(m_cd); }
-    IconvHandle(const IconvHandle&) = delete;
-    IconvHandle& operator=(const IconvHandle&) = delete;
-
-    // Converts as far as it can. Returns 0 when all input was consumed, else the errno that
-    // stopped it; `in` and `out` advance past what was converted.
-    int convert(const char*& in, std::size_t& inLeft, char*& out, std::size_t& outLeft)
-    {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr); // back to the initial state
-        // iconv's interface predates const; it never writes through the input pointer.
-        char* source = const_cast<char*>(in);
-        const std::size_t result = iconv(m_cd, &source, &inLeft, &out, &outLeft);
-        in = source;
-        return result == static_cast<std::size_t>(-1) ? errno : 0;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-IconvHandle& decoder()
-{
-    thread_local IconvHandle handle("UTF-8", "CP932");
-    return handle;
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
-IconvHandle& encoder()
+bool isTrailByte(unsigned char b)
 {
-    thread_local IconvHandle handle("CP932", "UTF-8");
-    return handle;
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+bool isForeignSingleByte(unsigned char b)
+{
+    return b == 0x80 || b == 0xA0 || b >= 0xFD;
+}
+
+unsigned char byteAt(std::string_view bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]);
+}
+
+// Where the character at `at` is whole: a lead byte with a trail byte after it, or a byte that
+// stands alone as a character. 0 for a foreign byte or a lead byte without its trail byte.
+std::size_t characterLength(std::string_view bytes, std::size_t at)
+{
+    const unsigned char b = byteAt(bytes, at);
+    if (isForeignSingleByte(b)) {
+        return 0;
+    }
+    if (isLeadByte(b)) {
+        return at + 1 < bytes.size() && isTrailByte(byteAt(bytes, at + 1)) ? 2 : 0;
+    }
+    return 1;
+}
+
+// The end of the run from `at` of whole characters.
+std::size_t runEnd(std::string_view bytes, std::size_t at)
+{
+    while (at < bytes.size()) {
+        const std::size_t length = characterLength(bytes, at);
+        if (length == 0) {
+            break;
+        }
+        at += length;
+    }
+    return at;
+}
+
+void appendStandIn(std::string& text, unsigned char byte)
+{
+    text += utf8Of(kFirstByteStandIn + (byte - 0x80u));
 }
 
 } // namespace
 
 std::string decodeCp932(std::string_view bytes)
 {
-    // A code page 932 character of one or two bytes becomes at most three UTF-8 bytes, and so
-    // does each foreign byte's stand-in: the buffer never runs short.
-    std::string text(bytes.size() * 3, '\0');
-    const char* in = bytes.data();
-    std::size_t inLeft = bytes.size();
-    char* out = text.data();
-    std::size_t outLeft = text.size();
-    while (inLeft > 0) {
-        if (decoder().convert(in, inLeft, out, outLeft) == 0) {
-            break;
+    // Runs of whole characters go to the system's converter in one piece; a run it refuses (a
+    // pair that is no character) is taken one character at a time, and a refused pair's lead
+    // byte becomes a stand-in, reading going on with the byte after it.
+    std::string text;
+    text.reserve(bytes.size() * 3 / 2);
+    std::size_t at = 0;
+    std::size_t slowUntil = 0; // before this, one character at a time
+    while (at < bytes.size()) {
+        if (at >= slowUntil) {
+            const std::size_t end = runEnd(bytes, at);
+            if (end > at) {
+                if (const std::optional<std::string> decoded =
+                        cp932::systemDecode(bytes.substr(at, end - at))) {
+                    text += *decoded;
+                    at = end;
+                    continue;
+                }
+                slowUntil = end;
+            }
         }
-        // An invalid or truncated sequence: its first byte becomes a stand-in, and reading goes
-        // on after it. Every byte below 0x80 is a character, so this byte is 0x80 or above.
-        const auto byte = static_cast<unsigned char>(*in);
-        const std::string standIn = utf8Of(byte >= 0x80 ? kFirstByteStandIn + (byte - 0x80u) : U'\uFFFD');
-        out = std::copy(standIn.begin(), standIn.end(), out);
-        outLeft -= standIn.size();
-        ++in;
-        --inLeft;
+        const unsigned char b = byteAt(bytes, at);
+        const std::size_t length = characterLength(bytes, at);
+        if (length == 1 && b < 0x80) {
+            text += static_cast<char>(b); // the ASCII characters are themselves on every system
+            ++at;
+            continue;
+        }
+        if (length > 0) {
+            if (const std::optional<std::string> decoded = cp932::systemDecode(bytes.substr(at, length))) {
+                text += *decoded;
+                at += length;
+                continue;
+            }
+        }
+        appendStandIn(text, b);
+        ++at;
     }
-    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
@@ -98,24 +124,32 @@ std::optional<char> standInByteAt(std::string_view text)
     return static_cast<char>(0x80 + ((text[1] == '\x9F') ? 0x40 : 0) + (last - 0x80));
 }
 
-// Encodes a text without stand-ins and appends it; `base` is its offset in the whole text.
+// The first character of `run` that the system cannot encode, and where; `base` is the run's
+// offset in the whole text.
+Cp932EncodeError firstUnencodable(std::string_view run, std::size_t base)
+{
+    std::size_t offset = 0;
+    while (offset < run.size()) {
+        const Utf8CodePoint point = firstCodePoint(run.substr(offset));
+        if (point.value == U'\uFFFD' || !cp932::systemEncode(run.substr(offset, point.length))) {
+            return {base + offset, point.value};
+        }
+        offset += point.length;
+    }
+    return {base, U'\uFFFD'}; // refused as a whole, though each character passed
+}
+
+// Encodes a text without stand-ins and appends it.
 std::optional<Cp932EncodeError> appendEncoded(std::string& bytes, std::string_view run, std::size_t base)
 {
     if (run.empty()) {
         return std::nullopt;
     }
-    // Every character takes at most two bytes in code page 932 and at least one in UTF-8.
-    const std::size_t before = bytes.size();
-    bytes.resize(before + run.size() * 2);
-    const char* in = run.data();
-    std::size_t inLeft = run.size();
-    char* out = bytes.data() + before;
-    std::size_t outLeft = run.size() * 2;
-    if (encoder().convert(in, inLeft, out, outLeft) != 0) {
-        const auto offset = static_cast<std::size_t>(in - run.data());
-        return Cp932EncodeError{base + offset, firstCodePoint(run.substr(offset)).value};
+    const std::optional<std::string> encoded = cp932::systemEncode(run);
+    if (!encoded) {
+        return firstUnencodable(run, base);
     }
-    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+    bytes += *encoded;
     return std::nullopt;
 }
 
@@ -126,8 +160,6 @@ Expected<std::string, Cp932EncodeError> encodeCp932(std::string_view utf8)
     std::string bytes;
     bytes.reserve(utf8.size() * 2);
     std::size_t runStart = 0;
-    bool standIns = false;
-    std::size_t lastStandIn = 0;
     for (std::size_t at = utf8.find('\xEF'); at != std::string_view::npos; at = utf8.find('\xEF', at)) {
         const std::optional<char> byte = standInByteAt(utf8.substr(at));
         if (!byte) {
@@ -138,8 +170,6 @@ Expected<std::string, Cp932EncodeError> encodeCp932(std::string_view utf8)
             return Unexpected(*error);
         }
         bytes += *byte;
-        standIns = true;
-        lastStandIn = at;
         at += 3;
         runStart = at;
     }
@@ -147,22 +177,21 @@ Expected<std::string, Cp932EncodeError> encodeCp932(std::string_view utf8)
         return Unexpected(*error);
     }
 
-    // A foreign byte that would combine with its neighbours into another character cannot be
-    // written: name the character where the text would read back differently.
-    if (standIns) {
-        const std::string readBack = decodeCp932(bytes);
-        if (readBack != utf8) {
-            std::size_t offset = static_cast<std::size_t>(
-                std::mismatch(utf8.begin(), utf8.end(), readBack.begin(), readBack.end()).first -
-                utf8.begin());
-            if (offset >= utf8.size()) {
-                offset = lastStandIn;
-            }
-            while (offset > 0 && (static_cast<unsigned char>(utf8[offset]) & 0xC0) == 0x80) {
-                --offset;
-            }
-            return Unexpected(Cp932EncodeError{offset, firstCodePoint(utf8.substr(offset)).value});
+    // Nothing is written that reads back as something else: a character that a system encodes
+    // as the code of a look-alike (¢ as ￠), or a foreign byte that would combine with its
+    // neighbours into another character. Name the first character where the text would read
+    // back differently.
+    const std::string readBack = decodeCp932(bytes);
+    if (readBack != utf8) {
+        std::size_t offset = static_cast<std::size_t>(
+            std::mismatch(utf8.begin(), utf8.end(), readBack.begin(), readBack.end()).first - utf8.begin());
+        if (offset >= utf8.size()) {
+            offset = utf8.size() - 1;
         }
+        while (offset > 0 && (static_cast<unsigned char>(utf8[offset]) & 0xC0) == 0x80) {
+            --offset;
+        }
+        return Unexpected(Cp932EncodeError{offset, firstCodePoint(utf8.substr(offset)).value});
     }
     return bytes;
 }
