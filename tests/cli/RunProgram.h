@@ -23,9 +23,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -159,8 +161,44 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
 
 #else
 
+// Another user may not reach the build folder (a clone in a private temporary folder, mode 0700):
+// such a user runs a copy of the program from a folder anyone may enter, removed afterwards.
+class ProgramCopy
+{
+public:
+    ProgramCopy()
+    {
+        std::string folder = (std::filesystem::temp_directory_path() / "helmaro-program-XXXXXX").string();
+        if (::mkdtemp(folder.data()) == nullptr) {
+            return;
+        }
+        m_folder = folder;
+        ::chmod(m_folder.c_str(), 0755);
+        std::error_code error;
+        std::filesystem::copy_file(HELMARO_EXECUTABLE, path(), error);
+        ::chmod(path().c_str(), 0755);
+    }
+    ~ProgramCopy()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    ProgramCopy(const ProgramCopy&) = delete;
+    ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+    std::string path() const { return m_folder + "/helmaro"; }
+
+private:
+    std::string m_folder;
+};
+
 inline Finished runHelmaro(const std::vector<std::string>& args, const RunOptions& options = {})
 {
+    std::optional<ProgramCopy> copy;
+    if (options.unprivileged && ::geteuid() == 0) {
+        copy.emplace();
+    }
+    const std::string program = copy ? copy->path() : std::string(HELMARO_EXECUTABLE);
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
@@ -202,12 +240,12 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
             }
         }
         ::alarm(options.seconds);
-        std::vector<char*> argv{const_cast<char*>(HELMARO_EXECUTABLE)};
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));
         }
         argv.push_back(nullptr);
-        ::execv(HELMARO_EXECUTABLE, argv.data());
+        ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(out[1]);
