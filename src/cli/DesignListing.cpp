@@ -13,13 +13,13 @@ namespace helmaro {
 
 namespace {
 
-// A column of the table: its head, its unit and, for a result, which one.
+// A column of results in the table: its head, its unit and which result.
 template <class Result>
 struct Column
 {
     std::string_view head;
     std::string_view unit;
-    std::optional<Result> result; // none for the inputs, the rank and the mass
+    Result result;
 };
 
 template <std::size_t N, class Result>
@@ -27,17 +27,6 @@ Column<Result> resultColumn(const std::array<Quantity, N>& quantities, Result re
 {
     const Quantity& quantity = quantities[static_cast<std::size_t>(result)];
     return {quantity.symbol.empty() ? quantity.caption : quantity.symbol, quantity.unit, result};
-}
-
-template <class Result>
-std::string shownText(const Candidate<Result>& candidate, Result result)
-{
-    for (const auto& reached : candidate.results) {
-        if (reached.result == result) {
-            return reached.text;
-        }
-    }
-    return {};
 }
 
 // The lines of the table, each cell right-aligned under a head as wide as its widest cell.
@@ -102,7 +91,7 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
             row.push_back(candidate.x0);
         }
         for (const auto& column : resultColumns) {
-            row.push_back(shownText(candidate, *column.result));
+            row.emplace_back(reachedText(candidate.results, column.result));
         }
         row.push_back(massText(candidate.mass));
         rows.push_back(std::move(row));

@@ -24,12 +24,7 @@ Extended value(const std::string& text)
 template <class Result>
 std::string shown(const std::vector<ResultText<Result>>& results, Result result)
 {
-    for (const auto& reached : results) {
-        if (reached.result == result) {
-            return reached.text;
-        }
-    }
-    return {};
+    return std::string(reachedText(results, result));
 }
 
 bool withinTolerance(const std::string& shownText, const std::string& wanted, Extended percent)

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace helmaro {
 
@@ -41,5 +43,17 @@ struct ResultText
 
     friend bool operator==(const ResultText&, const ResultText&) = default;
 };
+
+// The display text that a result reached; empty when the recomputation stopped before it.
+template <class Result>
+std::string_view reachedText(const std::vector<ResultText<Result>>& results, Result result)
+{
+    for (const ResultText<Result>& reached : results) {
+        if (reached.result == result) {
+            return reached.text;
+        }
+    }
+    return {};
+}
 
 } // namespace helmaro

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <numbers>
+#include <type_traits>
 
 namespace helmaro {
 
@@ -225,29 +226,11 @@ std::pair<long, long> outerDiameters(Extended d, const Space& space)
             static_cast<long>(std::floor(highest * 10 + 1e-9L))};
 }
 
-// Whether a shown result lies within the tolerance of what was asked.
-template <class Result>
-bool within(const std::vector<ResultText<Result>>& results, Result result, Extended wanted,
-            Extended tolerance)
-{
-    for (const auto& reached : results) {
-        if (reached.result == result) {
-            const Extended shown = parseNumberText(reached.text).value_or(0);
-            return std::fabs(shown - wanted) <= tolerance * std::fabs(wanted) + 1e-12L;
-        }
-    }
-    return false;
-}
-
+// A shown result as a number; 0 when it was not reached.
 template <class Result>
 Extended shownValue(const std::vector<ResultText<Result>>& results, Result result)
 {
-    for (const auto& reached : results) {
-        if (reached.result == result) {
-            return parseNumberText(reached.text).value_or(0);
-        }
-    }
-    return 0;
+    return parseNumberText(reachedText(results, result)).value_or(0);
 }
 
 // The best kShownCandidates of all found and their count: the least stress ratio as shown,
@@ -296,6 +279,59 @@ private:
 
     std::vector<Candidate<Result>> m_best;
     std::size_t m_found = 0;
+};
+
+// One search: every spring recomputed is judged here, a candidate or a rejection tallied.
+template <class Result>
+class Search
+{
+public:
+    explicit Search(Extended tolerance) : m_tolerance(tolerance) {}
+
+    // A candidate when its recomputation went through, it passed every rule and each of its
+    // `loads` (a result and the load asked for) lies within the tolerance.
+    template <class Outcome>
+    void judge(Candidate<Result> candidate, Outcome&& outcome,
+               std::initializer_list<std::pair<Result, Extended>> loads, Extended mass)
+    {
+        using Check = typename decltype(outcome.check)::value_type;
+        if (outcome.stop) {
+            tally.add(Rejection::Stopped);
+            return;
+        }
+        if (*outcome.check != Check::Passed) {
+            tally.add(rejectionOf(*outcome.check));
+            return;
+        }
+        for (const auto& [result, wanted] : loads) {
+            if (std::fabs(shownValue(outcome.texts, result) - wanted) >
+                m_tolerance * std::fabs(wanted) + 1e-12L) {
+                tally.add(Rejection::Loads);
+                return;
+            }
+        }
+        candidate.ratio = shownValue(outcome.texts, Result::TRatio);
+        candidate.mass = mass;
+        candidate.results = std::move(outcome.texts);
+        m_best.add(std::move(candidate));
+    }
+
+    // The best found, or when none, why most springs failed.
+    DesignReport<Result> report()
+    {
+        DesignReport<Result> report;
+        m_best.report(report);
+        if (report.candidates.empty()) {
+            report.reason = tally.mostFrequent(std::is_same_v<Result, TensionResult>);
+        }
+        return report;
+    }
+
+    Tally tally;
+
+private:
+    Extended m_tolerance;
+    BestCandidates<Result> m_best;
 };
 
 // Whether every spring of this wire and coil diameter breaks the stress rule, whatever its free
@@ -445,18 +481,15 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
 
     // The rate the two loads ask for fixes the active coils of each wire and diameter.
     const Extended rate = (P2 - P1) / (x2 - x1);
-    DesignReport<TensionResult> report;
-    BestCandidates<TensionResult> best;
-    Tally tally;
+    Search<TensionResult> search(space.tolerance);
     for (const std::string_view dText : StandardWireDiameters) {
         const Extended d = *parseNumberText(dText);
         const auto [first, last] = outerDiameters(d, space);
         for (long tenths = first; tenths <= last; ++tenths) {
-            const Extended D2 = tenths / 10.0L;
-            const Extended Dm = D2 - d;
+            const Extended Dm = tenths / 10.0L - d;
             const std::optional<long> quarters = activeQuarters(d, Dm, G, rate);
             if (!quarters) {
-                tally.add(Rejection::ActiveCoils);
+                search.tally.add(Rejection::ActiveCoils);
                 continue;
             }
             Candidate<TensionResult> candidate;
@@ -466,27 +499,12 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
             TensionOutcome outcome = RecomputeTension({requirement.hooks, candidate.d, candidate.D2,
                                                        requirement.U1, requirement.U2, candidate.Na,
                                                        requirement.x1, requirement.x2, requirement.space.G});
-            if (outcome.stop) {
-                tally.add(Rejection::Stopped);
-            } else if (*outcome.check != TensionCheck::Passed) {
-                tally.add(rejectionOf(*outcome.check));
-            } else if (!within(outcome.texts, TensionResult::P1, P1, space.tolerance) ||
-                       !within(outcome.texts, TensionResult::P2, P2, space.tolerance)) {
-                tally.add(Rejection::Loads);
-            } else {
-                candidate.ratio = shownValue(outcome.texts, TensionResult::TRatio);
-                candidate.mass =
-                    wireMass(d, Dm, *quarters / 4.0L + 2, space.density); // the hooks as a turn each
-                candidate.results = std::move(outcome.texts);
-                best.add(std::move(candidate));
-            }
+            search.judge(std::move(candidate), std::move(outcome),
+                         {{TensionResult::P1, P1}, {TensionResult::P2, P2}},
+                         wireMass(d, Dm, *quarters / 4.0L + 2, space.density)); // the hooks as a turn each
         }
     }
-    best.report(report);
-    if (report.candidates.empty()) {
-        report.reason = tally.mostFrequent(true);
-    }
-    return report;
+    return search.report();
 }
 
 Expected<DesignReport<CompressionResult>, DesignProblem>
@@ -530,9 +548,7 @@ designCompression(const CompressionRequirement& requirement)
         freeLengthValues.push_back(*parseNumberText(x0Text));
     }
 
-    DesignReport<CompressionResult> report;
-    BestCandidates<CompressionResult> best;
-    Tally tally;
+    Search<CompressionResult> search(space.tolerance);
     for (const std::string_view dText : StandardWireDiameters) {
         const Extended d = *parseNumberText(dText);
         const auto [first, last] = outerDiameters(d, space);
@@ -544,16 +560,15 @@ designCompression(const CompressionRequirement& requirement)
                 const std::string& x0Text = freeLengths[i];
                 const Extended x0 = freeLengthValues[i];
                 // The rate that gives P1 at x1 from this free length.
-                const Extended rate = P1 / (x0 - x1);
-                const std::optional<long> quarters = activeQuarters(d, Dm, G, rate);
+                const std::optional<long> quarters = activeQuarters(d, Dm, G, P1 / (x0 - x1));
                 if (!quarters) {
-                    tally.add(Rejection::ActiveCoils);
+                    search.tally.add(Rejection::ActiveCoils);
                     continue;
                 }
                 if (const std::optional<CompressionCheck> broken =
                         estimate.surelyBroken(x0, *quarters / 4.0L);
                     broken && probed) {
-                    tally.add(rejectionOf(*broken));
+                    search.tally.add(rejectionOf(*broken));
                     continue;
                 }
                 Candidate<CompressionResult> candidate;
@@ -564,40 +579,24 @@ designCompression(const CompressionRequirement& requirement)
                 CompressionOutcome outcome =
                     RecomputeCompression({candidate.d, candidate.D2, candidate.Na, requirement.Nt, x0Text,
                                           requirement.x1, requirement.space.G});
-                if (outcome.stop) {
-                    tally.add(Rejection::Stopped);
-                    continue;
-                }
                 // What the first spring recomputed shows holds for every free length of this wire
                 // and diameter: the spring index, and a stress too high even at the least load
                 // within the tolerance.
-                if (!probed) {
+                if (!probed && !outcome.stop) {
                     probed = true;
                     const bool index = *outcome.check == CompressionCheck::SpringIndex;
                     if (index || overstressedAtLeastLoad(outcome.texts, P1 * (1 - space.tolerance))) {
-                        tally.add(index ? Rejection::SpringIndex : Rejection::StressRatio,
-                                  freeLengths.size() - i);
+                        search.tally.add(index ? Rejection::SpringIndex : Rejection::StressRatio,
+                                         freeLengths.size() - i);
                         break;
                     }
                 }
-                if (*outcome.check != CompressionCheck::Passed) {
-                    tally.add(rejectionOf(*outcome.check));
-                } else if (!within(outcome.texts, CompressionResult::P1, P1, space.tolerance)) {
-                    tally.add(Rejection::Loads);
-                } else {
-                    candidate.ratio = shownValue(outcome.texts, CompressionResult::TRatio);
-                    candidate.mass = wireMass(d, Dm, *quarters / 4.0L + 2 * Nt, space.density);
-                    candidate.results = std::move(outcome.texts);
-                    best.add(std::move(candidate));
-                }
+                search.judge(std::move(candidate), std::move(outcome), {{CompressionResult::P1, P1}},
+                             wireMass(d, Dm, *quarters / 4.0L + 2 * Nt, space.density));
             }
         }
     }
-    best.report(report);
-    if (report.candidates.empty()) {
-        report.reason = tally.mostFrequent(false);
-    }
-    return report;
+    return search.report();
 }
 
 } // namespace helmaro

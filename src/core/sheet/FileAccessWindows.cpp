@@ -1,7 +1,11 @@
 #include "core/sheet/FileAccess.h"
+#include "core/sheet/SystemErrors.h"
 #include "core/text/Utf16.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <io.h>
 #include <string>
 #include <windows.h>
 
@@ -51,11 +55,11 @@ public:
 
     HANDLE get() const { return m_handle; }
     bool valid() const { return m_handle != INVALID_HANDLE_VALUE; }
-    bool close()
+    HANDLE release()
     {
         const HANDLE handle = m_handle;
         m_handle = INVALID_HANDLE_VALUE;
-        return ::CloseHandle(handle) != 0;
+        return handle;
     }
 
 private:
@@ -94,17 +98,11 @@ std::wstring folderOf(const std::wstring& path)
     return path.substr(0, separator == 0 ? 1 : separator);
 }
 
-std::optional<FileFailure> writeAll(HANDLE file, std::string_view bytes)
+// A descriptor of the C library over a handle, which it then owns, so that reading and writing
+// go through the same bounded loops as everywhere (FileAccess.cpp).
+int descriptorOf(HANDLE handle, int mode)
 {
-    while (!bytes.empty()) {
-        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        DWORD written = 0;
-        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) {
-            return lastFailure();
-        }
-        bytes.remove_prefix(written);
-    }
-    return std::nullopt;
+    return ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), mode | _O_BINARY);
 }
 
 } // namespace
@@ -125,30 +123,12 @@ Expected<std::string, FileFailure> readRegularFile(const std::string& path, std:
     }
     LARGE_INTEGER size{};
     ::GetFileSizeEx(file.get(), &size);
-    if (static_cast<unsigned long long>(size.QuadPart) > limit) {
-        return Unexpected(FileFailure{FileProblem::TooLarge});
+    const int fd = descriptorOf(file.release(), _O_RDONLY);
+    if (fd < 0) {
+        return Unexpected(FileFailure{FileProblem::Other});
     }
-    // No more than the limit and one byte more, whatever the size said.
-    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
-    std::size_t filled = 0;
-    while (filled <= limit) {
-        if (filled == bytes.size()) {
-            bytes.resize(std::min(limit + 1, bytes.size() * 2 + 4096));
-        }
-        DWORD got = 0;
-        const auto room = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1u << 30));
-        if (!::ReadFile(file.get(), bytes.data() + filled, room, &got, nullptr)) {
-            return Unexpected(lastFailure());
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += got;
-    }
-    if (filled > limit) {
-        return Unexpected(FileFailure{FileProblem::TooLarge});
-    }
-    bytes.resize(filled);
+    auto bytes = readStream(fd, limit, static_cast<std::size_t>(size.QuadPart));
+    ::_close(fd);
     return bytes;
 }
 
@@ -191,22 +171,28 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
     if (created == INVALID_HANDLE_VALUE) {
         return FileFailure{FileProblem::Other, ERROR_FILE_EXISTS};
     }
-    FileHandle file(created);
+    const int fd = descriptorOf(created, _O_WRONLY);
     const auto failed = [&](FileFailure failure) {
-        if (file.valid()) {
-            file.close();
+        if (fd >= 0) {
+            ::_close(fd);
         }
         ::DeleteFileW(temporary.c_str());
         return failure;
     };
-    if (auto failure = writeAll(file.get(), bytes)) {
+    if (fd < 0) {
+        ::CloseHandle(created);
+        return failed(FileFailure{FileProblem::Other});
+    }
+    if (auto failure = writeAll(fd, bytes)) {
         return failed(*failure);
     }
-    if (!::FlushFileBuffers(file.get())) {
-        return failed(lastFailure());
+    // To the disk, then closed: either may report a failed write.
+    if (::_commit(fd) != 0) {
+        return failed(failureOfErrno(errno));
     }
-    if (!file.close()) {
-        return failed(lastFailure());
+    if (::_close(fd) != 0) {
+        ::DeleteFileW(temporary.c_str());
+        return failureOfErrno(errno);
     }
     if (!::MoveFileExW(temporary.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

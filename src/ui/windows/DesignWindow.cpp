@@ -153,11 +153,10 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
         m_fields[static_cast<std::size_t>(row.requirement)] = edit;
         connect(edit, &FieldEdit::changed, this, &DesignWindow::requirementChanged);
         connect(edit, &QLineEdit::returnPressed, this, &DesignWindow::search);
+        parts.push_back(edit);
         if (row.kinds != Kinds::Both) {
-            for (QWidget* part : parts) {
-                part->setProperty("kinds", static_cast<int>(row.kinds));
-            }
-            edit->setProperty("kinds", static_cast<int>(row.kinds));
+            std::vector<QWidget*>& only = row.kinds == Kinds::Tension ? m_tensionOnly : m_compressionOnly;
+            only.insert(only.end(), parts.begin(), parts.end());
         }
     }
     field(R::x0Max)->setToolTip(QStringLiteral("自然長を範囲で探すときの長い方（空欄: 左の長さだけ）"));
@@ -165,7 +164,7 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
     m_roundHooks->setObjectName(QStringLiteral("cbxDesignHook"));
     m_roundHooks->setGeometry(288, 154, 73, 17);
     m_roundHooks->setChecked(true);
-    m_roundHooks->setProperty("kinds", static_cast<int>(Kinds::Tension));
+    m_tensionOnly.push_back(m_roundHooks);
 
     m_search = new QPushButton(QStringLiteral("計算"), this);
     m_search->setObjectName(QStringLiteral("btnDesignCalc"));
@@ -273,12 +272,11 @@ bool DesignWindow::tensionChosen() const
 
 void DesignWindow::showKind()
 {
-    const Kinds chosen = tensionChosen() ? Kinds::Tension : Kinds::Compression;
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        const QVariant kinds = widget->property("kinds");
-        if (kinds.isValid()) {
-            widget->setVisible(static_cast<Kinds>(kinds.toInt()) == chosen);
-        }
+    for (QWidget* widget : m_tensionOnly) {
+        widget->setVisible(tensionChosen());
+    }
+    for (QWidget* widget : m_compressionOnly) {
+        widget->setVisible(!tensionChosen());
     }
     // x1 and P1 are the installed length and load of a tension spring, the loaded length and
     // the load of a compression spring, as the calculation windows call them.

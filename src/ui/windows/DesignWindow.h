@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <variant>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -92,7 +93,9 @@ private:
     void openCompression(const CompressionSearch& found, const Candidate<CompressionResult>& candidate);
 
     std::array<FieldEdit*, static_cast<std::size_t>(Requirement::Count)> m_fields{};
-    std::array<QWidget*, static_cast<std::size_t>(Requirement::Count)> m_captions{};
+    // The fields, labels and boxes that only the one kind asks for.
+    std::vector<QWidget*> m_tensionOnly;
+    std::vector<QWidget*> m_compressionOnly;
     QLabel* m_x1Caption = nullptr;
     QLabel* m_P1Caption = nullptr;
     MaterialBox* m_material = nullptr;

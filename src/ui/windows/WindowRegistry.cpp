@@ -37,56 +37,56 @@ void connectCalculationWindow(CalcWindow* window, SheetWindowFor sheet)
     QObject::connect(window, &CalcWindow::quitRequested, mainWindow, &QWidget::close);
 }
 
+// The window, made by `make` the first time it is asked for.
+template <class Window, class Make>
+Window* madeOnce(std::unique_ptr<Window>& window, Make make)
+{
+    if (!window) {
+        window = make();
+    }
+    return window.get();
+}
+
 } // namespace
 
 CompressionWindow* compressionWindow()
 {
-    if (!theCompressionWindow) {
-        theCompressionWindow = std::make_unique<CompressionWindow>();
-        connectCalculationWindow(theCompressionWindow.get(), compressionSheetWindow);
-    }
-    return theCompressionWindow.get();
+    return madeOnce(theCompressionWindow, [] {
+        auto window = std::make_unique<CompressionWindow>();
+        connectCalculationWindow(window.get(), compressionSheetWindow);
+        return window;
+    });
 }
 
 CompressionSheetWindow* compressionSheetWindow()
 {
-    if (!theCompressionSheetWindow) {
-        theCompressionSheetWindow = std::make_unique<CompressionSheetWindow>(compressionWindow());
-    }
-    return theCompressionSheetWindow.get();
+    return madeOnce(theCompressionSheetWindow,
+                    [] { return std::make_unique<CompressionSheetWindow>(compressionWindow()); });
 }
 
 TensionWindow* tensionWindow()
 {
-    if (!theTensionWindow) {
-        theTensionWindow = std::make_unique<TensionWindow>();
-        connectCalculationWindow(theTensionWindow.get(), tensionSheetWindow);
-    }
-    return theTensionWindow.get();
+    return madeOnce(theTensionWindow, [] {
+        auto window = std::make_unique<TensionWindow>();
+        connectCalculationWindow(window.get(), tensionSheetWindow);
+        return window;
+    });
 }
 
 TensionSheetWindow* tensionSheetWindow()
 {
-    if (!theTensionSheetWindow) {
-        theTensionSheetWindow = std::make_unique<TensionSheetWindow>(tensionWindow());
-    }
-    return theTensionSheetWindow.get();
+    return madeOnce(theTensionSheetWindow,
+                    [] { return std::make_unique<TensionSheetWindow>(tensionWindow()); });
 }
 
 UsageWindow* usageWindow()
 {
-    if (!theUsageWindow) {
-        theUsageWindow = std::make_unique<UsageWindow>();
-    }
-    return theUsageWindow.get();
+    return madeOnce(theUsageWindow, [] { return std::make_unique<UsageWindow>(); });
 }
 
 DesignWindow* designWindow()
 {
-    if (!theDesignWindow) {
-        theDesignWindow = std::make_unique<DesignWindow>();
-    }
-    return theDesignWindow.get();
+    return madeOnce(theDesignWindow, [] { return std::make_unique<DesignWindow>(); });
 }
 
 void createWindows()
