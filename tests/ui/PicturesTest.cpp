@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace helmaro {
@@ -138,8 +140,26 @@ TEST(Pictures, SketchSplashAndIconsHaveTheirSizes)
     EXPECT_EQ(qAlpha(load(pictures::kHookLength).pixel(0, 0)), 0);
 }
 
-// A window shows each picture from a copy at the size of its box; it must look exactly as the
-// full picture stretched by the label did.
+// The largest difference in any colour channel between two pictures of the same size.
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// A window shows each picture from a copy at the size of its box; it must look as the full
+// picture stretched by the label did. The copies are shrunk by exact area averaging, so that
+// they are the same on every processor; Qt's smooth scaling averages the same areas with
+// fixed-point weights (and picks processor-specific code to do it), so the two may differ by
+// one step of rounding in a channel, never more.
 TEST(Pictures, ShownCopiesAreTheFullPicturesAsALabelStretchesThem)
 {
     const struct
@@ -159,7 +179,8 @@ TEST(Pictures, ShownCopiesAreTheFullPicturesAsALabelStretchesThem)
                                      .scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      .convertToFormat(QImage::Format_RGB32);
         const QImage shown = load(c.shown).convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, stretched) << c.shown;
+        ASSERT_EQ(shown.size(), stretched.size()) << c.shown;
+        EXPECT_LE(largestChannelDifference(shown, stretched), 1) << c.shown;
     }
 }
 

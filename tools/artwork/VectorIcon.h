@@ -1,9 +1,10 @@
 #pragma once
 
 // An icon as vector shapes on a 256-unit square, drawn two ways from the same shapes: as a PNG
-// of any size (QPainter, antialiased) and as SVG text for the scalable icon. Shapes are painted
-// in order; each has a fill (a colour or a vertical or slanted two-colour gradient) and an
-// optional round-capped stroke.
+// of any size (anti-aliased by supersampling in our own arithmetic, so the same bytes on every
+// processor) and as SVG text for the scalable icon. Shapes are painted in order; each has a
+// fill (a colour or a vertical or slanted two-colour gradient) and an optional round-capped
+// stroke.
 
 #include <QByteArray>
 #include <QColor>

@@ -4,6 +4,7 @@
 // The output is the same, byte for byte, on every run.
 
 #include "AppIcons.h"
+#include "AreaScale.h"
 #include "HookSketch.h"
 #include "Icons.h"
 #include "Splash.h"
@@ -28,12 +29,11 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
     return true;
 }
 
-// A picture as a window shows it: smoothly scaled to its box, as a label that stretches its
+// A picture as a window shows it: smoothly shrunk to its box, as a label that stretches its
 // picture would draw it, so that a window can hold just what it shows.
 QImage shownAt(const QImage& full, int width, int height)
 {
-    const QImage scaled = full.convertToFormat(QImage::Format_RGB32)
-                              .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = artwork::areaAveraged(full, width, height);
     return scaled.allGray() ? scaled.convertToFormat(QImage::Format_Grayscale8) : scaled;
 }
 
