@@ -1,5 +1,7 @@
 # Shared by scripts/run and scripts/test (sourced, not run): installs what is missing from
-# Debian's packages, then configures and builds into build/. Quick when all is in place.
+# Debian's packages, then configures and builds into build/. Quick when all is in place. What
+# the set-up and the build say goes to standard error: standard output is the program's alone
+# (`scripts/run check --json spring.Tsp | jq .`).
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -11,5 +13,7 @@ helmaro_build() {
     cmake --build --preset default
 }
 
-helmaro_install_missing "${HELMARO_PACKAGES[@]}"
-helmaro_build
+{
+    helmaro_install_missing "${HELMARO_PACKAGES[@]}"
+    helmaro_build
+} >&2
