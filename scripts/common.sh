@@ -8,7 +8,7 @@ HELMARO_PACKAGES=(
     qt6-base-dev qt6-translations-l10n nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-liberation
-    desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file
+    desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file lintian
 )
 
 # Installs those of the given packages that are missing, with apt-get (through sudo when not

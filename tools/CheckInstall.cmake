@@ -22,7 +22,8 @@ set(expected
     share/icons/hicolor/scalable/mimetypes/application-x-helmaro-compression-spring.svg
     share/man/man1/helmaro.1.gz share/man/man1/helmaro-check.1.gz share/man/man1/helmaro-print.1.gz share/man/man1/helmaro-design.1.gz
     share/man/ja/man1/helmaro.1.gz share/man/ja/man1/helmaro-check.1.gz share/man/ja/man1/helmaro-print.1.gz share/man/ja/man1/helmaro-design.1.gz
-    share/doc/helmaro/copyright)
+    share/doc/helmaro/copyright
+    share/doc/helmaro/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png
          share/icons/hicolor/${size}x${size}/mimetypes/application-x-helmaro-tension-spring.png
