@@ -52,7 +52,7 @@ Parsed parse(std::span<const std::string> args, std::ostream& out, std::ostream&
                 return {std::nullopt, usageError(err, "check", kindNeededMessage())};
             }
         } else {
-            return {std::nullopt, usageError(err, "check", "不明なオプションです: " + arg)};
+            return {std::nullopt, usageError(err, "check", unknownOptionMessage(arg))};
         }
     }
     if (options.files.empty()) {
@@ -113,7 +113,7 @@ int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
             out << jsonReport(source, check);
         } else if (!options.quiet) {
             out << (reported ? "\n" : "")
-                << textReport(file == kStandardStream ? "（標準入力）" : file, check);
+                << textReport(file == kStandardStream ? std::string(kStandardInputName) : file, check);
         }
         reported = true;
         if (!check.passed()) {

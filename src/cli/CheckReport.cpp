@@ -3,6 +3,7 @@
 #include "cli/SpringSource.h"
 #include "cli/TerminalText.h"
 #include "core/Version.h"
+#include "core/calc/NumberText.h"
 #include "core/calc/RealOverflow.h"
 
 #include <nlohmann/json.hpp>
@@ -55,8 +56,7 @@ std::string stopSentence(const SpringCheck& check)
     switch (check.stop->reason) {
     case StopReason::NotANumber: {
         std::string where = check.stopLine ? "（" + std::to_string(*check.stopLine + 1) + "行目）" : "";
-        std::string what =
-            check.stopText.empty() ? "が空です" : "の「" + check.stopText + "」は数値ではありません";
+        std::string what = check.stopText.empty() ? "が空です" : notANumberPhrase(check.stopText);
         return name + where + what;
     }
     case StopReason::DivisionByZero:

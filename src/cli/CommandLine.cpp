@@ -71,6 +71,16 @@ std::optional<std::string> optionValue(std::span<const std::string> args, std::s
     return std::nullopt;
 }
 
+std::string unknownOptionMessage(const std::string& option)
+{
+    return "不明なオプションです: " + option;
+}
+
+std::string unknownArgumentMessage(const std::string& argument)
+{
+    return "不明な引数です: " + argument;
+}
+
 std::string kindNeededMessage()
 {
     return "標準入力 (-) には --kind tension か --kind compression を指定してください";
@@ -105,7 +115,7 @@ int runCommand(std::span<const std::string> args, std::ostream& out, std::ostrea
     if (command == "design") {
         return runDesign(args.subspan(1), out, err);
     }
-    return usageError(err, "", "不明な引数です: " + command);
+    return usageError(err, "", unknownArgumentMessage(command));
 }
 
 } // namespace

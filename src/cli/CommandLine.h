@@ -36,6 +36,8 @@ int usageError(std::ostream& err, std::string_view command, const std::string& p
 std::optional<std::string> optionValue(std::span<const std::string> args, std::size_t& i);
 
 std::string kindNeededMessage();
+std::string unknownOptionMessage(const std::string& option);
+std::string unknownArgumentMessage(const std::string& argument);
 std::string notASpringFileMessage(const std::string& path);
 
 // The version line, "Helmaro 2.01".

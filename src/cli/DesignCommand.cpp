@@ -113,7 +113,7 @@ Parsed parse(std::span<const std::string> args, std::ostream& out, std::ostream&
             }
             options.values[std::string(name)] = *value;
         } else {
-            return {std::nullopt, designUsageError(err, "不明な引数です: " + arg)};
+            return {std::nullopt, designUsageError(err, unknownArgumentMessage(arg))};
         }
     }
     if (!kind) {

@@ -51,11 +51,11 @@ std::string tableLines(const std::vector<std::vector<std::string>>& rows)
 
 std::string heading(std::size_t found)
 {
-    if (found <= kShownCandidates) {
-        return "条件を満たすばね: " + std::to_string(found) + " 件（応力比の小さい順）\n";
+    std::string text = "条件を満たすばね: " + std::to_string(found);
+    if (found > kShownCandidates) {
+        text += " 件中 " + std::to_string(kShownCandidates);
     }
-    return "条件を満たすばね: " + std::to_string(found) + " 件中 " + std::to_string(kShownCandidates) +
-           " 件（応力比の小さい順）\n";
+    return text + " 件（応力比の小さい順）\n";
 }
 
 template <class Result>

@@ -52,7 +52,8 @@ std::string_view failureCode(FileProblem problem)
 
 std::string unreadableMessage(const std::string& name, const FileFailure& failure)
 {
-    return cannotOpenMessage(name == kStandardStream ? "（標準入力）" : name, failure, Detail::EveryCause);
+    return cannotOpenMessage(name == kStandardStream ? std::string(kStandardInputName) : name, failure,
+                             Detail::EveryCause);
 }
 
 } // namespace helmaro

@@ -15,6 +15,8 @@
 namespace helmaro {
 
 inline constexpr std::string_view kStandardStream = "-";
+// How messages and reports name standard input.
+inline constexpr std::string_view kStandardInputName = "（標準入力）";
 
 // "tension" or "compression", as --kind and the JSON records name the kinds.
 std::optional<SpringKind> springKindNamed(std::string_view name);

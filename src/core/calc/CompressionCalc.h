@@ -102,7 +102,7 @@ inline constexpr std::array<CompressionRule, 7> CompressionRules{{
     {CompressionCheck::SpringIndex,
      "SpringIndex",
      [](const CompressionValues& v) { return v.c < 4 || v.c > 15; },
-     "ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。",
+     kSpringIndexMessage,
      {CompressionField::c, CompressionField::D2, CompressionField::d},
      {CompressionField::c, CompressionField::D2, CompressionField::d}},
     {CompressionCheck::ActiveCoils,

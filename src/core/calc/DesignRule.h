@@ -11,6 +11,10 @@
 
 namespace helmaro {
 
+// The spring index rule's message, the same for both kinds of spring.
+inline constexpr std::string_view kSpringIndexMessage =
+    "ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。";
+
 template <class Values, class Check, class Field>
 struct DesignRule
 {

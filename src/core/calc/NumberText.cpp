@@ -181,4 +181,9 @@ std::optional<Extended> parseNumberText(std::string_view text)
     return libraryConversion(*parts);
 }
 
+std::string notANumberPhrase(std::string_view text)
+{
+    return "の「" + std::string(text) + "」は数値ではありません";
+}
+
 } // namespace helmaro

@@ -12,10 +12,14 @@
 #include "core/calc/StoredReal.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace helmaro {
 
 std::optional<Extended> parseNumberText(std::string_view text);
+
+// What a message says after a field's name of a text that is no number: "の「2O」は数値ではありません".
+std::string notANumberPhrase(std::string_view text);
 
 } // namespace helmaro

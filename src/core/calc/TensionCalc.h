@@ -118,7 +118,7 @@ inline constexpr std::array<TensionRule, 5> TensionRules{{
     {TensionCheck::SpringIndex,
      "SpringIndex",
      [](const TensionValues& v) { return v.c < 4 || v.c > 15; },
-     "ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。",
+     kSpringIndexMessage,
      {TensionField::c, TensionField::D2, TensionField::d},
      {TensionField::c, TensionField::D2, TensionField::d}},
     {TensionCheck::ActiveCoils,

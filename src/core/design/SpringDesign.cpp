@@ -135,8 +135,8 @@ struct Numbers
             if (static_cast<unsigned char>(name.back()) < 0x80) {
                 name += ' ';
             }
-            problem = DesignProblem{field, name + (text.empty() ? "を入力してください"
-                                                                : "の「" + text + "」は数値ではありません")};
+            problem =
+                DesignProblem{field, name + (text.empty() ? "を入力してください" : notANumberPhrase(text))};
         }
         return value.value_or(0);
     }

@@ -66,7 +66,7 @@ std::optional<PrintOptions> parse(std::span<const std::string> args, int& status
                 return std::nullopt;
             }
         } else {
-            status = usageError(std::cerr, "print", "不明なオプションです: " + arg);
+            status = usageError(std::cerr, "print", unknownOptionMessage(arg));
             return std::nullopt;
         }
     }

@@ -35,8 +35,8 @@ MainWindow::MainWindow()
     client->setFixedSize(kClientWidth, kClientHeight);
     // The bevels take the client area's size: the frame round it and the strip behind the
     // speed buttons. The window is fixed in size, so this never changes afterwards.
-    QFrame* bevel1 = addLoweredPanel(client, {0, 0, kClientWidth, kClientHeight}, "Bevel1");
-    addLoweredPanel(client, {0, 0, bevel1->width(), 25}, "Bevel2");
+    QFrame* frame = addLoweredPanel(client, {0, 0, kClientWidth, kClientHeight}, "Bevel1");
+    addLoweredPanel(client, {0, 0, frame->width(), 25}, "Bevel2");
 
     QToolButton* close = addSpeedButton("sbtnClose", 0, QStringLiteral("終了"), pictures::kQuitIcon,
                                         pictures::kQuitIconDisabled);
@@ -51,14 +51,14 @@ MainWindow::MainWindow()
     m_tensionButton = new QPushButton(QStringLiteral("引張りばね"), client);
     m_tensionButton->setObjectName(QStringLiteral("btnTsp"));
     m_tensionButton->setGeometry(40, 40, 89, 25);
-    auto* btnCsp = new QPushButton(QStringLiteral("圧縮ばね"), client);
-    btnCsp->setObjectName(QStringLiteral("btnCsp"));
-    btnCsp->setGeometry(40, 72, 89, 25);
-    setTabOrder(m_tensionButton, btnCsp);
+    auto* compressionButton = new QPushButton(QStringLiteral("圧縮ばね"), client);
+    compressionButton->setObjectName(QStringLiteral("btnCsp"));
+    compressionButton->setGeometry(40, 72, 89, 25);
+    setTabOrder(m_tensionButton, compressionButton);
     pressOnEnter(m_tensionButton);
-    pressOnEnter(btnCsp);
+    pressOnEnter(compressionButton);
     connect(m_tensionButton, &QPushButton::clicked, this, &MainWindow::showTensionWindow);
-    connect(btnCsp, &QPushButton::clicked, this, &MainWindow::showCompressionWindow);
+    connect(compressionButton, &QPushButton::clicked, this, &MainWindow::showCompressionWindow);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QStringLiteral("KF1"));
