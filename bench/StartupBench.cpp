@@ -6,7 +6,7 @@
 //   startup_bench [--rounds N] [--settle MS] PROGRAM REFERENCE
 //
 // It needs an X server without a window manager (on one, the top-level windows are reparented
-// and their MapNotify no longer reaches the root window): bench/run starts an Xvfb for it.
+// and their MapNotify no longer reaches the root window): scripts/bench starts an Xvfb for it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
