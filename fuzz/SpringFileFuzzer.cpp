@@ -1,7 +1,7 @@
-// Spring files from arbitrary bytes: every line read is valid UTF-8 without CR, LF or NUL; a
-// sheet that writes reads back the same and writes the same bytes again; a refused write names
-// a line that really cannot be encoded; both kinds' check reports are made, and the JSON one
-// parses with its fields in place.
+// Spring files from arbitrary bytes: every line read is valid UTF-8 without CR, LF or NUL; the
+// untouched sheet always writes, reads back the same and writes the same bytes again; with
+// text typed after a line, a refused write names a line that really cannot be encoded; both
+// kinds' check reports are made, and the JSON one parses with its fields in place.
 
 #include "cli/CheckReport.h"
 #include "cli/SpringCheck.h"
@@ -82,19 +82,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const auto written = helmaro::writeSpringFile(sheet);
-    if (written) {
-        const helmaro::DataSheet again = helmaro::readSpringFile(written.value());
-        if (!(again == sheet)) {
-            fail("read, write, read gives another sheet");
-        }
-        const auto rewritten = helmaro::writeSpringFile(again);
-        if (!rewritten || rewritten.value() != written.value()) {
-            fail("a second write gives other bytes");
-        }
-    } else {
-        const std::size_t line = written.error().line;
-        if (line >= sheet.lineCount() || helmaro::encodeCp932(sheet.line(line)).has_value()) {
-            fail("a refused write names a line that can be encoded");
+    if (!written) {
+        fail("an untouched sheet cannot be written");
+    }
+    const helmaro::DataSheet again = helmaro::readSpringFile(written.value());
+    if (!(again == sheet)) {
+        fail("read, write, read gives another sheet");
+    }
+    const auto rewritten = helmaro::writeSpringFile(again);
+    if (!rewritten || rewritten.value() != written.value()) {
+        fail("a second write gives other bytes");
+    }
+
+    // The user types "@" at the end of the first line: after a foreign lead byte it would join
+    // it, and the write must then name that line.
+    if (sheet.lineCount() > 0) {
+        helmaro::DataSheet edited = sheet;
+        edited.replaceLine(0, sheet.line(0) + "@");
+        const auto editedWritten = helmaro::writeSpringFile(edited);
+        if (!editedWritten) {
+            const std::size_t line = editedWritten.error().line;
+            if (line >= edited.lineCount() || helmaro::encodeCp932(edited.line(line)).has_value()) {
+                fail("a refused write names a line that can be encoded");
+            }
         }
     }
 

@@ -7,10 +7,12 @@
 #include "core/sheet/SheetInputs.h"
 #include "core/sheet/SheetLayout.h"
 #include "core/text/Cp932.h"
+#include "core/text/Utf8.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 
 namespace helmaro {
 namespace {
@@ -189,6 +191,49 @@ TEST(SpringFile, AForeignByteThatWouldJoinItsNeighbourIsRefused)
     ASSERT_FALSE(written.has_value());
     EXPECT_EQ(written.error().line, 1u);
     EXPECT_EQ(written.error().character, U'\uF781');
+    // The message names the byte, not the invisible stand-in as if it were a typed character.
+    EXPECT_EQ(written.error().message(),
+              "2行目のバイト 0x81 は続く文字と結び付いて別の文字になるため、Shift_JISで保存できません");
+}
+
+// A character with more than one code (the NEC and IBM rows) is written with its preferred
+// code, but where that code would join a foreign lead byte before it into another character,
+// another of its codes is written: an untouched sheet always saves, and reads back the same.
+// Tried for every lead byte before every such code.
+TEST(SpringFile, EveryUntouchedSheetWithForeignBytesSavesBack)
+{
+    std::map<std::string, std::vector<std::string>> codesOf;
+    const auto isLead = [](int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); };
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC && isLead(lead); ++trail) {
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string text = decodeCp932(code);
+            if (!isByteStandIn(firstCodePoint(text).value)) {
+                codesOf[text].push_back(code);
+            }
+        }
+    }
+    std::size_t tried = 0;
+    for (const auto& [text, codes] : codesOf) {
+        for (std::size_t i = 0; i < codes.size() && codes.size() > 1; ++i) {
+            for (int lead = 0x81; lead <= 0xFC; ++lead) {
+                const std::string bytes = std::string(1, static_cast<char>(lead)) + codes[i];
+                if (!isLead(lead) || decodeCp932(bytes) != decodeCp932(bytes.substr(0, 1)) + text) {
+                    continue; // not a foreign byte before the character
+                }
+                ++tried;
+                const DataSheet sheet = readSpringFile(bytes);
+                const auto written = writeSpringFile(sheet);
+                ASSERT_TRUE(written.has_value()) << written.error().message();
+                EXPECT_EQ(readSpringFile(written.value()).lines(), sheet.lines());
+            }
+        }
+    }
+    EXPECT_GT(tried, 0u);
+    // The case as it was found: a stray 0x81 before ￢ in its NEC-selected IBM code.
+    const auto written = writeSpringFile(readSpringFile("\x81\xEE\xF9"));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written.value(), "\x81\xEE\xF9\r\n");
 }
 
 TEST(SpringFile, SheetInputsFollowTheLayout)

@@ -20,6 +20,14 @@ DataSheet readSpringFile(std::string_view bytes)
 
 std::string UnencodableCharacter::message() const
 {
+    if (isByteStandIn(character)) {
+        // A foreign byte is no character the user typed: name the byte.
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X",
+                      static_cast<unsigned>(character - kFirstByteStandIn + 0x80));
+        return std::to_string(line + 1) + "行目のバイト " + byte +
+               " は続く文字と結び付いて別の文字になるため、Shift_JISで保存できません";
+    }
     char codePoint[16];
     std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
     return std::to_string(line + 1) + "行目の文字「" + utf8Of(character) + "」（" + codePoint +

@@ -4,7 +4,10 @@
 #include "core/text/Utf8.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace helmaro {
 
@@ -139,11 +142,73 @@ Cp932EncodeError firstUnencodable(std::string_view run, std::size_t base)
     return {base, U'\uFFFD'}; // refused as a whole, though each character passed
 }
 
-// Encodes a text without stand-ins and appends it.
-std::optional<Cp932EncodeError> appendEncoded(std::string& bytes, std::string_view run, std::size_t base)
+// Every two-byte code of each character that has more than one (the NEC and IBM rows hold
+// the same characters twice or three times), by the character's UTF-8 text, in code order.
+const std::map<std::string, std::vector<std::string>, std::less<>>& duplicatedCodes()
+{
+    static const auto codes = [] {
+        std::map<std::string, std::vector<std::string>, std::less<>> all;
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            for (int trail = 0x40; trail <= 0xFC && isLeadByte(static_cast<unsigned char>(lead)); ++trail) {
+                if (!isTrailByte(static_cast<unsigned char>(trail))) {
+                    continue;
+                }
+                const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+                if (const std::optional<std::string> text = cp932::systemDecode(code)) {
+                    all[*text].push_back(code);
+                }
+            }
+        }
+        std::erase_if(all, [](const auto& entry) { return entry.second.size() < 2; });
+        return all;
+    }();
+    return codes;
+}
+
+// Whether a foreign lead byte followed by `code` would read back as one character.
+bool joins(unsigned char lead, std::string_view code)
+{
+    const auto first = static_cast<unsigned char>(code[0]);
+    return isTrailByte(first) &&
+           cp932::systemDecode(std::string{static_cast<char>(lead), static_cast<char>(first)});
+}
+
+// The code of `character` to write after a foreign lead byte: its preferred code, or where
+// that would join the lead byte into another character, another code of the same character
+// that does not (the one the file held, for an untouched line). Nothing when it has none.
+std::optional<std::string> codeAfterForeignLead(unsigned char lead, std::string_view character)
+{
+    std::optional<std::string> preferred = cp932::systemEncode(character);
+    if (!preferred || !joins(lead, *preferred)) {
+        return preferred;
+    }
+    const auto& duplicates = duplicatedCodes();
+    if (const auto found = duplicates.find(character); found != duplicates.end()) {
+        for (const std::string& code : found->second) {
+            if (!joins(lead, code)) {
+                return code;
+            }
+        }
+    }
+    return preferred; // the check of the whole line refuses it
+}
+
+// Encodes a text without stand-ins and appends it. After a foreign lead byte, the first
+// character gets a code that keeps the two apart where it has one.
+std::optional<Cp932EncodeError> appendEncoded(std::string& bytes, std::string_view run, std::size_t base,
+                                              std::optional<unsigned char> foreignLead)
 {
     if (run.empty()) {
         return std::nullopt;
+    }
+    if (foreignLead) {
+        const std::size_t length = firstCodePoint(run).length;
+        const std::optional<std::string> first = codeAfterForeignLead(*foreignLead, run.substr(0, length));
+        if (!first) {
+            return firstUnencodable(run, base);
+        }
+        bytes += *first;
+        return appendEncoded(bytes, run.substr(length), base + length, std::nullopt);
     }
     const std::optional<std::string> encoded = cp932::systemEncode(run);
     if (!encoded) {
@@ -160,20 +225,23 @@ Expected<std::string, Cp932EncodeError> encodeCp932(std::string_view utf8)
     std::string bytes;
     bytes.reserve(utf8.size() * 2);
     std::size_t runStart = 0;
+    std::optional<unsigned char> foreignLead; // the foreign byte just written, when a lead byte
     for (std::size_t at = utf8.find('\xEF'); at != std::string_view::npos; at = utf8.find('\xEF', at)) {
         const std::optional<char> byte = standInByteAt(utf8.substr(at));
         if (!byte) {
             ++at;
             continue;
         }
-        if (auto error = appendEncoded(bytes, utf8.substr(runStart, at - runStart), runStart)) {
+        if (auto error = appendEncoded(bytes, utf8.substr(runStart, at - runStart), runStart, foreignLead)) {
             return Unexpected(*error);
         }
         bytes += *byte;
+        const auto value = static_cast<unsigned char>(*byte);
+        foreignLead = isLeadByte(value) ? std::optional(value) : std::nullopt;
         at += 3;
         runStart = at;
     }
-    if (auto error = appendEncoded(bytes, utf8.substr(runStart), runStart)) {
+    if (auto error = appendEncoded(bytes, utf8.substr(runStart), runStart, foreignLead)) {
         return Unexpected(*error);
     }
 

@@ -24,9 +24,12 @@
 // 0xFF, as every byte below 0x80 is a character) reads as the stand-in U+F700 + b, a code
 // point of the private use area that no code page 932 character maps to (its user-defined
 // characters take U+E000 to U+E757). Writing turns each stand-in back into its byte, so an
-// untouched line is saved exactly as it was read. A stand-in may not end up next to bytes it
-// would combine with into another character (the user typed "@" after a lone lead byte):
-// the line would read back differently, so writing refuses it.
+// untouched line is saved exactly as it was read. A character written after a foreign lead
+// byte gets, of its codes, one that does not join the lead byte into another character (a
+// stray 0x81 before ￢ in its IBM code EE F9 stays so: the preferred 81 CA would read back as
+// 81 81, ＝): every untouched line saves. A stand-in may not end up next to bytes it would
+// combine with into another character where no code avoids it (the user typed "@" after a
+// lone lead byte): the line would read back differently, so writing refuses it.
 //
 // Decoding never fails. Encoding fails on the first character that code page 932 cannot
 // hold, instead of substituting anything.
