@@ -43,7 +43,13 @@ std::string_view failureCode(FileProblem problem)
         return "denied";
     case FileProblem::TooLarge:
         return "too-large";
+    case FileProblem::LinkLoop:
+        return "link-loop";
+    case FileProblem::NameTooLong:
+        return "name-too-long";
     case FileProblem::NoSpace:
+    case FileProblem::ReadOnly:
+    case FileProblem::ReadOnlyFileSystem:
     case FileProblem::Other:
         break;
     }

@@ -25,8 +25,8 @@ std::string_view springKindName(SpringKind kind);
 Expected<std::string, FileFailure> readSpringSource(const std::string& name);
 
 // What a command says of a source it cannot read: a stable code for scripts ("missing",
-// "directory", "not-regular", "denied", "too-large", "unreadable") and the message, which
-// names the file and the cause.
+// "directory", "not-regular", "denied", "too-large", "link-loop", "name-too-long",
+// "unreadable") and the message, which names the file and the cause.
 std::string_view failureCode(FileProblem problem);
 std::string unreadableMessage(const std::string& name, const FileFailure& failure);
 

@@ -65,6 +65,94 @@ TEST_F(HostileWorld, PrintOnAFullFileSystemKeepsTheOldDrawing)
     EXPECT_EQ(test::contents(pdf), good);
 }
 
+// However the output names the input (the same name, a link to it, another hard link), the
+// spring file is not written over.
+TEST_F(HostileWorld, PrintNeverWritesOverItsOwnInput)
+{
+    const std::string spring = path("self.Tsp");
+    fs::copy_file(kData + "/example.Tsp", spring);
+    const std::string bytes = test::contents(spring);
+    fs::create_symlink("self.Tsp", path("link.Tsp"));
+    fs::create_hard_link(spring, path("hard.Tsp"));
+    fs::create_directory(path("sub"));
+    for (const std::string& output : {spring, path("link.Tsp"), path("hard.Tsp"), path("sub/../self.Tsp")}) {
+        const test::Finished run = runHelmaro({"print", spring, "-o", output});
+        EXPECT_EQ(run.status, 2) << output;
+        EXPECT_EQ(run.err,
+                  "helmaro print: 出力先 " + output + " は入力のばねデータファイルと同じファイルです.\n")
+            << output;
+        EXPECT_EQ(test::contents(spring), bytes) << output;
+    }
+    // And the other way round: the input named through a link.
+    EXPECT_EQ(runHelmaro({"print", path("link.Tsp"), "-o", spring}).status, 2);
+    EXPECT_EQ(test::contents(spring), bytes);
+    EXPECT_EQ(names(), (std::vector<std::string>{"hard.Tsp", "link.Tsp", "self.Tsp", "sub"}));
+}
+
+TEST_F(HostileWorld, PrintKeepsADrawingItsOwnerMadeReadOnly)
+{
+    const std::string pdf = path("spring.pdf");
+    ASSERT_EQ(runHelmaro({"print", kData + "/example.Tsp", "-o", pdf}).status, 0);
+    const std::string good = test::contents(pdf);
+    ::chmod(pdf.c_str(), 0444);
+    const test::Finished run = runHelmaro({"print", kData + "/example.Csp", "-o", pdf});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "helmaro print: ﾌｧｲﾙ " + pdf + " を作成できません（読み取り専用です）.\n");
+    EXPECT_EQ(test::contents(pdf), good);
+    struct stat status
+    {
+    };
+    ::stat(pdf.c_str(), &status);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+}
+
+TEST_F(HostileWorld, PrintThroughALinkToAFileNotYetMadeMakesThatFile)
+{
+    fs::create_symlink("drawing.pdf", path("link.pdf"));
+    const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o", path("link.pdf")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(path("link.pdf")));
+    EXPECT_EQ(test::contents(path("drawing.pdf")).substr(0, 5), "%PDF-");
+}
+
+TEST_F(HostileWorld, PrintSaysWhyItCannotCreateTheDrawing)
+{
+    fs::create_symlink("loop-b.pdf", path("loop-a.pdf"));
+    fs::create_symlink("loop-a.pdf", path("loop-b.pdf"));
+    fs::permissions(path("."), fs::perms(0755));
+    fs::create_directory(path("locked"));
+    ::chmod(path("locked").c_str(), 0555);
+    const struct
+    {
+        std::string output;
+        const char* cause;
+        bool unprivileged;
+    } cases[] = {
+        {path("no/such/folder/spring.pdf"), "（フォルダが見つかりません）", false},
+        {path("loop-a.pdf"), "（シンボリックリンクが循環しています）", false},
+        {path(std::string(300, 'n') + ".pdf"), "（ファイル名が長すぎます）", false},
+        {path("locked/spring.pdf"), "（アクセスが許可されていません）", true},
+    };
+    for (const auto& c : cases) {
+        test::RunOptions options;
+        options.unprivileged = c.unprivileged;
+        const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o", c.output}, options);
+        EXPECT_EQ(run.status, 2) << c.output;
+        EXPECT_EQ(run.err, "helmaro print: ﾌｧｲﾙ " + c.output + " を作成できません" + c.cause + ".\n");
+    }
+    ::chmod(path("locked").c_str(), 0755);
+
+    test::SmallFileSystem disk(1024 * 1024);
+    if (!disk.mounted() || !disk.makeReadOnly()) {
+        GTEST_SKIP() << "this process may not mount a file system";
+    }
+    const std::string pdf = disk.path("spring.pdf");
+    const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o", pdf});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "helmaro print: ﾌｧｲﾙ " + pdf + " を作成できません（読み取り専用のファイルシステムです）.\n");
+}
+
 TEST_F(HostileWorld, PrintToADeviceIsRefused)
 {
     const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o", "/dev/full"});

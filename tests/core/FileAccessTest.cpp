@@ -130,20 +130,36 @@ TEST(FileMessages, NameTheFileAndTheCauseWhereItHelps)
     const struct
     {
         FileProblem problem;
-        const char* opening;
-        const char* creating;
+        const char* opening;  // as the windows say it
+        const char* creating; // as the windows say it
+        const char* cause;    // what the commands add to "を作成できません"
     } cases[] = {
-        {FileProblem::Missing, "ﾌｧｲﾙ /x/a.Tsp は開けません", "ﾌｧｲﾙ /x/a.Tsp を作成できません"},
-        {FileProblem::Denied, "ﾌｧｲﾙ /x/a.Tsp は開けません", "ﾌｧｲﾙ /x/a.Tsp を作成できません"},
+        {FileProblem::Missing, "ﾌｧｲﾙ /x/a.Tsp は開けません", "ﾌｧｲﾙ /x/a.Tsp を作成できません",
+         "（フォルダが見つかりません）"},
+        {FileProblem::Denied, "ﾌｧｲﾙ /x/a.Tsp は開けません", "ﾌｧｲﾙ /x/a.Tsp を作成できません",
+         "（アクセスが許可されていません）"},
         {FileProblem::NotRegular, "ﾌｧｲﾙ /x/a.Tsp は開けません（通常のファイルではありません）",
-         "ﾌｧｲﾙ /x/a.Tsp を作成できません（通常のファイルではありません）"},
+         "ﾌｧｲﾙ /x/a.Tsp を作成できません（通常のファイルではありません）",
+         "（通常のファイルではありません）"},
         {FileProblem::NoSpace, "ﾌｧｲﾙ /x/a.Tsp は開けません",
-         "ﾌｧｲﾙ /x/a.Tsp を作成できません（ディスクの空き容量が不足しています）"},
-        {FileProblem::TooLarge, "文字列の大きさが ﾒﾓ の制限を越えました", "ﾌｧｲﾙ /x/a.Tsp を作成できません"},
+         "ﾌｧｲﾙ /x/a.Tsp を作成できません（ディスクの空き容量が不足しています）",
+         "（ディスクの空き容量が不足しています）"},
+        {FileProblem::TooLarge, "文字列の大きさが ﾒﾓ の制限を越えました", "ﾌｧｲﾙ /x/a.Tsp を作成できません",
+         "（文字列の大きさが ﾒﾓ の制限を越えました）"},
+        {FileProblem::ReadOnly, "ﾌｧｲﾙ /x/a.Tsp は開けません",
+         "ﾌｧｲﾙ /x/a.Tsp を作成できません（読み取り専用です）", "（読み取り専用です）"},
+        {FileProblem::ReadOnlyFileSystem, "ﾌｧｲﾙ /x/a.Tsp は開けません", "ﾌｧｲﾙ /x/a.Tsp を作成できません",
+         "（読み取り専用のファイルシステムです）"},
+        {FileProblem::LinkLoop, "ﾌｧｲﾙ /x/a.Tsp は開けません", "ﾌｧｲﾙ /x/a.Tsp を作成できません",
+         "（シンボリックリンクが循環しています）"},
+        {FileProblem::NameTooLong, "ﾌｧｲﾙ /x/a.Tsp は開けません", "ﾌｧｲﾙ /x/a.Tsp を作成できません",
+         "（ファイル名が長すぎます）"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cannotOpenMessage("/x/a.Tsp", {c.problem}), c.opening);
         EXPECT_EQ(cannotCreateMessage("/x/a.Tsp", {c.problem}), c.creating);
+        EXPECT_EQ(cannotCreateMessage("/x/a.Tsp", {c.problem}, Detail::EveryCause),
+                  std::string("ﾌｧｲﾙ /x/a.Tsp を作成できません") + c.cause);
     }
 }
 

@@ -72,6 +72,13 @@ public:
     bool mounted() const { return m_mounted; }
     std::string path(const std::string& name) const { return m_folder + "/" + name; }
 
+    // Makes it read-only: every write to it fails with EROFS.
+    bool makeReadOnly() const
+    {
+        return ::mount(nullptr, m_folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                       nullptr) == 0;
+    }
+
     // Takes every byte left, so that the next write anywhere on it fails with ENOSPC.
     void fill() const
     {

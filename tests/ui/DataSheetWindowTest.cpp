@@ -3,6 +3,7 @@
 // general error report. The file dialogs are answered by a scripted chooser.
 
 #include "WindowDriver.h"
+#include "support/AnotherUser.h"
 #include "support/HostileDisk.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
@@ -364,12 +365,54 @@ TEST_F(TensionSheet, AFileWithForeignBytesOpensAndSavesBackByteForByte)
     // A name saved by a UTF-8 editor and a stray byte on an odd line: not code page 932.
     const QByteArray foreign = withLines(kExample, {{0, "Gr\xC3\xB6\xC3\x9F"
                                                         "e \xF0\x9F\x94\xA9"},
-                                                    {1, "\x80\xFF"}});
+                                                    {1, "\x80\xFF"},
+                                                    // a stray lead byte before ￢ in its IBM code
+                                                    {3, "\x81\xEE\xF9"}});
     open(foreign);
     ASSERT_TRUE(m_reports.isEmpty()) << m_reports.join(QLatin1Char('\n')).toStdString();
     save(path("again.Tsp"));
     EXPECT_TRUE(m_reports.isEmpty()) << m_reports.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(readAll(path("again.Tsp")), foreign);
+}
+
+TEST_F(TensionSheet, SavingKeepsAFileItsOwnerMadeReadOnly)
+{
+    const QString file = path("spring.Tsp");
+    writeAll(file, kExample);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    type(f("edtD2"), QStringLiteral("22"));
+    save(file);
+    EXPECT_EQ(readAll(file), kExample);
+    EXPECT_EQ(m_reports, QStringList{QStringLiteral("ﾌｧｲﾙ %1 を作成できません（読み取り専用です）.")
+                                         .arg(QDir::toNativeSeparators(file))});
+    struct stat status
+    {
+    };
+    ::stat(QFile::encodeName(file).constData(), &status);
+    EXPECT_EQ(status.st_mode & 07777, 0444u);
+}
+
+TEST_F(TensionSheet, SavesAWritableFileInAFolderThatRefusesNewFiles)
+{
+    typeFirstWorkedExample();
+    const QString folder = path("locked");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+    const QString file = folder + QStringLiteral("/spring.Tsp");
+    writeAll(file, "old\r\n");
+    ASSERT_EQ(
+        ::chown(QFile::encodeName(file).constData(), test::AnotherUser::uid(), test::AnotherUser::gid()), 0);
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    {
+        test::AnotherUser user;
+        if (!user.binds()) {
+            GTEST_SKIP() << "this process cannot act as another user";
+        }
+        save(file);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_TRUE(m_reports.isEmpty()) << m_reports.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readAll(file), kExample);
 }
 
 TEST_F(TensionSheet, ACharacterShiftJisCannotHoldIsRefusedAndNothingIsWritten)

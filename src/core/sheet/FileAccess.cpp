@@ -20,8 +20,13 @@ FileFailure failureOfErrno(int error)
         return {FileProblem::Directory, error};
     case EACCES:
     case EPERM:
-    case EROFS:
         return {FileProblem::Denied, error};
+    case EROFS:
+        return {FileProblem::ReadOnlyFileSystem, error};
+    case ELOOP:
+        return {FileProblem::LinkLoop, error};
+    case ENAMETOOLONG:
+        return {FileProblem::NameTooLong, error};
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
@@ -100,6 +105,14 @@ std::string_view causeOf(FileProblem problem)
         return "文字列の大きさが ﾒﾓ の制限を越えました";
     case FileProblem::NoSpace:
         return "ディスクの空き容量が不足しています";
+    case FileProblem::ReadOnly:
+        return "読み取り専用です";
+    case FileProblem::ReadOnlyFileSystem:
+        return "読み取り専用のファイルシステムです";
+    case FileProblem::LinkLoop:
+        return "シンボリックリンクが循環しています";
+    case FileProblem::NameTooLong:
+        return "ファイル名が長すぎます";
     case FileProblem::Other:
         break;
     }
@@ -124,12 +137,23 @@ std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& fai
            (named ? bracketedCause(failure.problem) : "");
 }
 
-std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure)
+std::string sameAsInputMessage(std::string_view shownOutput)
 {
+    return "出力先 " + std::string(shownOutput) + " は入力のばねデータファイルと同じファイルです";
+}
+
+std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure, Detail detail)
+{
+    std::string message = "ﾌｧｲﾙ " + std::string(shownPath) + " を作成できません";
+    if (detail == Detail::EveryCause) {
+        // A file to be made is missing only when its folder is.
+        return message + (failure.problem == FileProblem::Missing ? "（フォルダが見つかりません）"
+                                                                  : bracketedCause(failure.problem));
+    }
+    // The windows name only what their design does not cover.
     const bool named = failure.problem == FileProblem::NoSpace || failure.problem == FileProblem::Directory ||
-                       failure.problem == FileProblem::NotRegular;
-    return "ﾌｧｲﾙ " + std::string(shownPath) + " を作成できません" +
-           (named ? bracketedCause(failure.problem) : "");
+                       failure.problem == FileProblem::NotRegular || failure.problem == FileProblem::ReadOnly;
+    return message + (named ? bracketedCause(failure.problem) : "");
 }
 
 } // namespace helmaro

@@ -10,7 +10,10 @@
 // byte more is ever read. Replacing is all or nothing: the bytes go to a new file in the
 // target's folder, every write, the flush to the disk and the close are checked, and only a
 // complete file is renamed over the target. On any failure the temporary file is removed and
-// the old file stays as it was, byte for byte.
+// the old file stays as it was, byte for byte. Where the folder refuses a new file but the file
+// may be written, it is written in place instead, its old bytes written back on any failure
+// (CONTRIBUTING.md says what each way guarantees). A file its owner made read-only is never
+// replaced.
 
 #include "core/text/Expected.h"
 
@@ -29,7 +32,11 @@ enum class FileProblem
     Denied,     // no permission, or a read-only file system
     TooLarge,   // longer than the reader's limit
     NoSpace,    // the disk, the quota or the process's file size limit is full
-    Other,      // any other system error
+    ReadOnly,   // a file its owner made read-only (no write permission for the owner)
+    ReadOnlyFileSystem,
+    LinkLoop,    // symbolic links that name each other, or too many in a row
+    NameTooLong, // longer than the file system allows
+    Other,       // any other system error
 };
 
 struct FileFailure
@@ -42,12 +49,16 @@ struct FileFailure
 Expected<std::string, FileFailure> readRegularFile(const std::string& path, std::size_t limit);
 
 // Creates the file or replaces it with `bytes`. A link is followed, so the file it names is
-// replaced; the replaced file's permissions are kept, a new one gets the usual permissions
-// for a new file. Returns the failure, or nothing when the file now holds exactly `bytes`.
+// replaced, or made where it names none yet; the replaced file's permissions are kept, a new
+// one gets the usual permissions for a new file. Returns the failure, or nothing when the file
+// now holds exactly `bytes`.
 std::optional<FileFailure> replaceFile(const std::string& path, std::string_view bytes);
 
 // Whether the path names a folder (through a link, the folder it names).
 bool isDirectory(const std::string& path);
+
+// Whether both paths name one existing file (through links, and as hard links of one file).
+bool isSameFile(const std::string& a, const std::string& b);
 
 // Everything from a descriptor (standard input), at most `limit` bytes; `expected` is a
 // guess of the size, to read in one go.
@@ -73,6 +84,9 @@ enum class Detail
 };
 std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& failure,
                               Detail detail = Detail::AsTheWindowsSayIt);
-std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure);
+// A command refuses to write its output over its input.
+std::string sameAsInputMessage(std::string_view shownOutput);
+std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure,
+                                Detail detail = Detail::AsTheWindowsSayIt);
 
 } // namespace helmaro

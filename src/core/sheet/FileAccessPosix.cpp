@@ -83,6 +83,96 @@ Expected<std::pair<std::string, int>, FileFailure> createTemporaryBeside(const s
     return Unexpected(FileFailure{FileProblem::Other, EEXIST});
 }
 
+// Where a save lands: the file that a chain of links names, whether or not it exists yet, as
+// editors and the shell create the file a dangling link names. A relative link is read from
+// its own folder.
+Expected<std::string, FileFailure> saveTargetOf(const std::string& path)
+{
+    constexpr int kMostLinks = 40; // as the kernel allows in one path
+    std::string target = path;
+    for (int links = 0;; ++links) {
+        struct stat status
+        {
+        };
+        if (::lstat(target.c_str(), &status) != 0) {
+            if (errno == ENOENT) {
+                return target; // made under this name (creating it finds a missing folder)
+            }
+            return Unexpected(failureOfErrno(errno));
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            return target;
+        }
+        if (links == kMostLinks) {
+            return Unexpected(FileFailure{FileProblem::LinkLoop, ELOOP});
+        }
+        std::string named(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), named.data(), named.size());
+        if (length < 0) {
+            return Unexpected(failureOfErrno(errno));
+        }
+        named.resize(static_cast<std::size_t>(length));
+        target = named.starts_with('/') ? named : folderOf(target) + "/" + named;
+    }
+}
+
+// The largest file whose old bytes a write in place keeps in memory, to put them back.
+constexpr std::size_t kMostKeptForWritingInPlace = std::size_t{256} << 20;
+
+// Where the target's folder refuses a new file but the file itself may be written: the new
+// bytes are written over the old ones, every step checked, and on any failure the old bytes,
+// kept in memory, are written back. Unlike the rename this is not atomic: a crash or a power
+// cut half way can leave a mixed file.
+std::optional<FileFailure> writeInPlace(const std::string& target, std::string_view bytes)
+{
+    FileDescriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid()) {
+        return failureOfErrno(errno);
+    }
+    struct stat status
+    {
+    };
+    if (::fstat(file.get(), &status) != 0) {
+        return failureOfErrno(errno);
+    }
+    if (auto refused = refuseIfNotRegular(status)) {
+        return refused;
+    }
+    const auto old =
+        readStream(file.get(), kMostKeptForWritingInPlace, static_cast<std::size_t>(status.st_size));
+    if (!old) {
+        return old.error();
+    }
+    const auto writeFromStart = [](int fd, std::string_view content) -> std::optional<FileFailure> {
+        if (::lseek(fd, 0, SEEK_SET) != 0) {
+            return failureOfErrno(errno);
+        }
+        if (auto failure = writeAll(fd, content)) {
+            return failure;
+        }
+        if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0) {
+            return failureOfErrno(errno);
+        }
+        if (::fsync(fd) != 0 && errno != EINVAL) {
+            return failureOfErrno(errno);
+        }
+        return std::nullopt;
+    };
+    if (auto failure = writeFromStart(file.get(), bytes)) {
+        (void)writeFromStart(file.get(), old.value());
+        return failure;
+    }
+    if (!file.close()) {
+        const FileFailure failure = failureOfErrno(errno);
+        if (FileDescriptor again(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+            again.valid()) {
+            (void)writeFromStart(again.get(), old.value());
+        }
+        return failure;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Expected<std::string, FileFailure> readRegularFile(const std::string& path, std::size_t limit)
@@ -114,12 +204,12 @@ Expected<std::string, FileFailure> readRegularFile(const std::string& path, std:
 
 std::optional<FileFailure> replaceFile(const std::string& path, std::string_view bytes)
 {
-    // Through a link, the file it names is replaced, not the link.
-    std::string target = path;
-    if (std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-        resolved) {
-        target = resolved.get();
+    // Through a link, the file it names is replaced (or made), not the link.
+    const auto resolved = saveTargetOf(path);
+    if (!resolved) {
+        return resolved.error();
     }
+    const std::string& target = resolved.value();
     struct stat old
     {
     };
@@ -131,10 +221,17 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
         if (auto refused = refuseIfNotRegular(old)) {
             return refused;
         }
+        // What its owner made read-only stays so, whoever saves (root could write it).
+        if ((old.st_mode & S_IWUSR) == 0) {
+            return FileFailure{FileProblem::ReadOnly};
+        }
     }
 
     auto created = createTemporaryBeside(target);
     if (!created) {
+        if (exists && created.error().problem == FileProblem::Denied) {
+            return writeInPlace(target, bytes);
+        }
         return created.error();
     }
     const std::string temporary = created.value().first;
@@ -175,6 +272,18 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
         (void)::fsync(folder.get());
     }
     return std::nullopt;
+}
+
+bool isSameFile(const std::string& a, const std::string& b)
+{
+    struct stat first
+    {
+    };
+    struct stat second
+    {
+    };
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 bool isDirectory(const std::string& path)

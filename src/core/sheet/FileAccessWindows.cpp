@@ -25,8 +25,13 @@ FileFailure failureOfSystemError(DWORD error)
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
         return {FileProblem::Denied, static_cast<int>(error)};
+    case ERROR_WRITE_PROTECT:
+        return {FileProblem::ReadOnlyFileSystem, static_cast<int>(error)};
+    case ERROR_FILENAME_EXCED_RANGE:
+        return {FileProblem::NameTooLong, static_cast<int>(error)};
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return {FileProblem::LinkLoop, static_cast<int>(error)};
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
         return {FileProblem::NoSpace, static_cast<int>(error)};
@@ -148,6 +153,9 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
             if (auto refused = refuseIfNotRegular(old.get())) {
                 return refused;
             }
+            if ((oldAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+                return FileFailure{FileProblem::ReadOnly};
+            }
         } else if (const DWORD error = ::GetLastError();
                    error != ERROR_FILE_NOT_FOUND && oldAttributes != INVALID_FILE_ATTRIBUTES) {
             return failureOfSystemError(error);
@@ -202,6 +210,24 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
         ::SetFileAttributesW(target.c_str(), oldAttributes); // hidden or archived, as it was
     }
     return std::nullopt;
+}
+
+bool isSameFile(const std::string& a, const std::string& b)
+{
+    const auto identity = [](const std::string& path) -> std::optional<BY_HANDLE_FILE_INFORMATION> {
+        FileHandle file(::CreateFileW(wideOf(path).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!file.valid() || !::GetFileInformationByHandle(file.get(), &information)) {
+            return std::nullopt;
+        }
+        return information;
+    };
+    const auto first = identity(a);
+    const auto second = identity(b);
+    return first && second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
+           first->nFileIndexHigh == second->nFileIndexHigh && first->nFileIndexLow == second->nFileIndexLow;
 }
 
 bool isDirectory(const std::string& path)

@@ -98,6 +98,12 @@ int runPrintCommand(int argc, char** argv)
     if (!options) {
         return status;
     }
+    // The drawing never goes over the spring file it is drawn from, however the two are named.
+    if (options->input != kStandardStream && options->output != kStandardStream &&
+        isSameFile(options->input, options->output)) {
+        std::cerr << "helmaro print: " << sameAsInputMessage(options->output) << ".\n";
+        return kExitUsage;
+    }
 
     const auto bytes = readSpringSource(options->input);
     if (!bytes) {
@@ -133,7 +139,8 @@ int runPrintCommand(int argc, char** argv)
         return kExitPassed;
     }
     if (const std::optional<FileFailure> failure = replaceFile(options->output, pdfBytes)) {
-        std::cerr << "helmaro print: " << cannotCreateMessage(options->output, *failure) << ".\n";
+        std::cerr << "helmaro print: " << cannotCreateMessage(options->output, *failure, Detail::EveryCause)
+                  << ".\n";
         return kExitUsage;
     }
     return kExitPassed;
