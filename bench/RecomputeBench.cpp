@@ -17,7 +17,7 @@ void TensionRecompute(benchmark::State& state)
 {
     const TensionInputs inputs{HookKind::Round, "2", "20", "0", "0", "10", "60", "70", "8000"};
     for (auto _ : state) {
-        TensionOutcome outcome = RecomputeTension(inputs);
+        TensionOutcome outcome = recomputeTension(inputs);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -27,7 +27,7 @@ void CompressionRecompute(benchmark::State& state)
 {
     const CompressionInputs inputs{"2", "20", "10", "1", "50", "40", "8000"};
     for (auto _ : state) {
-        CompressionOutcome outcome = RecomputeCompression(inputs);
+        CompressionOutcome outcome = recomputeCompression(inputs);
         benchmark::DoNotOptimize(outcome);
     }
 }

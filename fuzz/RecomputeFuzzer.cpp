@@ -62,7 +62,7 @@ void checkOutcome(const Outcome& outcome, std::size_t allResults, std::string_vi
         fail("a verdict although an input is no number");
     }
     if (outcome.stop && outcome.stop->reason == helmaro::StopReason::NotANumber &&
-        outcome.stop->at != unparsable) {
+        outcome.stop->at->key != unparsable) {
         fail("the parse stop names another input than the first that is no number");
     }
 }
@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (compression) {
         const std::vector<std::string> t = lines(rest, 7);
         const helmaro::CompressionInputs inputs{t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
-        const helmaro::CompressionOutcome outcome = helmaro::RecomputeCompression(inputs);
-        checkOutcome(outcome, helmaro::CompressionResultQuantities.size(),
+        const helmaro::CompressionOutcome outcome = helmaro::recomputeCompression(inputs);
+        checkOutcome(outcome, helmaro::kCompressionResultQuantities.size(),
                      firstUnparsable({{"d", t[0]},
                                       {"D2", t[1]},
                                       {"Na", t[2]},
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       {"x0", t[4]},
                                       {"x1", t[5]},
                                       {"G", t[6]}}));
-        const helmaro::CompressionOutcome again = helmaro::RecomputeCompression(inputs);
+        const helmaro::CompressionOutcome again = helmaro::recomputeCompression(inputs);
         if (!(again.texts == outcome.texts && again.check == outcome.check && again.stop == outcome.stop)) {
             fail("two runs differ");
         }
@@ -106,19 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         t[5],
                                         t[6],
                                         t[7]};
-    const helmaro::TensionOutcome outcome = helmaro::RecomputeTension(inputs);
+    const helmaro::TensionOutcome outcome = helmaro::recomputeTension(inputs);
     std::vector<std::pair<std::string_view, std::string>> parsed{{"d", t[0]}, {"D2", t[1]}};
     if (uHooks) {
         parsed.insert(parsed.end(), {{"U1", t[2]}, {"U2", t[3]}});
     }
     parsed.insert(parsed.end(), {{"Na", t[4]}, {"x1", t[5]}, {"x2", t[6]}, {"G", t[7]}});
     // Round hooks show their two computed lengths too.
-    checkOutcome(outcome, helmaro::TensionResultQuantities.size() - (uHooks ? 2 : 0),
+    checkOutcome(outcome, helmaro::kTensionResultQuantities.size() - (uHooks ? 2 : 0),
                  firstUnparsable(parsed));
     if (uHooks && !outcome.texts.empty() && outcome.texts.front().result == helmaro::TensionResult::U1) {
         fail("U hooks show computed hook lengths");
     }
-    const helmaro::TensionOutcome again = helmaro::RecomputeTension(inputs);
+    const helmaro::TensionOutcome again = helmaro::recomputeTension(inputs);
     if (!(again.texts == outcome.texts && again.check == outcome.check && again.stop == outcome.stop &&
           again.hookPictures == outcome.hookPictures)) {
         fail("two runs differ");

@@ -35,13 +35,11 @@ std::string_view stopName(StopReason reason)
 
 std::string quantityName(const SpringCheck& check)
 {
-    if (!check.stopQuantity) {
-        return std::string(check.stop->at);
-    }
-    std::string name(check.stopQuantity->caption);
-    if (!check.stopQuantity->symbol.empty()) {
+    const Quantity& at = *check.stop->at;
+    std::string name(at.caption);
+    if (!at.symbol.empty()) {
         name += ' ';
-        name += check.stopQuantity->symbol;
+        name += at.symbol;
     }
     return name;
 }
@@ -120,7 +118,7 @@ nlohmann::ordered_json stopRecord(const SpringCheck& check)
     }
     nlohmann::ordered_json stop;
     stop["reason"] = stopName(check.stop->reason);
-    stop["at"] = check.stop->at;
+    stop["at"] = check.stop->at->key;
     stop["line"] =
         check.stopLine ? nlohmann::ordered_json(*check.stopLine + 1) : nlohmann::ordered_json(nullptr);
     stop["text"] = check.stop->reason == StopReason::NotANumber ? nlohmann::ordered_json(check.stopText)

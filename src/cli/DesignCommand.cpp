@@ -145,15 +145,15 @@ std::string comparable(std::string_view name)
 const SpringMaterial* materialNamed(std::string_view name)
 {
     const auto found =
-        std::find_if(SpringMaterials.begin(), SpringMaterials.end(),
+        std::find_if(kSpringMaterials.begin(), kSpringMaterials.end(),
                      [&](const SpringMaterial& m) { return comparable(m.Name) == comparable(name); });
-    return found == SpringMaterials.end() ? nullptr : &*found;
+    return found == kSpringMaterials.end() ? nullptr : &*found;
 }
 
 std::string materialList()
 {
     std::string list;
-    for (const SpringMaterial& material : SpringMaterials) {
+    for (const SpringMaterial& material : kSpringMaterials) {
         list += (list.empty() ? "" : ", ") + std::string(material.Name);
     }
     return list;

@@ -134,7 +134,7 @@ std::string records(const DesignReport<Result>& report, std::string_view kind,
 
 std::string designTable(const DesignReport<TensionResult>& report)
 {
-    const auto column = [](TensionResult result) { return resultColumn(TensionResultQuantities, result); };
+    const auto column = [](TensionResult result) { return resultColumn(kTensionResultQuantities, result); };
     return table(report,
                  {column(TensionResult::x0), column(TensionResult::k), column(TensionResult::P1),
                   column(TensionResult::P2), column(TensionResult::T), column(TensionResult::TRatio)},
@@ -144,7 +144,7 @@ std::string designTable(const DesignReport<TensionResult>& report)
 std::string designTable(const DesignReport<CompressionResult>& report)
 {
     const auto column = [](CompressionResult result) {
-        return resultColumn(CompressionResultQuantities, result);
+        return resultColumn(kCompressionResultQuantities, result);
     };
     return table(report,
                  {column(CompressionResult::k), column(CompressionResult::P1), column(CompressionResult::x2),
@@ -154,14 +154,15 @@ std::string designTable(const DesignReport<CompressionResult>& report)
 
 std::string designRecords(const DesignReport<TensionResult>& report)
 {
-    return records(report, "tension", TensionResultQuantities, [](const Candidate<TensionResult>& candidate) {
-        return nlohmann::ordered_json{{"d", candidate.d}, {"D2", candidate.D2}, {"Na", candidate.Na}};
-    });
+    return records(
+        report, "tension", kTensionResultQuantities, [](const Candidate<TensionResult>& candidate) {
+            return nlohmann::ordered_json{{"d", candidate.d}, {"D2", candidate.D2}, {"Na", candidate.Na}};
+        });
 }
 
 std::string designRecords(const DesignReport<CompressionResult>& report, const std::string& Nt)
 {
-    return records(report, "compression", CompressionResultQuantities,
+    return records(report, "compression", kCompressionResultQuantities,
                    [&](const Candidate<CompressionResult>& candidate) {
                        return nlohmann::ordered_json{{"d", candidate.d},
                                                      {"D2", candidate.D2},

@@ -25,16 +25,20 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix)
                       });
 }
 
+// The place of a quantity in its table, when it is one of that table's.
 template <std::size_t N>
-const Quantity* findQuantity(const std::array<Quantity, N>& table, std::string_view key)
+std::optional<std::size_t> placeIn(const std::array<Quantity, N>& table, const Quantity* quantity)
 {
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const Quantity& q) { return q.key == key; });
-    return found == table.end() ? nullptr : &*found;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (&table[i] == quantity) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 // Fills what the two kinds share: results, rule, message and where a stop happened.
-template <class Field, class Outcome, std::size_t NResults, std::size_t NInputs, std::size_t NRules,
+template <class Input, class Outcome, std::size_t NResults, std::size_t NInputs, std::size_t NRules,
           class Rule>
 void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quantity, NResults>& results,
              const std::array<Quantity, NInputs>& inputs, const std::array<Rule, NRules>& rules,
@@ -55,16 +59,10 @@ void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quanti
     if (!outcome.stop) {
         return;
     }
-    // A result where it stopped, or else the input, whose line of the file is named.
-    const std::string_view at = outcome.stop->at;
-    const Quantity* result =
-        outcome.stop->reason == StopReason::NotANumber ? nullptr : findQuantity(results, at);
-    check.stopQuantity = result ? result : findQuantity(inputs, at);
-    if (!result && check.stopQuantity) {
-        if (const std::optional<Field> field = fieldShowing<Field>(at)) {
-            check.stopLine = fieldInfo(*field).sheetLine;
-            check.stopText = check.stopLine ? sheet.line(*check.stopLine) : std::string();
-        }
+    // At an input, the line of the file that holds it is named.
+    if (const std::optional<std::size_t> input = placeIn(inputs, outcome.stop->at)) {
+        check.stopLine = fieldInfo(fieldOf(static_cast<Input>(*input))).sheetLine;
+        check.stopText = check.stopLine ? sheet.line(*check.stopLine) : std::string();
     }
 }
 
@@ -86,12 +84,12 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet)
     SpringCheck check;
     check.kind = kind;
     if (kind == SpringKind::Tension) {
-        collect<TensionField>(check, RecomputeTension(tensionInputsFromSheet(sheet)), TensionResultQuantities,
-                              TensionInputQuantities, TensionRules, sheet);
+        collect<TensionInput>(check, recomputeTension(tensionInputsFromSheet(sheet)),
+                              kTensionResultQuantities, kTensionInputQuantities, kTensionRules, sheet);
     } else {
-        collect<CompressionField>(check, RecomputeCompression(compressionInputsFromSheet(sheet)),
-                                  CompressionResultQuantities, CompressionInputQuantities, CompressionRules,
-                                  sheet);
+        collect<CompressionInput>(check, recomputeCompression(compressionInputsFromSheet(sheet)),
+                                  kCompressionResultQuantities, kCompressionInputQuantities,
+                                  kCompressionRules, sheet);
     }
     return check;
 }

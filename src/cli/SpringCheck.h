@@ -37,9 +37,8 @@ struct SpringCheck
     std::optional<std::string_view> rule;    // "Passed" or the broken rule's name; only when the checks ran
     std::optional<std::string_view> message; // the broken rule's message
     std::optional<CalcStop> stop;
-    const Quantity* stopQuantity = nullptr; // the input or result where it stopped, if known
-    std::optional<std::size_t> stopLine;    // for a stop at an input: its sheet line
-    std::string stopText;                   // ... and its text
+    std::optional<std::size_t> stopLine; // for a stop at an input: its sheet line
+    std::string stopText;                // ... and its text
 
     bool passed() const { return !stop && rule == "Passed"; }
 };

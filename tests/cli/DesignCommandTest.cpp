@@ -66,7 +66,7 @@ TEST(DesignCommand, ListsTheSearchsSpringsInItsOrder)
     EXPECT_EQ(tension.status, 0) << tension.err;
     const auto expectedTension =
         designTension({{"", "8000", "20", "", "5"}, HookKind::Round, "", "", "60", "2.6467", "70", "5.3901"});
-    expectSameList(records(tension.out), expectedTension.value(), TensionResultQuantities);
+    expectSameList(records(tension.out), expectedTension.value(), kTensionResultQuantities);
 
     const test::Finished compression = runHelmaro(with(kCompressionRange, {"--json"}));
     EXPECT_EQ(compression.status, 0) << compression.err;
@@ -74,7 +74,7 @@ TEST(DesignCommand, ListsTheSearchsSpringsInItsOrder)
         designCompression({{"SWO～", "8000", "30", "8", "5"}, "1", "45", "55", "35", "12"});
     ASSERT_GT(expectedCompression.value().found, kShownCandidates) << "the list is cut at 50";
     const auto listed = records(compression.out);
-    expectSameList(listed, expectedCompression.value(), CompressionResultQuantities);
+    expectSameList(listed, expectedCompression.value(), kCompressionResultQuantities);
     for (std::size_t i = 0; i < listed.size(); ++i) {
         EXPECT_EQ(listed[i]["inputs"]["Nt"], "1");
         EXPECT_EQ(listed[i]["inputs"]["x0"], expectedCompression.value().candidates[i].x0);
@@ -120,14 +120,14 @@ TEST(DesignCommand, EveryListedSpringChecksToItsListedResults)
     const auto tensionList = records(tension.out);
     ASSERT_FALSE(tensionList.empty());
     for (const nlohmann::json& record : tensionList) {
-        expectChecksAsListed(kData + "/example.Tsp", ".Tsp", record, TensionFields);
+        expectChecksAsListed(kData + "/example.Tsp", ".Tsp", record, kTensionFields);
     }
     const test::Finished compression = runHelmaro({"design", "compression", "--P1", "2.7435", "--x1", "40",
                                                    "--x0", "50", "--od-max", "20", "--G", "8000", "--json"});
     const auto compressionList = records(compression.out);
     ASSERT_FALSE(compressionList.empty());
     for (const std::size_t i : {std::size_t{0}, compressionList.size() / 2, compressionList.size() - 1}) {
-        expectChecksAsListed(kData + "/example.Csp", ".Csp", compressionList[i], CompressionFields);
+        expectChecksAsListed(kData + "/example.Csp", ".Csp", compressionList[i], kCompressionFields);
     }
 }
 

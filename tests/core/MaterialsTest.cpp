@@ -14,31 +14,31 @@ TEST(Materials, ModulusByPosition)
                                            "7500", "4000", "4000", "4000", "4000", "4000", "4000",
                                            "4300", "4300", "4300", "4500"};
     for (int position = 0; position < 25; ++position) {
-        EXPECT_EQ(ShearModulusFor(position), expected[position]) << position;
+        EXPECT_EQ(shearModulusFor(position), expected[position]) << position;
     }
 }
 
 TEST(Materials, OutsideTheListGives7000)
 {
     for (int position : {-1, -2, 25, 26, 1000}) {
-        EXPECT_EQ(ShearModulusFor(position), "7000") << position;
+        EXPECT_EQ(shearModulusFor(position), "7000") << position;
     }
 }
 
 TEST(Materials, StartUpTextsAgreeWithTheirRow)
 {
-    EXPECT_EQ(SpringMaterials[12].Name, kInitialMaterial);
-    EXPECT_EQ(SpringMaterials[12].ShearModulus, kInitialShearModulus);
+    EXPECT_EQ(kSpringMaterials[12].Name, kInitialMaterial);
+    EXPECT_EQ(kSpringMaterials[12].ShearModulus, kInitialShearModulus);
 }
 
 TEST(Materials, NamesAreKeptByteForByte)
 {
     // Blank or no blank between letters and digits, and a full-width wave dash (U+FF5E).
-    EXPECT_EQ(SpringMaterials[0].Name, "SUP 6");
-    EXPECT_EQ(SpringMaterials[3].Name, "SUP10");
-    EXPECT_EQ(SpringMaterials[10].Name, "SWO\xEF\xBD\x9E");
-    EXPECT_EQ(SpringMaterials[14].Name, "SUS631J1");
-    EXPECT_EQ(SpringMaterials[24].Name, "C1720W-H");
+    EXPECT_EQ(kSpringMaterials[0].Name, "SUP 6");
+    EXPECT_EQ(kSpringMaterials[3].Name, "SUP10");
+    EXPECT_EQ(kSpringMaterials[10].Name, "SWO\xEF\xBD\x9E");
+    EXPECT_EQ(kSpringMaterials[14].Name, "SUS631J1");
+    EXPECT_EQ(kSpringMaterials[24].Name, "C1720W-H");
 }
 
 } // namespace

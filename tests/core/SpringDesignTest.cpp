@@ -36,8 +36,8 @@ bool withinTolerance(const std::string& shownText, const std::string& wanted, Ex
 template <class Result>
 void expectStockSizes(const Candidate<Result>& c, const DesignSpace& space)
 {
-    EXPECT_NE(std::find(StandardWireDiameters.begin(), StandardWireDiameters.end(), c.d),
-              StandardWireDiameters.end())
+    EXPECT_NE(std::find(kStandardWireDiameters.begin(), kStandardWireDiameters.end(), c.d),
+              kStandardWireDiameters.end())
         << c.d;
     const Extended D2 = value(c.D2);
     EXPECT_EQ(std::fmod(std::round(D2 * 1000), 100), 0) << "D2 on a 0.1 mm step: " << c.D2;
@@ -119,7 +119,7 @@ TEST_P(TensionDesigns, EveryCandidatePassesMeetsTheLoadsAndFits)
     const TensionRequirement& r = GetParam().requirement;
     for (const auto& c : listedFor(designTension(r), r.space)) {
         const TensionOutcome again =
-            RecomputeTension({r.hooks, c.d, c.D2, r.U1, r.U2, c.Na, r.x1, r.x2, r.space.G});
+            recomputeTension({r.hooks, c.d, c.D2, r.U1, r.U2, c.Na, r.x1, r.x2, r.space.G});
         ASSERT_EQ(again.check, TensionCheck::Passed) << c.d << " " << c.D2 << " " << c.Na;
         EXPECT_EQ(again.texts, c.results) << "the listed values are the window's";
         EXPECT_TRUE(withinTolerance(shown(again.texts, TensionResult::P1), r.P1, 5)) << c.d << " " << c.D2;
@@ -149,7 +149,7 @@ TEST_P(CompressionDesigns, EveryCandidatePassesMeetsTheLoadAndFits)
         const Extended x0 = value(c.x0);
         EXPECT_GE(x0, value(r.x0Min));
         EXPECT_LE(x0, value(r.x0Max.empty() ? r.x0Min : r.x0Max));
-        const CompressionOutcome again = RecomputeCompression({c.d, c.D2, c.Na, r.Nt, c.x0, r.x1, r.space.G});
+        const CompressionOutcome again = recomputeCompression({c.d, c.D2, c.Na, r.Nt, c.x0, r.x1, r.space.G});
         ASSERT_EQ(again.check, CompressionCheck::Passed) << c.d << " " << c.D2 << " " << c.Na << " " << c.x0;
         EXPECT_EQ(again.texts, c.results);
         EXPECT_TRUE(withinTolerance(shown(again.texts, CompressionResult::P1), r.P1, 5));
@@ -190,7 +190,7 @@ std::vector<Candidate<CompressionResult>> everySpringMeeting(const CompressionRe
     const Extended P1 = value(r.P1);
     const Extended x1 = value(r.x1);
     std::vector<Candidate<CompressionResult>> found;
-    for (const std::string_view dText : StandardWireDiameters) {
+    for (const std::string_view dText : kStandardWireDiameters) {
         const Extended d = value(std::string(dText));
         for (long tenths = 1; tenths <= std::lround(value(r.space.odMax) * 10); ++tenths) {
             const Extended Dm = tenths / 10.0L - d;
@@ -208,7 +208,7 @@ std::vector<Candidate<CompressionResult>> everySpringMeeting(const CompressionRe
                 spring.Na = fractionText(quarters, 4);
                 spring.x0 = fractionText(halves, 2);
                 const CompressionOutcome outcome =
-                    RecomputeCompression({spring.d, spring.D2, spring.Na, r.Nt, spring.x0, r.x1, r.space.G});
+                    recomputeCompression({spring.d, spring.D2, spring.Na, r.Nt, spring.x0, r.x1, r.space.G});
                 if (!outcome.stop && outcome.check == CompressionCheck::Passed &&
                     withinTolerance(shown(outcome.texts, CompressionResult::P1), r.P1, 5)) {
                     found.push_back(spring);

@@ -36,8 +36,8 @@ class TensionSequence : public testing::TestWithParam<TensionCase>
 TEST_P(TensionSequence, ReachesTheseTextsAndStopsThere)
 {
     const TensionCase& c = GetParam();
-    const TensionOutcome outcome = RecomputeTension(c.in);
-    const std::string texts = test::textsOf(outcome.texts, TensionResultQuantities);
+    const TensionOutcome outcome = recomputeTension(c.in);
+    const std::string texts = test::textsOf(outcome.texts, kTensionResultQuantities);
     EXPECT_TRUE(test::matchesTexts(c.texts, texts)) << "expected: " << c.texts << "\n  actual: " << texts;
     EXPECT_EQ(outcome.hookPictures, c.pictures);
     EXPECT_EQ(outcome.check, c.check);
@@ -76,97 +76,97 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     std::nullopt,
                     std::nullopt,
-                    CalcStop{NotANumber, "d"}},
+                    CalcStop{NotANumber, &quantityOf(TensionInput::d)}},
         TensionCase{"two decimal points in D2 change nothing",
                     {Round, "2", "2.0.0", "0", "0", "10", "60", "70", "8000"},
                     "",
                     std::nullopt,
                     std::nullopt,
-                    CalcStop{NotANumber, "D2"}},
+                    CalcStop{NotANumber, &quantityOf(TensionInput::D2)}},
         TensionCase{"U hooks with a hook length that is no number change nothing",
                     {UHook, "2", "20", "10", "x", "10", "60", "70", "8000"},
                     "",
                     std::nullopt,
                     std::nullopt,
-                    CalcStop{NotANumber, "U2"}},
+                    CalcStop{NotANumber, &quantityOf(TensionInput::U2)}},
         TensionCase{"round hooks with empty Na update only the hook lengths and pictures",
                     {Round, "2", "20", "0", "0", "", "60", "70", "8000"},
                     "U1=16 U2=16",
                     Round,
                     std::nullopt,
-                    CalcStop{NotANumber, "Na"}},
+                    CalcStop{NotANumber, &quantityOf(TensionInput::Na)}},
         TensionCase{"U hooks with an empty G update only the pictures",
                     {UHook, "2", "20", "10", "10", "10", "60", "70", ""},
                     "",
                     UHook,
                     std::nullopt,
-                    CalcStop{NotANumber, "G"}},
+                    CalcStop{NotANumber, &quantityOf(TensionInput::G)}},
         TensionCase{"d = 0 stops at the spring index",
                     {Round, "0", "10", "0", "0", "10", "60", "70", "8000"},
                     "U1=10 U2=10 Dm=10 Ta=96",
                     Round,
                     std::nullopt,
-                    CalcStop{DivisionByZero, "c"}},
+                    CalcStop{DivisionByZero, &quantityOf(TensionResult::c)}},
         TensionCase{"d = D2 = 0 is 0/0 at the spring index",
                     {Round, "0", "0", "0", "0", "10", "60", "70", "8000"},
                     "U1=0 U2=0 Dm=0 Ta=96",
                     Round,
                     std::nullopt,
-                    CalcStop{ZeroByZero, "c"}},
+                    CalcStop{ZeroByZero, &quantityOf(TensionResult::c)}},
         TensionCase{"D2 = d stops at the spring rate",
                     {Round, "2", "2", "0", "0", "10", "60", "70", "8000"},
                     "U1=-2 U2=-2 Dm=0 Ta=73.52 c=0 x0=20",
                     Round,
                     std::nullopt,
-                    CalcStop{DivisionByZero, "k"}},
+                    CalcStop{DivisionByZero, &quantityOf(TensionResult::k)}},
         TensionCase{"Na = 0 stops at the spring rate",
                     {Round, "2", "20", "0", "0", "0", "60", "70", "8000"},
                     "U1=16 U2=16 Dm=18 Ta=73.52 c=9 x0=36",
                     Round,
                     std::nullopt,
-                    CalcStop{DivisionByZero, "k"}},
+                    CalcStop{DivisionByZero, &quantityOf(TensionResult::k)}},
         TensionCase{"D2 = 2d stops at the stress",
                     {Round, "5", "10", "0", "0", "10", "100", "120", "8000"},
                     "U1=0 U2=0 Dm=5 Ta=51.2 c=1 x0=60 k=500 P0=784.3137 P1=20784.3137 P2=30784.3137",
                     Round,
                     std::nullopt,
-                    CalcStop{DivisionByZero, "T"}},
+                    CalcStop{DivisionByZero, &quantityOf(TensionResult::T)}},
         TensionCase{"a spring rate too large to show stops before the checks",
                     {Round, "1", "1.1", "0", "0", "3", "60", "70", "8000"},
                     "U1=-0.9 U2=-0.9 Dm=0.1 Ta=84 c=0.1 x0=3.2",
                     Round,
                     std::nullopt,
-                    CalcStop{DisplayOutOfRange, "k"}},
+                    CalcStop{DisplayOutOfRange, &quantityOf(TensionResult::k)}},
         TensionCase{"d = 32, D2 = 33 shows c as 0.0312 (tie to even)",
                     {Round, "32", "33", "0", "0", "10", "60", "70", "8000"},
                     "... c=0.0312 x0=322",
                     Round,
                     std::nullopt,
-                    CalcStop{DisplayOutOfRange, "k"}},
+                    CalcStop{DisplayOutOfRange, &quantityOf(TensionResult::k)}},
         TensionCase{"d = 32, D2 = 35 shows c as 0.0938 (tie to even)",
                     {Round, "32", "35", "0", "0", "10", "60", "70", "8000"},
                     "... c=0.0938 ...",
                     Round,
                     std::nullopt,
-                    CalcStop{DisplayOutOfRange, "k"}},
+                    CalcStop{DisplayOutOfRange, &quantityOf(TensionResult::k)}},
         TensionCase{"G = 1E39 overflows after the hook lengths",
                     {Round, "2", "20", "0", "0", "10", "60", "70", "1E39"},
                     "U1=16 U2=16",
                     Round,
                     std::nullopt,
-                    CalcStop{Overflow, "G"}},
+                    CalcStop{Overflow, &quantityOf(TensionInput::G)}},
         TensionCase{"d = 1E39 overflows before anything",
                     {Round, "1E39", "20", "0", "0", "10", "60", "70", "8000"},
                     "",
                     std::nullopt,
                     std::nullopt,
-                    CalcStop{Overflow, "d"}},
+                    CalcStop{Overflow, &quantityOf(TensionInput::d)}},
         TensionCase{"a spring rate beyond the stored range overflows",
                     {Round, "2", "2.001", "0", "0", "10", "60", "70", "1E37"},
                     "U1=-1.999 U2=-1.999 Dm=0.001 Ta=73.52 c=0.0005 x0=20.002",
                     Round,
                     std::nullopt,
-                    CalcStop{Overflow, "k"}},
+                    CalcStop{Overflow, &quantityOf(TensionResult::k)}},
         // The design rules at their bounds, with the first worked example's other inputs.
         TensionCase{"c = 4 passes the spring index rule",
                     {Round, "2", "10", "0", "0", "10", "60", "70", "8000"},
@@ -227,9 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TensionCalc, RoundHooksIgnoreTheHookLengthTexts)
 {
     const TensionOutcome withTexts =
-        RecomputeTension({Round, "2", "20", "abc", "1E99", "10", "60", "70", "8000"});
+        recomputeTension({Round, "2", "20", "abc", "1E99", "10", "60", "70", "8000"});
     const TensionOutcome withNumbers =
-        RecomputeTension({Round, "2", "20", "3", "4", "10", "60", "70", "8000"});
+        recomputeTension({Round, "2", "20", "3", "4", "10", "60", "70", "8000"});
     EXPECT_EQ(withTexts.texts, withNumbers.texts);
     EXPECT_FALSE(withTexts.stop.has_value());
 }
@@ -237,8 +237,8 @@ TEST(TensionCalc, RoundHooksIgnoreTheHookLengthTexts)
 // The loads come from the stored spring rate, not from its four-decimal text.
 TEST(TensionCalc, LaterResultsReadStoredValuesNotTexts)
 {
-    const TensionOutcome outcome = RecomputeTension({Round, "2", "20", "", "", "10", "60", "70", "8000"});
-    const std::string texts = test::textsOf(outcome.texts, TensionResultQuantities);
+    const TensionOutcome outcome = recomputeTension({Round, "2", "20", "", "", "10", "60", "70", "8000"});
+    const std::string texts = test::textsOf(outcome.texts, kTensionResultQuantities);
     // 1.5493 + 4 * 0.2743 would give 2.6465.
     EXPECT_TRUE(test::matchesTexts("... k=0.2743 P0=1.5493 P1=2.6467 ...", texts)) << texts;
 }

@@ -94,10 +94,12 @@ protected:
 
     // Every result field of the calculation window shows what the list shows, in black.
     template <class Field, std::size_t N>
-    void expectShownAsListed(const QWidget* window, int row, const std::array<Quantity, N>& results)
+    void expectShownAsListed(const QWidget* window, int row, const std::array<Quantity, N>& results,
+                             const std::array<Field, N>& fields)
     {
-        for (const Quantity& result : results) {
-            const FieldInfo<Field>& info = fieldInfo(*fieldShowing<Field>(result.key));
+        for (std::size_t i = 0; i < N; ++i) {
+            const Quantity& result = results[i];
+            const FieldInfo<Field>& info = fieldInfo(fields[i]);
             const FieldEdit* shown = test::fieldNamed(window, std::string(info.objectName).c_str());
             const QString head = toQString(result.symbol.empty() ? result.caption : result.symbol);
             EXPECT_EQ(shown->text(), listed(row, head)) << result.key;
@@ -151,7 +153,7 @@ TEST_F(DesignWindowTest, OpensAFoundTensionSpringIntoItsWindowShowingTheListedVa
     EXPECT_EQ(window->materialBox()->currentText(), QStringLiteral("SUS304"));
     EXPECT_TRUE(window->hookCheckBox()->isChecked());
     EXPECT_FALSE(window->messageLabel()->isVisibleTo(window));
-    expectShownAsListed<TensionField>(window, chosen, TensionResultQuantities);
+    expectShownAsListed(window, chosen, kTensionResultQuantities, kTensionResultFields);
 }
 
 TEST_F(DesignWindowTest, OpensACompressionSpringFoundInARangeOfFreeLengths)
@@ -179,7 +181,7 @@ TEST_F(DesignWindowTest, OpensACompressionSpringFoundInARangeOfFreeLengths)
     EXPECT_EQ(window->field(CompressionField::Nt)->text(), QStringLiteral("1.5"));
     EXPECT_EQ(window->materialBox()->currentText(), QStringLiteral("SWO～"));
     EXPECT_FALSE(window->messageLabel()->isVisibleTo(window));
-    expectShownAsListed<CompressionField>(window, last, CompressionResultQuantities);
+    expectShownAsListed(window, last, kCompressionResultQuantities, kCompressionResultFields);
 }
 
 TEST_F(DesignWindowTest, SaysInRedWhatIsWrongOrWhyNothingWasFound)

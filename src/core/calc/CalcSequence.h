@@ -24,29 +24,30 @@ struct SequenceStopped
     CalcStop stop;
 };
 
-inline Extended storeAt(std::string_view key, Extended value)
+// Each step names the quantity it computes, which is where a stop happens.
+inline Extended storeAt(const Quantity& at, Extended value)
 {
     try {
         return storeReal(value);
     } catch (const RealOverflow&) {
-        throw SequenceStopped{{StopReason::Overflow, key}};
+        throw SequenceStopped{{StopReason::Overflow, &at}};
     }
 }
 
-inline Extended parseInput(std::string_view key, std::string_view text)
+inline Extended parseInput(const Quantity& at, std::string_view text)
 {
     const std::optional<Extended> value = parseNumberText(text);
     if (!value) {
-        throw SequenceStopped{{StopReason::NotANumber, key}};
+        throw SequenceStopped{{StopReason::NotANumber, &at}};
     }
-    return storeAt(key, *value);
+    return storeAt(at, *value);
 }
 
 // Zero divisors are found before dividing; nothing here relies on floating-point traps.
-inline Extended divide(std::string_view key, Extended numerator, Extended denominator)
+inline Extended divide(const Quantity& at, Extended numerator, Extended denominator)
 {
     if (denominator == 0) {
-        throw SequenceStopped{{numerator == 0 ? StopReason::ZeroByZero : StopReason::DivisionByZero, key}};
+        throw SequenceStopped{{numerator == 0 ? StopReason::ZeroByZero : StopReason::DivisionByZero, &at}};
     }
     return numerator / denominator;
 }
@@ -64,7 +65,7 @@ public:
     // Stores a freshly computed result and shows it.
     Extended record(Result result, Extended value)
     {
-        const Extended stored = storeAt(info(result).key, value);
+        const Extended stored = storeAt(info(result), value);
         show(result, stored);
         return stored;
     }
@@ -75,7 +76,7 @@ public:
         const Quantity& quantity = info(result);
         std::optional<std::string> text = displayText(stored, quantity.scale);
         if (!text) {
-            throw SequenceStopped{{StopReason::DisplayOutOfRange, quantity.key}};
+            throw SequenceStopped{{StopReason::DisplayOutOfRange, &quantity}};
         }
         m_texts.push_back({result, std::move(*text)});
     }

@@ -3,9 +3,9 @@
 // Why a recomputation ended before its checks, and where. A stop is part of the outcome:
 // what was reached before it is shown, everything after keeps its previous state.
 
-#include <string_view>
-
 namespace helmaro {
+
+struct Quantity;
 
 enum class StopReason
 {
@@ -19,7 +19,9 @@ enum class StopReason
 struct CalcStop
 {
     StopReason reason;
-    std::string_view at; // key of the input or result where it happened ("d", "k", ...)
+    // The input or result where it happened (an entry of a kind's quantity tables, or the
+    // compression spring's hidden pitch ratio), supplied by the step that stopped.
+    const Quantity* at = nullptr;
 
     friend bool operator==(const CalcStop&, const CalcStop&) = default;
 };

@@ -1,8 +1,6 @@
 #include "core/calc/CompressionCalc.h"
 
-#include "core/calc/CalcSequence.h"
-
-#include <numbers>
+#include "core/calc/SpringFormulas.h"
 
 namespace helmaro {
 
@@ -13,50 +11,45 @@ using detail::parseInput;
 using detail::storeAt;
 using R = CompressionResult;
 
-constexpr Extended kPi = std::numbers::pi_v<Extended>;
-
 } // namespace
 
 CompressionCheck checkCompression(const CompressionValues& values)
 {
-    return firstBrokenRule<CompressionValues, CompressionCheck, CompressionField>(CompressionRules, values,
+    return firstBrokenRule<CompressionValues, CompressionCheck, CompressionField>(kCompressionRules, values,
                                                                                   CompressionCheck::Passed);
 }
 
-CompressionOutcome RecomputeCompression(const CompressionInputs& in)
+CompressionOutcome recomputeCompression(const CompressionInputs& in)
 {
+    using I = CompressionInput;
     CompressionOutcome out;
-    out.texts.reserve(CompressionResultQuantities.size());
-    detail::ResultRecorder recorder(CompressionResultQuantities, out.texts);
+    out.texts.reserve(kCompressionResultQuantities.size());
+    detail::ResultRecorder recorder(kCompressionResultQuantities, out.texts);
     CompressionValues v{};
     try {
-        v.d = parseInput("d", in.d);
-        v.D2 = parseInput("D2", in.D2);
-        v.Na = parseInput("Na", in.Na);
-        v.Nt = parseInput("Nt", in.Nt);
-        v.x0 = parseInput("x0", in.x0);
-        v.x1 = parseInput("x1", in.x1);
-        v.G = parseInput("G", in.G);
+        v.d = parseInput(quantityOf(I::d), in.d);
+        v.D2 = parseInput(quantityOf(I::D2), in.D2);
+        v.Na = parseInput(quantityOf(I::Na), in.Na);
+        v.Nt = parseInput(quantityOf(I::Nt), in.Nt);
+        v.x0 = parseInput(quantityOf(I::x0), in.x0);
+        v.x1 = parseInput(quantityOf(I::x1), in.x1);
+        v.G = parseInput(quantityOf(I::G), in.G);
 
         // Operation orders as written: they fix the last bits of every result. D1 is formed
         // anew from D2 and d, not from the stored Dm.
         v.Dm = recorder.record(R::Dm, v.D2 - v.d);
         v.D1 = recorder.record(R::D1, (v.D2 - v.d) - v.d);
-        v.Ta = recorder.record(R::Ta, (v.d * (v.d * 0.76L) - v.d * 12.76L) + 96);
-        v.c = recorder.record(R::c, divide("c", v.Dm, v.d));
-        const Extended d4G = v.d * (v.d * (v.d * (v.d * v.G)));
-        v.k = recorder.record(R::k, divide("k", d4G, v.Dm * (v.Dm * (v.Dm * (v.Na * 8)))));
+        v.Ta = recorder.record(R::Ta, detail::allowableStress(v.d));
+        v.c = recorder.record(R::c, divide(quantityOf(R::c), v.Dm, v.d));
+        const Extended d4G = detail::fourthPowerTimesModulus(v.d, v.G);
+        v.k = recorder.record(R::k, detail::springRate(quantityOf(R::k), d4G, v.Dm, v.Na));
         v.P1 = recorder.record(R::P1, (v.x0 - v.x1) * v.k);
         v.x2 = recorder.record(R::x2, v.d * ((v.Nt + (v.Nt + v.Na)) - 1));
-
-        // The Wahl-corrected stress stays in extended precision until T itself is stored.
-        const Extended shear = divide("T", v.P1 * (v.Dm * 8), v.d * (v.d * (v.d * kPi)));
-        const Extended wahl = divide("T", 0.615L, v.c) + divide("T", v.c * 4 - 1, v.c * 4 - 4);
-        v.T = recorder.record(R::T, wahl * shear);
-        v.TRatio = recorder.record(R::TRatio, divide("TRatio", v.T, v.Ta));
-        v.a = recorder.record(R::a, divide("a", v.x0, v.Dm));
-        v.p = recorder.record(R::p, divide("p", v.x0, v.Na));
-        v.pDm = storeAt("pDm", divide("pDm", v.p, v.Dm));
+        v.T = recorder.record(R::T, detail::wahlCorrectedStress(quantityOf(R::T), v.P1, v.Dm, v.d, v.c));
+        v.TRatio = recorder.record(R::TRatio, divide(quantityOf(R::TRatio), v.T, v.Ta));
+        v.a = recorder.record(R::a, divide(quantityOf(R::a), v.x0, v.Dm));
+        v.p = recorder.record(R::p, divide(quantityOf(R::p), v.x0, v.Na));
+        v.pDm = storeAt(kPitchRatioQuantity, divide(kPitchRatioQuantity, v.p, v.Dm));
 
         out.check = checkCompression(v);
     } catch (const detail::SequenceStopped& stopped) {

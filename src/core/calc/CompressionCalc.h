@@ -2,7 +2,7 @@
 
 // The calculation behind the compression spring window: from seven field texts to the
 // display texts of up to eleven results and the first broken design rule. It keeps no state;
-// the window calls RecomputeCompression on every change and applies the outcome in order.
+// the window calls recomputeCompression on every change and applies the outcome in order.
 //
 // The sequence: parse all seven inputs; the results Dm to p, each shown before the next is
 // computed, then the hidden pitch ratio pDm; the checks. It can stop part way (see
@@ -34,7 +34,18 @@ struct CompressionInputs
 };
 
 // In the order in which they are parsed.
-inline constexpr std::array<Quantity, 7> CompressionInputQuantities{{
+enum class CompressionInput
+{
+    d,
+    D2,
+    Na,
+    Nt,
+    x0,
+    x1,
+    G,
+};
+
+inline constexpr std::array<Quantity, 7> kCompressionInputQuantities{{
     {"d", "線径", "d", "mm"},
     {"D2", "コイル外径", "D2", "mm"},
     {"Na", "有効巻数", "Na", "巻"},
@@ -60,7 +71,7 @@ enum class CompressionResult
     p,
 };
 
-inline constexpr std::array<Quantity, 11> CompressionResultQuantities{{
+inline constexpr std::array<Quantity, 11> kCompressionResultQuantities{{
     {"Dm", "コイル平均径", "Dm", "mm"},
     {"D1", "コイル内径", "D1", "mm"},
     {"Ta", "許容ねじり応力", "τa", "kgf/mm2"},
@@ -73,6 +84,20 @@ inline constexpr std::array<Quantity, 11> CompressionResultQuantities{{
     {"a", "縦横比", "a", ""},
     {"p", "ピッチ", "p", "mm"},
 }};
+
+// The pitch over the mean coil diameter, which the pitch rule compares and no field shows;
+// named by its key where a calculation stops at it.
+inline constexpr Quantity kPitchRatioQuantity{"pDm", "pDm", "", ""};
+
+constexpr const Quantity& quantityOf(CompressionInput input)
+{
+    return kCompressionInputQuantities[static_cast<std::size_t>(input)];
+}
+
+constexpr const Quantity& quantityOf(CompressionResult result)
+{
+    return kCompressionResultQuantities[static_cast<std::size_t>(result)];
+}
 
 // The stored values that the design rules compare; pDm is the pitch over the mean coil
 // diameter, computed last and never shown.
@@ -98,7 +123,7 @@ using CompressionRule = DesignRule<CompressionValues, CompressionCheck, Compress
 
 // Checked in this order; the bounds themselves pass. The constants are extended-precision
 // literals compared with the stored values, as the verdict on a boundary depends on it.
-inline constexpr std::array<CompressionRule, 7> CompressionRules{{
+inline constexpr std::array<CompressionRule, 7> kCompressionRules{{
     {CompressionCheck::SpringIndex,
      "SpringIndex",
      [](const CompressionValues& v) { return v.c < 4 || v.c > 15; },
@@ -155,6 +180,6 @@ struct CompressionOutcome
     std::optional<CalcStop> stop;
 };
 
-CompressionOutcome RecomputeCompression(const CompressionInputs& inputs);
+CompressionOutcome recomputeCompression(const CompressionInputs& inputs);
 
 } // namespace helmaro

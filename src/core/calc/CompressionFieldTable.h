@@ -10,47 +10,58 @@
 
 namespace helmaro {
 
-inline constexpr std::array<FieldInfo<CompressionField>, 22> CompressionFields{{
+inline constexpr std::array<FieldInfo<CompressionField>, 22> kCompressionFields{{
     {CompressionField::Name, "edtName", 0, "名称"},
     {CompressionField::Code, "edtCode", 2, "部品コード"},
     {CompressionField::Number, "edtNum", 4, "図番"},
     {CompressionField::Material, "cbxMatl", 6, "材質"},
-    {CompressionField::ShearModulus, "edtYoko", 30, "横弾性係数 (kgf/mm2)",
-     quantityWithKey(CompressionInputQuantities, "G")},
-    {CompressionField::d, "edtd", 8, "線径 d (mm)", quantityWithKey(CompressionInputQuantities, "d")},
-    {CompressionField::D2, "edtD2", 10, "コイル外径 D2 (mm)",
-     quantityWithKey(CompressionInputQuantities, "D2")},
-    {CompressionField::Na, "edtNa", 12, "有効巻数 Na (巻)",
-     quantityWithKey(CompressionInputQuantities, "Na")},
-    {CompressionField::Nt, "edtNt", 14, "座巻数 Nt (巻)", quantityWithKey(CompressionInputQuantities, "Nt")},
-    {CompressionField::x0, "edtx0", 16, "自然長 x0 (mm)", quantityWithKey(CompressionInputQuantities, "x0")},
-    {CompressionField::x1, "edtx1", 18, "荷重長 x1 (mm)", quantityWithKey(CompressionInputQuantities, "x1")},
-    {CompressionField::Dm, "edtDm", 20, "コイル平均径 Dm (mm)",
-     quantityWithKey(CompressionResultQuantities, "Dm")},
-    {CompressionField::D1, "edtD1", 22, "コイル内径 D1 (mm)",
-     quantityWithKey(CompressionResultQuantities, "D1")},
-    {CompressionField::x2, "edtx2", 24, "密着高さ x2 (mm)",
-     quantityWithKey(CompressionResultQuantities, "x2")},
-    {CompressionField::P1, "edtP1", 26, "荷重 P1 (kgf)", quantityWithKey(CompressionResultQuantities, "P1")},
-    {CompressionField::k, "edtk", 28, "ばね定数 k (kgf/mm)",
-     quantityWithKey(CompressionResultQuantities, "k")},
-    {CompressionField::c, "edtc", std::nullopt, {}, quantityWithKey(CompressionResultQuantities, "c")},
-    {CompressionField::a, "edta", std::nullopt, {}, quantityWithKey(CompressionResultQuantities, "a")},
-    {CompressionField::p, "edtp", std::nullopt, {}, quantityWithKey(CompressionResultQuantities, "p")},
-    {CompressionField::T, "edtT", std::nullopt, {}, quantityWithKey(CompressionResultQuantities, "T")},
-    {CompressionField::Ta, "edtTa", std::nullopt, {}, quantityWithKey(CompressionResultQuantities, "Ta")},
-    {CompressionField::TRatio,
-     "edtAns",
-     std::nullopt,
-     {},
-     quantityWithKey(CompressionResultQuantities, "TRatio")},
+    {CompressionField::ShearModulus, "edtYoko", 30, "横弾性係数 (kgf/mm2)", &quantityOf(CompressionInput::G)},
+    {CompressionField::d, "edtd", 8, "線径 d (mm)", &quantityOf(CompressionInput::d)},
+    {CompressionField::D2, "edtD2", 10, "コイル外径 D2 (mm)", &quantityOf(CompressionInput::D2)},
+    {CompressionField::Na, "edtNa", 12, "有効巻数 Na (巻)", &quantityOf(CompressionInput::Na)},
+    {CompressionField::Nt, "edtNt", 14, "座巻数 Nt (巻)", &quantityOf(CompressionInput::Nt)},
+    {CompressionField::x0, "edtx0", 16, "自然長 x0 (mm)", &quantityOf(CompressionInput::x0)},
+    {CompressionField::x1, "edtx1", 18, "荷重長 x1 (mm)", &quantityOf(CompressionInput::x1)},
+    {CompressionField::Dm, "edtDm", 20, "コイル平均径 Dm (mm)", &quantityOf(CompressionResult::Dm)},
+    {CompressionField::D1, "edtD1", 22, "コイル内径 D1 (mm)", &quantityOf(CompressionResult::D1)},
+    {CompressionField::x2, "edtx2", 24, "密着高さ x2 (mm)", &quantityOf(CompressionResult::x2)},
+    {CompressionField::P1, "edtP1", 26, "荷重 P1 (kgf)", &quantityOf(CompressionResult::P1)},
+    {CompressionField::k, "edtk", 28, "ばね定数 k (kgf/mm)", &quantityOf(CompressionResult::k)},
+    {CompressionField::c, "edtc", std::nullopt, {}, &quantityOf(CompressionResult::c)},
+    {CompressionField::a, "edta", std::nullopt, {}, &quantityOf(CompressionResult::a)},
+    {CompressionField::p, "edtp", std::nullopt, {}, &quantityOf(CompressionResult::p)},
+    {CompressionField::T, "edtT", std::nullopt, {}, &quantityOf(CompressionResult::T)},
+    {CompressionField::Ta, "edtTa", std::nullopt, {}, &quantityOf(CompressionResult::Ta)},
+    {CompressionField::TRatio, "edtAns", std::nullopt, {}, &quantityOf(CompressionResult::TRatio)},
 }};
-static_assert(inEnumOrder(CompressionFields));
+static_assert(inEnumOrder(kCompressionFields));
 static_assert(sharesCommonFields<CompressionField>());
 
 constexpr const auto& fieldTable(CompressionField)
 {
-    return CompressionFields;
+    return kCompressionFields;
+}
+
+// The field that holds each input, in CompressionInput's order, and the one that shows each
+// result, in CompressionResult's order.
+inline constexpr std::array<CompressionField, 7> kCompressionInputFields{
+    CompressionField::d,  CompressionField::D2, CompressionField::Na,          CompressionField::Nt,
+    CompressionField::x0, CompressionField::x1, CompressionField::ShearModulus};
+inline constexpr std::array<CompressionField, 11> kCompressionResultFields{
+    CompressionField::Dm,     CompressionField::D1, CompressionField::Ta, CompressionField::c,
+    CompressionField::k,      CompressionField::P1, CompressionField::x2, CompressionField::T,
+    CompressionField::TRatio, CompressionField::a,  CompressionField::p};
+static_assert(showsQuantities(kCompressionInputFields, kCompressionInputQuantities));
+static_assert(showsQuantities(kCompressionResultFields, kCompressionResultQuantities));
+
+constexpr CompressionField fieldOf(CompressionInput input)
+{
+    return kCompressionInputFields[static_cast<std::size_t>(input)];
+}
+
+constexpr CompressionField fieldOf(CompressionResult result)
+{
+    return kCompressionResultFields[static_cast<std::size_t>(result)];
 }
 
 inline constexpr std::size_t kCompressionSheetLineCount = 40;

@@ -52,16 +52,19 @@ constexpr const FieldInfo<Field>& fieldInfo(Field field)
     return fieldTable(field)[indexOf(field)];
 }
 
-// The field that shows the input or result with this key; nullopt when no field does.
-template <class Field>
-constexpr std::optional<Field> fieldShowing(std::string_view key)
+// Whether each field of a list shows the quantity at the same place of a table (by its key:
+// a hook length field holds the input U1 and shows the result U1 alike), for the tables that
+// map inputs and results to their fields.
+template <class Field, std::size_t N>
+constexpr bool showsQuantities(const std::array<Field, N>& fields, const std::array<Quantity, N>& quantities)
 {
-    for (const FieldInfo<Field>& info : fieldTable(Field{})) {
-        if (info.quantity && info.quantity->key == key) {
-            return info.field;
+    for (std::size_t i = 0; i < N; ++i) {
+        const Quantity* shown = fieldInfo(fields[i]).quantity;
+        if (!shown || shown->key != quantities[i].key) {
+            return false;
         }
     }
-    return std::nullopt;
+    return true;
 }
 
 // The fields that both calculation windows have, with the same index in both enums: the

@@ -2,12 +2,12 @@
 
 namespace helmaro {
 
-std::string_view ShearModulusFor(int position)
+std::string_view shearModulusFor(int position)
 {
-    if (position < 0 || position >= static_cast<int>(SpringMaterials.size())) {
+    if (position < 0 || position >= static_cast<int>(kSpringMaterials.size())) {
         return "7000";
     }
-    return SpringMaterials[static_cast<std::size_t>(position)].ShearModulus;
+    return kSpringMaterials[static_cast<std::size_t>(position)].ShearModulus;
 }
 
 } // namespace helmaro

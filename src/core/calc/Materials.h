@@ -16,7 +16,7 @@ struct SpringMaterial
     std::string_view ShearModulus; // kgf/mm², as written into the shear modulus field
 };
 
-inline constexpr std::array<SpringMaterial, 25> SpringMaterials{{
+inline constexpr std::array<SpringMaterial, 25> kSpringMaterials{{
     {"SUP 6", "8000"},    // spring steel
     {"SUP 7", "8000"},    // spring steel
     {"SUP 9", "8000"},    // spring steel
@@ -50,6 +50,6 @@ inline constexpr std::string_view kInitialShearModulus = "7000";
 
 // The modulus text for a list position; any position outside the list (-1 when nothing is
 // selected) gives "7000".
-std::string_view ShearModulusFor(int position);
+std::string_view shearModulusFor(int position);
 
 } // namespace helmaro

@@ -23,18 +23,6 @@ struct Quantity
     DisplayScale scale = DisplayScale::FourDecimals;
 };
 
-// The quantity of a table with this key; a key the table lacks does not compile.
-template <std::size_t N>
-consteval const Quantity* quantityWithKey(const std::array<Quantity, N>& quantities, std::string_view key)
-{
-    for (const Quantity& quantity : quantities) {
-        if (quantity.key == key) {
-            return &quantity;
-        }
-    }
-    throw "no quantity has this key";
-}
-
 template <class Result>
 struct ResultText
 {

@@ -2,7 +2,7 @@
 
 // The calculation behind the tension spring window: from the hook kind and eight field texts
 // to the display texts of up to twelve results and the first broken design rule. It keeps no
-// state; the window calls RecomputeTension on every change and applies the outcome in order.
+// state; the window calls recomputeTension on every change and applies the outcome in order.
 //
 // The sequence: parse d and D2; the hook lengths (computed for round hooks, parsed for U
 // hooks); the hook pictures; parse Na, x1, x2, G; the results Dm to TRatio, each shown before
@@ -50,7 +50,19 @@ struct TensionInputs
 };
 
 // In the order in which they are parsed.
-inline constexpr std::array<Quantity, 8> TensionInputQuantities{{
+enum class TensionInput
+{
+    d,
+    D2,
+    U1,
+    U2,
+    Na,
+    x1,
+    x2,
+    G,
+};
+
+inline constexpr std::array<Quantity, 8> kTensionInputQuantities{{
     {"d", "線径", "d", "mm"},
     {"D2", "コイル外径", "D2", "mm"},
     {"U1", "フック長", "U1", "mm"},
@@ -78,7 +90,7 @@ enum class TensionResult
     TRatio,
 };
 
-inline constexpr std::array<Quantity, 12> TensionResultQuantities{{
+inline constexpr std::array<Quantity, 12> kTensionResultQuantities{{
     {"U1", "フック長", "U1", "mm"},
     {"U2", "フック長", "U2", "mm"},
     {"Dm", "コイル平均径", "Dm", "mm"},
@@ -92,6 +104,16 @@ inline constexpr std::array<Quantity, 12> TensionResultQuantities{{
     {"T", "最大ねじり応力", "τ", "kgf/mm2"},
     {"TRatio", "τ／τa", "", "%", DisplayScale::Percent},
 }};
+
+constexpr const Quantity& quantityOf(TensionInput input)
+{
+    return kTensionInputQuantities[static_cast<std::size_t>(input)];
+}
+
+constexpr const Quantity& quantityOf(TensionResult result)
+{
+    return kTensionResultQuantities[static_cast<std::size_t>(result)];
+}
 
 // The stored values that the design rules compare.
 struct TensionValues
@@ -114,7 +136,7 @@ using TensionRule = DesignRule<TensionValues, TensionCheck, TensionField>;
 
 // Checked in this order; the bounds themselves pass. The constants are extended-precision
 // literals compared with the stored values, as the verdict on a boundary depends on it.
-inline constexpr std::array<TensionRule, 5> TensionRules{{
+inline constexpr std::array<TensionRule, 5> kTensionRules{{
     {TensionCheck::SpringIndex,
      "SpringIndex",
      [](const TensionValues& v) { return v.c < 4 || v.c > 15; },
@@ -161,6 +183,6 @@ struct TensionOutcome
     std::optional<CalcStop> stop;
 };
 
-TensionOutcome RecomputeTension(const TensionInputs& inputs);
+TensionOutcome recomputeTension(const TensionInputs& inputs);
 
 } // namespace helmaro

@@ -10,40 +10,61 @@
 
 namespace helmaro {
 
-inline constexpr std::array<FieldInfo<TensionField>, 24> TensionFields{{
+inline constexpr std::array<FieldInfo<TensionField>, 24> kTensionFields{{
     {TensionField::Name, "edtName", 0, "名称"},
     {TensionField::Code, "edtCode", 2, "部品コード"},
     {TensionField::Number, "edtNum", 4, "図番"},
     {TensionField::Material, "cbxMatl", 6, "材質"},
-    {TensionField::ShearModulus, "edtYoko", 38, "横弾性係数 (kgf/mm2)",
-     quantityWithKey(TensionInputQuantities, "G")},
-    {TensionField::d, "edtd", 8, "線径 d (mm)", quantityWithKey(TensionInputQuantities, "d")},
-    {TensionField::D2, "edtD2", 10, "コイル外径 D2 (mm)", quantityWithKey(TensionInputQuantities, "D2")},
-    {TensionField::Na, "edtNa", 12, "有効巻数 Na (巻)", quantityWithKey(TensionInputQuantities, "Na")},
-    {TensionField::x1, "edtx1", 14, "取付長 x1 (mm)", quantityWithKey(TensionInputQuantities, "x1")},
-    {TensionField::x2, "edtx2", 16, "荷重長 x2 (mm)", quantityWithKey(TensionInputQuantities, "x2")},
+    {TensionField::ShearModulus, "edtYoko", 38, "横弾性係数 (kgf/mm2)", &quantityOf(TensionInput::G)},
+    {TensionField::d, "edtd", 8, "線径 d (mm)", &quantityOf(TensionInput::d)},
+    {TensionField::D2, "edtD2", 10, "コイル外径 D2 (mm)", &quantityOf(TensionInput::D2)},
+    {TensionField::Na, "edtNa", 12, "有効巻数 Na (巻)", &quantityOf(TensionInput::Na)},
+    {TensionField::x1, "edtx1", 14, "取付長 x1 (mm)", &quantityOf(TensionInput::x1)},
+    {TensionField::x2, "edtx2", 16, "荷重長 x2 (mm)", &quantityOf(TensionInput::x2)},
     {TensionField::HookKind, "cbxHook", 34, "フック形状"}, // kRoundHooksText or kUHooksText
     {TensionField::U1, "edtU1", 18, "フック長 U1 (mm)",
-     quantityWithKey(TensionInputQuantities, "U1")}, // a result for round hooks
-    {TensionField::U2, "edtU2", 20, "フック長 U2 (mm)", quantityWithKey(TensionInputQuantities, "U2")},
+     &quantityOf(TensionInput::U1)}, // a result for round hooks
+    {TensionField::U2, "edtU2", 20, "フック長 U2 (mm)", &quantityOf(TensionInput::U2)},
     {TensionField::HookDirection, "rbtnTsp1", 36, "フックの向き"}, // kOppositeHooksText or kSameHooksText
-    {TensionField::Dm, "edtDm", 22, "コイル平均径 Dm (mm)", quantityWithKey(TensionResultQuantities, "Dm")},
-    {TensionField::c, "edtc", std::nullopt, {}, quantityWithKey(TensionResultQuantities, "c")},
-    {TensionField::x0, "edtx0", 24, "自然長 x0 (mm)", quantityWithKey(TensionResultQuantities, "x0")},
-    {TensionField::P1, "edtP1", 26, "取付荷重 P1 (kgf)", quantityWithKey(TensionResultQuantities, "P1")},
-    {TensionField::P2, "edtP2", 28, "荷重 P2 (kgf)", quantityWithKey(TensionResultQuantities, "P2")},
-    {TensionField::k, "edtk", 30, "ばね定数 k (kgf/mm)", quantityWithKey(TensionResultQuantities, "k")},
-    {TensionField::P0, "edtP0", 32, "初張力 P0 (kgf)", quantityWithKey(TensionResultQuantities, "P0")},
-    {TensionField::T, "edtT", std::nullopt, {}, quantityWithKey(TensionResultQuantities, "T")},
-    {TensionField::Ta, "edtTa", std::nullopt, {}, quantityWithKey(TensionResultQuantities, "Ta")},
-    {TensionField::TRatio, "edtAns", std::nullopt, {}, quantityWithKey(TensionResultQuantities, "TRatio")},
+    {TensionField::Dm, "edtDm", 22, "コイル平均径 Dm (mm)", &quantityOf(TensionResult::Dm)},
+    {TensionField::c, "edtc", std::nullopt, {}, &quantityOf(TensionResult::c)},
+    {TensionField::x0, "edtx0", 24, "自然長 x0 (mm)", &quantityOf(TensionResult::x0)},
+    {TensionField::P1, "edtP1", 26, "取付荷重 P1 (kgf)", &quantityOf(TensionResult::P1)},
+    {TensionField::P2, "edtP2", 28, "荷重 P2 (kgf)", &quantityOf(TensionResult::P2)},
+    {TensionField::k, "edtk", 30, "ばね定数 k (kgf/mm)", &quantityOf(TensionResult::k)},
+    {TensionField::P0, "edtP0", 32, "初張力 P0 (kgf)", &quantityOf(TensionResult::P0)},
+    {TensionField::T, "edtT", std::nullopt, {}, &quantityOf(TensionResult::T)},
+    {TensionField::Ta, "edtTa", std::nullopt, {}, &quantityOf(TensionResult::Ta)},
+    {TensionField::TRatio, "edtAns", std::nullopt, {}, &quantityOf(TensionResult::TRatio)},
 }};
-static_assert(inEnumOrder(TensionFields));
+static_assert(inEnumOrder(kTensionFields));
 static_assert(sharesCommonFields<TensionField>());
 
 constexpr const auto& fieldTable(TensionField)
 {
-    return TensionFields;
+    return kTensionFields;
+}
+
+// The field that holds each input, in TensionInput's order, and the one that shows each result,
+// in TensionResult's order (with round hooks the hook length fields show the computed lengths).
+inline constexpr std::array<TensionField, 8> kTensionInputFields{
+    TensionField::d,  TensionField::D2, TensionField::U1, TensionField::U2,
+    TensionField::Na, TensionField::x1, TensionField::x2, TensionField::ShearModulus};
+inline constexpr std::array<TensionField, 12> kTensionResultFields{
+    TensionField::U1, TensionField::U2, TensionField::Dm, TensionField::Ta,
+    TensionField::c,  TensionField::x0, TensionField::k,  TensionField::P0,
+    TensionField::P1, TensionField::P2, TensionField::T,  TensionField::TRatio};
+static_assert(showsQuantities(kTensionInputFields, kTensionInputQuantities));
+static_assert(showsQuantities(kTensionResultFields, kTensionResultQuantities));
+
+constexpr TensionField fieldOf(TensionInput input)
+{
+    return kTensionInputFields[static_cast<std::size_t>(input)];
+}
+
+constexpr TensionField fieldOf(TensionResult result)
+{
+    return kTensionResultFields[static_cast<std::size_t>(result)];
 }
 
 inline constexpr std::size_t kTensionSheetLineCount = 41;

@@ -349,7 +349,7 @@ bool overstressedAtLeastLoad(const std::vector<ResultText<CompressionResult>>& r
     CompressionValues least{};
     least.TRatio = (shownPercent / 100 - kLastDigit) * (leastLoad - kLastDigit) / (shownLoad + kLastDigit);
     const auto stress =
-        std::find_if(CompressionRules.begin(), CompressionRules.end(),
+        std::find_if(kCompressionRules.begin(), kCompressionRules.end(),
                      [](const CompressionRule& rule) { return rule.check == CompressionCheck::StressRatio; });
     return stress->broken(least);
 }
@@ -408,8 +408,8 @@ public:
         // values 1 % more.
         scale(0.99L);
         unsigned brokenBothWays = 0;
-        for (std::size_t i = 0; i < CompressionRules.size(); ++i) {
-            const CompressionRule& rule = CompressionRules[i];
+        for (std::size_t i = 0; i < kCompressionRules.size(); ++i) {
+            const CompressionRule& rule = kCompressionRules[i];
             if (decidedByGeometry(rule.check) && rule.broken(v)) {
                 brokenBothWays |= 1U << i;
             }
@@ -420,14 +420,14 @@ public:
         scale(1.01L);
         for (unsigned left = brokenBothWays; left != 0; left &= left - 1) {
             const auto i = static_cast<std::size_t>(std::countr_zero(left));
-            if (!CompressionRules[i].broken(v)) {
+            if (!kCompressionRules[i].broken(v)) {
                 brokenBothWays &= ~(1U << i);
             }
         }
         if (brokenBothWays == 0) {
             return std::nullopt;
         }
-        return CompressionRules[static_cast<std::size_t>(std::countr_zero(brokenBothWays))].check;
+        return kCompressionRules[static_cast<std::size_t>(std::countr_zero(brokenBothWays))].check;
     }
 
 private:
@@ -482,7 +482,7 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
     // The rate the two loads ask for fixes the active coils of each wire and diameter.
     const Extended rate = (P2 - P1) / (x2 - x1);
     Search<TensionResult> search(space.tolerance);
-    for (const std::string_view dText : StandardWireDiameters) {
+    for (const std::string_view dText : kStandardWireDiameters) {
         const Extended d = *parseNumberText(dText);
         const auto [first, last] = outerDiameters(d, space);
         for (long tenths = first; tenths <= last; ++tenths) {
@@ -496,7 +496,7 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
             candidate.d = dText;
             candidate.D2 = decimalText(tenths, 10);
             candidate.Na = decimalText(*quarters, 4);
-            TensionOutcome outcome = RecomputeTension({requirement.hooks, candidate.d, candidate.D2,
+            TensionOutcome outcome = recomputeTension({requirement.hooks, candidate.d, candidate.D2,
                                                        requirement.U1, requirement.U2, candidate.Na,
                                                        requirement.x1, requirement.x2, requirement.space.G});
             search.judge(std::move(candidate), std::move(outcome),
@@ -549,7 +549,7 @@ designCompression(const CompressionRequirement& requirement)
     }
 
     Search<CompressionResult> search(space.tolerance);
-    for (const std::string_view dText : StandardWireDiameters) {
+    for (const std::string_view dText : kStandardWireDiameters) {
         const Extended d = *parseNumberText(dText);
         const auto [first, last] = outerDiameters(d, space);
         for (long tenths = first; tenths <= last; ++tenths) {
@@ -577,7 +577,7 @@ designCompression(const CompressionRequirement& requirement)
                 candidate.Na = decimalText(*quarters, 4);
                 candidate.x0 = x0Text;
                 CompressionOutcome outcome =
-                    RecomputeCompression({candidate.d, candidate.D2, candidate.Na, requirement.Nt, x0Text,
+                    recomputeCompression({candidate.d, candidate.D2, candidate.Na, requirement.Nt, x0Text,
                                           requirement.x1, requirement.space.G});
                 // What the first spring recomputed shows holds for every free length of this wire
                 // and diameter: the spring index, and a stress too high even at the least load

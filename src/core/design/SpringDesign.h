@@ -3,7 +3,7 @@
 // Design from requirements: every spring of standard wire (WireDiameters.h), with an outer
 // diameter on a 0.1 mm step inside the space and active coils rounded to the nearest quarter
 // turn, that meets the loads within the tolerance and passes every design rule. Each candidate
-// is judged by RecomputeTension or RecomputeCompression on the very texts a user would type
+// is judged by recomputeTension or recomputeCompression on the very texts a user would type
 // into the calculation window, so opened there it shows exactly the listed values and no red.
 // Candidates come sorted by stress ratio, then by the mass of their wire.
 

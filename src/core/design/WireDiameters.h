@@ -9,7 +9,7 @@
 
 namespace helmaro {
 
-inline constexpr std::array<std::string_view, 38> StandardWireDiameters{
+inline constexpr std::array<std::string_view, 38> kStandardWireDiameters{
     "0.2", "0.23", "0.26", "0.29", "0.32", "0.35", "0.4", "0.45", "0.5", "0.55", "0.6", "0.65", "0.7",
     "0.8", "0.9",  "1",    "1.2",  "1.4",  "1.6",  "1.8", "2",    "2.3", "2.6",  "2.9", "3.2",  "3.5",
     "4",   "4.5",  "5",    "5.5",  "6",    "6.5",  "7",   "8",    "9",   "10",   "11",  "12"};

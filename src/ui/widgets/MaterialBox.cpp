@@ -43,8 +43,8 @@ MaterialBox::MaterialBox(QWidget* parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // what the user types stays as typed
-    setMaxVisibleItems(static_cast<int>(SpringMaterials.size()));
-    for (const SpringMaterial& material : SpringMaterials) {
+    setMaxVisibleItems(static_cast<int>(kSpringMaterials.size()));
+    for (const SpringMaterial& material : kSpringMaterials) {
         addItem(QString::fromUtf8(material.Name.data(), static_cast<qsizetype>(material.Name.size())));
     }
     setCurrentIndex(-1);

@@ -170,7 +170,7 @@ void CalcWindow::reportOverflow(const std::optional<CalcStop>& stop)
 
 void CalcWindow::proposeShearModulus()
 {
-    shearModulusField()->setFieldText(toQString(ShearModulusFor(m_material->selectedPosition())));
+    shearModulusField()->setFieldText(toQString(shearModulusFor(m_material->selectedPosition())));
 }
 
 void CalcWindow::showEvent(QShowEvent* event)

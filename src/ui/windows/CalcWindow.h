@@ -120,11 +120,10 @@ protected:
     void setTabChain(std::initializer_list<QWidget*> widgets);
 
     // Writes a reached result's display text into the field that shows it.
-    template <class Field, class Result, std::size_t N>
-    void showResult(const std::array<Quantity, N>& quantities, const ResultText<Result>& reached)
+    template <class Result>
+    void showResult(const ResultText<Result>& reached)
     {
-        const std::string_view key = quantities[static_cast<std::size_t>(reached.result)].key;
-        fieldAt(indexOf(*fieldShowing<Field>(key)))->setFieldText(QString::fromStdString(reached.text));
+        fieldAt(indexOf(fieldOf(reached.result)))->setFieldText(QString::fromStdString(reached.text));
     }
     // An overflow ends the handler through the general error report, after what was reached.
     static void reportOverflow(const std::optional<CalcStop>& stop);

@@ -42,7 +42,7 @@ constexpr ResultRow<F> kResultRows[] = {
 } // namespace
 
 CompressionWindow::CompressionWindow()
-    : CalcWindow(QStringLiteral("圧縮ばね（荷重計算）"), 580, 525, CompressionFields.size())
+    : CalcWindow(QStringLiteral("圧縮ばね（荷重計算）"), 580, 525, kCompressionFields.size())
 {
     setObjectName(QStringLiteral("frmCsp"));
 
@@ -78,16 +78,16 @@ CompressionInputs CompressionWindow::inputs() const
 
 void CompressionWindow::recompute()
 {
-    ErrorReport::runGuarded([this] { apply(RecomputeCompression(inputs())); });
+    ErrorReport::runGuarded([this] { apply(recomputeCompression(inputs())); });
 }
 
 void CompressionWindow::apply(const CompressionOutcome& outcome)
 {
     for (const auto& reached : outcome.texts) {
-        showResult<F>(CompressionResultQuantities, reached);
+        showResult(reached);
     }
     if (outcome.check) {
-        applyCheck(CompressionRules, *outcome.check);
+        applyCheck(kCompressionRules, *outcome.check);
     }
     reportOverflow(outcome.stop);
 }

@@ -238,7 +238,7 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
         requirementChanged();
     });
     connect(m_material, &MaterialBox::changed, this, [this] {
-        field(R::ShearModulus)->setFieldText(toQString(ShearModulusFor(m_material->selectedPosition())));
+        field(R::ShearModulus)->setFieldText(toQString(shearModulusFor(m_material->selectedPosition())));
         requirementChanged();
     });
     connect(m_search, &QPushButton::clicked, this, &DesignWindow::search);
@@ -280,12 +280,10 @@ void DesignWindow::showKind()
     }
     // x1 and P1 are the installed length and load of a tension spring, the loaded length and
     // the load of a compression spring, as the calculation windows call them.
-    static constexpr const Quantity* tensionX1 = quantityWithKey(TensionInputQuantities, "x1");
-    static constexpr const Quantity* tensionP1 = quantityWithKey(TensionResultQuantities, "P1");
-    static constexpr const Quantity* compressionX1 = quantityWithKey(CompressionInputQuantities, "x1");
-    static constexpr const Quantity* compressionP1 = quantityWithKey(CompressionResultQuantities, "P1");
-    m_x1Caption->setText(toQString((tensionChosen() ? tensionX1 : compressionX1)->caption));
-    m_P1Caption->setText(toQString((tensionChosen() ? tensionP1 : compressionP1)->caption));
+    const Quantity& x1 = tensionChosen() ? quantityOf(TensionInput::x1) : quantityOf(CompressionInput::x1);
+    const Quantity& P1 = tensionChosen() ? quantityOf(TensionResult::P1) : quantityOf(CompressionResult::P1);
+    m_x1Caption->setText(toQString(x1.caption));
+    m_P1Caption->setText(toQString(P1.caption));
     m_x1Caption->adjustSize();
     m_P1Caption->adjustSize();
 }
@@ -344,7 +342,7 @@ void DesignWindow::search()
                 return;
             }
             m_found = TensionSearch{std::move(requirement), std::move(report.value())};
-            list(std::get<TensionSearch>(m_found).report, TensionResultQuantities, false);
+            list(std::get<TensionSearch>(m_found).report, kTensionResultQuantities, false);
         } else {
             CompressionRequirement requirement{space(),        text(R::Nt), text(R::x0Min),
                                                text(R::x0Max), text(R::x1), text(R::P1)};
@@ -354,7 +352,7 @@ void DesignWindow::search()
                 return;
             }
             m_found = CompressionSearch{std::move(requirement), std::move(report.value())};
-            list(std::get<CompressionSearch>(m_found).report, CompressionResultQuantities, true);
+            list(std::get<CompressionSearch>(m_found).report, kCompressionResultQuantities, true);
         }
     });
 }

@@ -47,7 +47,7 @@ constexpr int kUPictures[] = {3, 4};
 } // namespace
 
 TensionWindow::TensionWindow()
-    : CalcWindow(QStringLiteral("引張りばね（荷重計算）"), 580, 492, TensionFields.size())
+    : CalcWindow(QStringLiteral("引張りばね（荷重計算）"), 580, 492, kTensionFields.size())
 {
     setObjectName(QStringLiteral("frmTsp"));
 
@@ -129,7 +129,7 @@ void TensionWindow::recompute()
             bool& flag;
             ~Done() { flag = false; }
         } done{m_recomputing};
-        apply(RecomputeTension(inputs()));
+        apply(recomputeTension(inputs()));
     });
 }
 
@@ -140,7 +140,7 @@ void TensionWindow::apply(const TensionOutcome& outcome)
     };
     for (const auto& reached : outcome.texts) {
         if (isHookLength(reached)) {
-            showResult<F>(TensionResultQuantities, reached);
+            showResult(reached);
         }
     }
     if (outcome.hookPictures) {
@@ -148,11 +148,11 @@ void TensionWindow::apply(const TensionOutcome& outcome)
     }
     for (const auto& reached : outcome.texts) {
         if (!isHookLength(reached)) {
-            showResult<F>(TensionResultQuantities, reached);
+            showResult(reached);
         }
     }
     if (outcome.check) {
-        applyCheck(TensionRules, *outcome.check);
+        applyCheck(kTensionRules, *outcome.check);
     }
     reportOverflow(outcome.stop);
 }
