@@ -41,7 +41,7 @@ bool validUtf8(std::string_view text)
 void checkReports(helmaro::SpringKind kind, const helmaro::DataSheet& sheet)
 {
     const helmaro::SpringCheck check = helmaro::checkSpringSheet(kind, sheet);
-    if (check.rule.has_value() == check.stop.has_value()) {
+    if (check.verdict.has_value() == check.stop.has_value()) {
         fail("a check needs every result, and a stop has no verdict");
     }
     const std::string text = helmaro::textReport("spring", check);

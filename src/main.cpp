@@ -6,7 +6,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/ProcessSetup.h"
-#include "cli/SpringCheck.h"
+#include "core/sheet/SpringKind.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,10 +71,25 @@ bool displayAvailable()
     return false;
 }
 
-int runPrint(int argc, char** argv)
+// What print draws with: the window module, loaded only when a drawing is asked for. It needs
+// Qt, but no display.
+helmaro::PdfDrawer pdfDrawer(int argc, char** argv)
 {
-    const auto entry = guiEntry<helmaro::RunPrintEntry>(helmaro::kRunPrintSymbol);
-    return entry ? entry(argc, argv) : helmaro::kExitUsage; // needs Qt, but no display
+    return [argc, argv](helmaro::SpringKind kind, const std::string& sheet) -> std::optional<std::string> {
+        const auto entry = guiEntry<helmaro::DrawPdfEntry>(helmaro::kDrawPdfSymbol);
+        if (!entry) {
+            return std::nullopt;
+        }
+        std::string pdf;
+        const auto take = [](const char* bytes, unsigned long size, void* context) {
+            static_cast<std::string*>(context)->assign(bytes, size);
+        };
+        if (entry(argc, argv, kind == helmaro::SpringKind::Tension ? 0 : 1, sheet.data(), sheet.size(), take,
+                  &pdf) != 0) {
+            return std::nullopt;
+        }
+        return pdf;
+    };
 }
 
 int runWindows(int argc, char** argv, const std::vector<std::string>& args)
@@ -97,10 +112,10 @@ int runWindows(int argc, char** argv, const std::vector<std::string>& args)
 
 #else
 
-int runPrint(int, char**)
+// Without Qt nothing draws: the command line says so for print.
+helmaro::PdfDrawer pdfDrawer(int, char**)
 {
-    std::cerr << "helmaro: この helmaro は画面なしで作られているため、print は使えません。\n";
-    return helmaro::kExitUsage;
+    return {};
 }
 
 int runWindows(int, char**, const std::vector<std::string>&)
@@ -118,16 +133,13 @@ int main(int argc, char** argv)
 {
     helmaro::prepareProcess();
     const std::vector<std::string> args = helmaro::programArguments(argc, argv);
-    if (!args.empty() && args.front() == "print") {
-        return runPrint(argc, argv);
-    }
     // Spring files alone open in the windows, as a file manager passes them; anything else is
     // a subcommand or a usage error.
     const bool springFiles = std::all_of(args.begin(), args.end(), [](const std::string& arg) {
         return !arg.starts_with('-') && helmaro::springKindOfPath(arg).has_value();
     });
     if (!springFiles) {
-        return helmaro::runCommandLine(args, std::cout, std::cerr);
+        return helmaro::runCommandLine(args, std::cout, std::cerr, pdfDrawer(argc, argv));
     }
     return runWindows(argc, argv, args);
 }

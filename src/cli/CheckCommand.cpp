@@ -22,74 +22,55 @@ struct CheckOptions
     std::vector<std::string> files;
 };
 
-struct Parsed
-{
-    std::optional<CheckOptions> options;
-    int status = kExitPassed; // when there are no options: help was asked for, or the error
-};
-
-Parsed parse(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+CheckOptions optionsOf(const ScannedArguments& arguments)
 {
     CheckOptions options;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg == kStandardStream || arg.empty() || arg.front() != '-') {
-            options.files.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "-q" || arg == "--quiet") {
-            options.quiet = true;
-        } else if (arg == "-h" || arg == "--help") {
-            out << usageText();
-            return {};
-        } else if (arg == "--kind" || arg.starts_with("--kind=")) {
-            const std::optional<std::string> value = optionValue(args, i);
-            options.kind = value ? springKindNamed(*value) : std::nullopt;
-            if (!options.kind) {
-                return {std::nullopt, usageError(err, "check", kindNeededMessage())};
-            }
-        } else {
-            return {std::nullopt, usageError(err, "check", unknownOptionMessage(arg))};
-        }
-    }
-    if (options.files.empty()) {
-        return {std::nullopt, usageError(err, "check", "ばねデータファイルを指定してください")};
-    }
-    return {std::move(options)};
+    options.json = arguments.has("--json");
+    options.quiet = arguments.has("--quiet");
+    options.files = arguments.operands;
+    return options;
 }
 
-// The kind of each file, before anything is read: from --kind, else from the extension. A
-// folder is left to the reading, which says what it is.
-std::optional<std::string> unknownKind(const CheckOptions& options)
+// The kind of each file, decided once before anything is read: from --kind, else from the
+// extension. A folder has none; the reading says what it is.
+Expected<std::vector<std::optional<SpringKind>>, std::string> kindsOf(const CheckOptions& options)
 {
-    if (options.kind) {
-        return std::nullopt;
-    }
+    std::vector<std::optional<SpringKind>> kinds;
     for (const std::string& file : options.files) {
-        if (file == kStandardStream) {
-            return kindNeededMessage();
+        std::optional<SpringKind> kind = options.kind;
+        if (!kind && file == kStandardStream) {
+            return Unexpected(kindNeededMessage());
         }
-        if (!springKindOfPath(file) && !isDirectory(file)) {
-            return notASpringFileMessage(file);
+        if (!kind) {
+            kind = springKindOfPath(file);
+            if (!kind && !isDirectory(file)) {
+                return Unexpected(notASpringFileMessage(file));
+            }
         }
+        kinds.push_back(kind);
     }
-    return std::nullopt;
+    return kinds;
 }
 
 } // namespace
 
-int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+int runCheck(const ScannedArguments& arguments, const CommandContext& context)
 {
-    const Parsed parsed = parse(args, out, err);
-    if (!parsed.options) {
-        return parsed.status;
+    std::ostream& out = context.out;
+    std::ostream& err = context.err;
+    CheckOptions options = optionsOf(arguments);
+    if (const std::optional<std::string> kind = arguments.value("--kind")) {
+        options.kind = springKindNamed(*kind);
+        if (!options.kind) {
+            return usageError(err, "check", kindNeededMessage());
+        }
     }
-    const CheckOptions& options = *parsed.options;
-    if (const std::optional<std::string> problem = unknownKind(options)) {
-        return usageError(err, "check", *problem);
+    if (options.files.empty()) {
+        return usageError(err, "check", "ばねデータファイルを指定してください");
+    }
+    const auto kinds = kindsOf(options);
+    if (!kinds) {
+        return usageError(err, "check", kinds.error());
     }
 
     int status = kExitPassed;
@@ -107,8 +88,13 @@ int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
             status = std::max(status, kExitUsage);
             continue;
         }
-        const SpringKind kind = options.kind ? *options.kind : *springKindOfPath(file);
-        const SpringCheck check = checkSpringSheet(kind, readSpringFile(bytes.value()));
+        const std::optional<SpringKind> kind = kinds.value()[index];
+        if (!kind) { // a folder when the kinds were decided, a file now
+            err << "helmaro check: " << notASpringFileMessage(file) << ".\n";
+            status = std::max(status, kExitUsage);
+            continue;
+        }
+        const SpringCheck check = checkSpringSheet(*kind, readSpringFile(bytes.value()));
         if (options.json && !options.quiet) {
             out << jsonReport(source, check);
         } else if (!options.quiet) {

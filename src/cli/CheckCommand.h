@@ -1,15 +1,18 @@
 #pragma once
 
-// `helmaro check [--json] [-q] [--kind KIND] [--] FILE...`: each spring file recomputed as its
-// calculation window would, reported as text, as one JSON record per file, or not at all.
+// `helmaro check`: recomputes spring data files without a window and reports each, as text
+// or one JSON record a line.
 
-#include <iosfwd>
-#include <span>
-#include <string>
+#include "cli/CommandLine.h"
 
 namespace helmaro {
 
-// The arguments after "check"; returns the exit status.
-int runCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+inline constexpr OptionSpec kCheckOptions[] = {
+    {"--json"},
+    {"--quiet", "-q"},
+    {"--kind", {}, true},
+};
+
+int runCheck(const ScannedArguments& arguments, const CommandContext& context);
 
 } // namespace helmaro

@@ -12,11 +12,6 @@ namespace helmaro {
 
 namespace {
 
-std::string_view kindCaption(SpringKind kind)
-{
-    return kind == SpringKind::Tension ? "引張りばね" : "圧縮ばね";
-}
-
 std::string_view stopName(StopReason reason)
 {
     switch (reason) {
@@ -73,7 +68,7 @@ std::string stopSentence(const SpringCheck& check)
 
 std::string textReport(std::string_view path, const SpringCheck& check)
 {
-    std::string report = std::string(path) + "（" + std::string(kindCaption(check.kind)) + "）\n";
+    std::string report = std::string(path) + "（" + std::string(springKindInfo(check.kind).caption) + "）\n";
     for (const CheckedResult& result : check.results) {
         std::string line =
             "  " + padded(result.quantity->caption, 16) + padded(result.quantity->symbol, 4) + result.text;
@@ -85,8 +80,8 @@ std::string textReport(std::string_view path, const SpringCheck& check)
     }
     if (check.stop) {
         report += "  計算停止: " + stopSentence(check) + "。\n";
-    } else if (check.message) {
-        report += "  設計基準: " + std::string(*check.message) + '\n';
+    } else if (const std::optional<std::string_view> message = check.message()) {
+        report += "  設計基準: " + std::string(*message) + '\n';
     } else {
         report += "  設計基準: すべて満たしています。\n";
     }
@@ -135,11 +130,12 @@ std::string jsonReport(const RecordSource& source, const SpringCheck& check)
         results[std::string(result.quantity->key)] = result.text;
     }
     nlohmann::ordered_json record = recordHead(source);
-    record["kind"] = springKindName(check.kind);
+    record["kind"] = springKindInfo(check.kind).name;
     record["results"] = std::move(results);
-    record["check"] = check.rule ? nlohmann::ordered_json(*check.rule) : nlohmann::ordered_json(nullptr);
-    record["message"] =
-        check.message ? nlohmann::ordered_json(*check.message) : nlohmann::ordered_json(nullptr);
+    record["check"] =
+        check.verdict ? nlohmann::ordered_json(check.verdictName()) : nlohmann::ordered_json(nullptr);
+    const std::optional<std::string_view> message = check.message();
+    record["message"] = message ? nlohmann::ordered_json(*message) : nlohmann::ordered_json(nullptr);
     record["stop"] = stopRecord(check);
     return line(record);
 }

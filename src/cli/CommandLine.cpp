@@ -2,51 +2,74 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/DesignCommand.h"
+#include "cli/PrintCommand.h"
 #include "core/Version.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace helmaro {
 
+namespace {
+
+constexpr Command kCommands[] = {
+    {"check", kCheckOptions, runCheck, false,
+     "  helmaro check [オプション] [--] FILE...   ばねデータファイルを画面なしで計算し、\n"
+     "                                            設計基準を確かめます\n",
+     "check のオプション:\n"
+     "  --json            1 ファイルにつき 1 行の JSON で報告します\n"
+     "  -q, --quiet       報告を出さず、終了状態だけを返します\n"
+     "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"},
+    {"print", kPrintOptions, runPrint, true,
+     "  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます\n"
+     "                                            （画面不要）\n",
+     "print のオプション:\n"
+     "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
+     "  --kind KIND       check と同じ\n"},
+    {"design", kDesignOptions, runDesign, false,
+     "  helmaro design tension|compression [オプション]\n"
+     "                                            荷重と寸法の条件を満たすばねを探します\n",
+     "design のオプション:\n"
+     "  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）\n"
+     "  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）\n"
+     "  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）\n"
+     "  --nt N            圧縮ばね: 座巻数（既定 1）\n"
+     "  --od-max D        最大外径 mm（必須）\n"
+     "  --id-min D        最小内径 mm\n"
+     "  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に\n"
+     "  --G G             横弾性係数 kgf/mm2（材料の値より優先）\n"
+     "  --tol PCT         荷重の許容差 %（既定 5）\n"
+     "  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）\n"
+     "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"},
+};
+
+} // namespace
+
+std::span<const Command> commands()
+{
+    return kCommands;
+}
+
 std::string usageText()
 {
-    return "使い方:\n"
-           "  helmaro                                   ばね設計の画面を開きます\n"
-           "  helmaro check [オプション] [--] FILE...   ばねデータファイルを画面なしで計算し、\n"
-           "                                            設計基準を確かめます\n"
-           "  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます\n"
-           "                                            （画面不要）\n"
-           "  helmaro design tension|compression [オプション]\n"
-           "                                            荷重と寸法の条件を満たすばねを探します\n"
-           "  helmaro -h | --help                       この説明を表示します\n"
-           "  helmaro --version                         版を表示します\n"
-           "\n"
-           "FILE は .Tsp（引張りばね）か .Csp（圧縮ばね）のファイル、- は標準入力です。\n"
-           "\n"
-           "check のオプション:\n"
-           "  --json            1 ファイルにつき 1 行の JSON で報告します\n"
-           "  -q, --quiet       報告を出さず、終了状態だけを返します\n"
-           "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"
-           "print のオプション:\n"
-           "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
-           "  --kind KIND       check と同じ\n"
-           "design のオプション:\n"
-           "  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）\n"
-           "  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）\n"
-           "  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）\n"
-           "  --nt N            圧縮ばね: 座巻数（既定 1）\n"
-           "  --od-max D        最大外径 mm（必須）\n"
-           "  --id-min D        最小内径 mm\n"
-           "  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に\n"
-           "  --G G             横弾性係数 kgf/mm2（材料の値より優先）\n"
-           "  --tol PCT         荷重の許容差 %（既定 5）\n"
-           "  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）\n"
-           "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"
-           "\n"
-           "終了状態: 0 すべて計算でき設計基準を満たす（print は PDF を書けた）、\n"
-           "          1 設計基準違反または計算停止あり、\n"
-           "          2 使い方の誤り、読めないファイル、または書けない出力あり\n"
-           "          design は 0 見つかった、1 見つからない、2 使い方の誤り\n";
+    std::string text = "使い方:\n"
+                       "  helmaro                                   ばね設計の画面を開きます\n";
+    for (const Command& command : kCommands) {
+        text += command.synopsis;
+    }
+    text += "  helmaro -h | --help                       この説明を表示します\n"
+            "  helmaro --version                         版を表示します\n"
+            "\n"
+            "FILE は .Tsp（引張りばね）か .Csp（圧縮ばね）のファイル、- は標準入力です。\n"
+            "\n";
+    for (const Command& command : kCommands) {
+        text += command.optionHelp;
+    }
+    return text + "\n"
+                  "終了状態: 0 すべて計算でき設計基準を満たす（print は PDF を書けた）、\n"
+                  "          1 設計基準違反または計算停止あり、\n"
+                  "          2 使い方の誤り、読めないファイル、または書けない出力あり\n"
+                  "          design は 0 見つかった、1 見つからない、2 使い方の誤り\n";
 }
 
 int usageError(std::ostream& err, std::string_view command, const std::string& problem)
@@ -57,18 +80,6 @@ int usageError(std::ostream& err, std::string_view command, const std::string& p
     }
     err << ": " << problem << "\n\n" << usageText();
     return kExitUsage;
-}
-
-std::optional<std::string> optionValue(std::span<const std::string> args, std::size_t& i)
-{
-    const std::string& arg = args[i];
-    if (const std::size_t equals = arg.find('='); equals != std::string::npos) {
-        return arg.substr(equals + 1);
-    }
-    if (i + 1 < args.size()) {
-        return args[++i];
-    }
-    return std::nullopt;
 }
 
 std::string unknownOptionMessage(const std::string& option)
@@ -98,34 +109,46 @@ std::string versionText()
 
 namespace {
 
-int runCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+int runCommand(std::span<const std::string> args, const CommandContext& context)
 {
-    const std::string& command = args.front();
-    if (command == "--help" || command == "-h") {
-        out << usageText();
+    const std::string& name = args.front();
+    if (name == "--help" || name == "-h") {
+        context.out << usageText();
         return kExitPassed;
     }
-    if (command == "--version") {
-        out << versionText() << '\n';
+    if (name == "--version") {
+        context.out << versionText() << '\n';
         return kExitPassed;
     }
-    if (command == "check") {
-        return runCheck(args.subspan(1), out, err);
+    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                      [&](const Command& c) { return c.name == name; });
+    if (command == std::end(kCommands)) {
+        return usageError(context.err, "", unknownArgumentMessage(name));
     }
-    if (command == "design") {
-        return runDesign(args.subspan(1), out, err);
+    if (command->needsWindowModule && !context.drawPdf) {
+        context.err << "helmaro: この helmaro は画面なしで作られているため、" << command->name
+                    << " は使えません。\n";
+        return kExitUsage;
     }
-    return usageError(err, "", unknownArgumentMessage(command));
+    const auto scanned = scanArguments(args.subspan(1), command->options);
+    if (!scanned) {
+        return usageError(context.err, command->name, scanned.error());
+    }
+    if (scanned.value().help) {
+        context.out << usageText();
+        return kExitPassed;
+    }
+    return command->run(scanned.value(), context);
 }
 
 } // namespace
 
-int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err, PdfDrawer drawPdf)
 {
     if (args.empty()) {
         return usageError(err, "", "引数がありません");
     }
-    const int status = runCommand(args, out, err);
+    const int status = runCommand(args, CommandContext{out, err, std::move(drawPdf)});
     // A report that never reached its reader (a full disk, a closed pipe) is a failure.
     if (!out.flush()) {
         err << "helmaro: 標準出力に書き込めません.\n";

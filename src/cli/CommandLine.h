@@ -10,6 +10,10 @@
 //   helmaro design tension|compression --P1 P --x1 X ... [--json]
 //   helmaro -h|--help | --version
 
+#include "cli/OptionScanner.h"
+#include "core/sheet/SpringKind.h"
+
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -22,18 +26,45 @@ inline constexpr int kExitPassed = 0;
 inline constexpr int kExitFailed = 1; // a rule broken or a calculation stopped
 inline constexpr int kExitUsage = 2;  // a usage error, or a file or output that failed
 
-// The arguments after the program name (at least one; without any, the program starts its
-// windows instead); returns the exit status. `print` is not among them: it needs Qt.
-int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// What `print` needs of the window module, which the program loads only then: the drawing of
+// a spring data file's bytes as PDF bytes; nothing when it cannot be drawn.
+using PdfDrawer = std::function<std::optional<std::string>(SpringKind kind, const std::string& sheetBytes)>;
 
+// What a command runs with: the streams, and the window module's drawing where the command
+// needs it (empty in a build without Qt).
+struct CommandContext
+{
+    std::ostream& out;
+    std::ostream& err;
+    PdfDrawer drawPdf;
+};
+
+// A subcommand: its name, its options for the scanner, what it runs, whether it needs the
+// window module, and its part of the usage text (its synopsis among the commands, and the
+// section that explains its options).
+struct Command
+{
+    std::string_view name;
+    std::span<const OptionSpec> options;
+    int (*run)(const ScannedArguments& arguments, const CommandContext& context);
+    bool needsWindowModule;
+    std::string_view synopsis;
+    std::string_view optionHelp;
+};
+
+// Every subcommand, in the order the usage lists them.
+std::span<const Command> commands();
+
+// The arguments after the program name (at least one; without any, the program starts its
+// windows instead); returns the exit status. `drawPdf` is what `print` draws with.
+int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+                   PdfDrawer drawPdf = {});
+
+// The usage, assembled from the command table.
 std::string usageText();
 
 // Says what is wrong ("helmaro check: …"), then the usage, on `err`; returns kExitUsage.
 int usageError(std::ostream& err, std::string_view command, const std::string& problem);
-
-// The value of the option at args[i], given as "--name=value" or as the next argument (then
-// `i` moves past it); nullopt when it is missing.
-std::optional<std::string> optionValue(std::span<const std::string> args, std::size_t& i);
 
 std::string kindNeededMessage();
 std::string unknownOptionMessage(const std::string& option);

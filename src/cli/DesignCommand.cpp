@@ -15,40 +15,16 @@ namespace helmaro {
 
 namespace {
 
-enum class DesignKind
-{
-    Tension,
-    Compression,
-    Both,
+// The options that belong to one kind of spring; the others serve both.
+constexpr std::pair<std::string_view, SpringKind> kOneKindOptions[] = {
+    {"--P2", SpringKind::Tension},     {"--x2", SpringKind::Tension}, {"--hooks", SpringKind::Tension},
+    {"--U1", SpringKind::Tension},     {"--U2", SpringKind::Tension}, {"--nt", SpringKind::Compression},
+    {"--x0", SpringKind::Compression}, // "50", or a range "45..55"
 };
-
-// The options that take a value, and the kind each belongs to.
-struct ValueOption
-{
-    std::string_view name;
-    DesignKind kind;
-};
-
-constexpr std::array<ValueOption, 14> kValueOptions{{
-    {"--P1", DesignKind::Both},
-    {"--x1", DesignKind::Both},
-    {"--od-max", DesignKind::Both},
-    {"--id-min", DesignKind::Both},
-    {"--material", DesignKind::Both},
-    {"--G", DesignKind::Both},
-    {"--tol", DesignKind::Both},
-    {"--P2", DesignKind::Tension},
-    {"--x2", DesignKind::Tension},
-    {"--hooks", DesignKind::Tension},
-    {"--U1", DesignKind::Tension},
-    {"--U2", DesignKind::Tension},
-    {"--nt", DesignKind::Compression},
-    {"--x0", DesignKind::Compression}, // "50", or a range "45..55"
-}};
 
 struct DesignOptions
 {
-    DesignKind kind = DesignKind::Tension;
+    SpringKind kind = SpringKind::Tension;
     bool json = false;
     std::map<std::string, std::string, std::less<>> values; // by option name, "--P1" and so on
 
@@ -60,67 +36,44 @@ struct DesignOptions
     bool has(std::string_view name) const { return values.contains(name); }
 };
 
-struct Parsed
-{
-    std::optional<DesignOptions> options;
-    int status = kExitPassed; // when there are no options: help was asked for, or the error
-};
-
 int designUsageError(std::ostream& err, const std::string& problem)
 {
     return usageError(err, "design", problem);
 }
 
-// The option's name without "=value".
-std::string_view nameOf(std::string_view arg)
+std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostream& err)
 {
-    return arg.substr(0, arg.find('='));
-}
-
-Parsed parse(std::span<const std::string> args, std::ostream& out, std::ostream& err)
-{
-    DesignOptions options;
-    std::optional<DesignKind> kind;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::string_view name = nameOf(arg);
-        const auto option = std::find_if(kValueOptions.begin(), kValueOptions.end(),
-                                         [&](const ValueOption& o) { return o.name == name; });
-        if (arg == "-h" || arg == "--help") {
-            out << usageText();
-            return {};
+    std::optional<SpringKind> kind;
+    for (const std::string& operand : arguments.operands) {
+        const std::optional<SpringKind> named = springKindNamed(operand);
+        if (!named || kind) {
+            designUsageError(err, unknownArgumentMessage(operand));
+            return std::nullopt;
         }
-        if (arg == "--json") {
-            options.json = true;
-        } else if (!kind && (arg == "tension" || arg == "compression")) {
-            kind = arg == "tension" ? DesignKind::Tension : DesignKind::Compression;
-        } else if (option != kValueOptions.end()) {
-            if (!kind) {
-                return {std::nullopt,
-                        designUsageError(err, "ばねの種類 tension か compression を先に指定してください")};
-            }
-            const DesignKind belongs = option->kind;
-            if (belongs != DesignKind::Both && belongs != *kind) {
-                return {
-                    std::nullopt,
-                    designUsageError(err, std::string(name) + " は " +
-                                              (belongs == DesignKind::Tension ? "tension" : "compression") +
-                                              " だけのオプションです")};
-            }
-            const std::optional<std::string> value = optionValue(args, i);
-            if (!value) {
-                return {std::nullopt, designUsageError(err, std::string(name) + " の値がありません")};
-            }
-            options.values[std::string(name)] = *value;
-        } else {
-            return {std::nullopt, designUsageError(err, unknownArgumentMessage(arg))};
-        }
+        kind = named;
     }
     if (!kind) {
-        return {std::nullopt, designUsageError(err, "ばねの種類 tension か compression を指定してください")};
+        designUsageError(err, "ばねの種類 tension か compression を指定してください");
+        return std::nullopt;
     }
+    DesignOptions options;
     options.kind = *kind;
-    return {std::move(options)};
+    for (const ScannedOption& option : arguments.options) {
+        const std::string_view name = option.spec->name;
+        if (name == "--json") {
+            options.json = true;
+            continue;
+        }
+        for (const auto& [oneKindOption, belongs] : kOneKindOptions) {
+            if (oneKindOption == name && belongs != *kind) {
+                designUsageError(err, std::string(name) + " は " + std::string(springKindInfo(belongs).name) +
+                                          " だけのオプションです");
+                return std::nullopt;
+            }
+        }
+        options.values[std::string(name)] = option.value;
+    }
+    return options;
 }
 
 // A material name as typed on a command line: blanks and letter case do not matter, and "~"
@@ -192,7 +145,7 @@ std::optional<DesignSpace> spaceOf(const DesignOptions& options, std::ostream& e
 std::optional<std::string> missingOption(const DesignOptions& options)
 {
     std::vector<std::string_view> required{"--P1", "--x1", "--od-max"};
-    if (options.kind == DesignKind::Tension) {
+    if (options.kind == SpringKind::Tension) {
         required.insert(required.end(), {"--P2", "--x2"});
         if (options.value("--hooks") == "u") {
             required.insert(required.end(), {"--U1", "--U2"});
@@ -271,13 +224,15 @@ int designCompressionSprings(const DesignOptions& options, const DesignSpace& sp
 
 } // namespace
 
-int runDesign(std::span<const std::string> args, std::ostream& out, std::ostream& err)
+int runDesign(const ScannedArguments& arguments, const CommandContext& context)
 {
-    const Parsed parsed = parse(args, out, err);
-    if (!parsed.options) {
-        return parsed.status;
+    std::ostream& out = context.out;
+    std::ostream& err = context.err;
+    const std::optional<DesignOptions> parsed = parse(arguments, err);
+    if (!parsed) {
+        return kExitUsage;
     }
-    const DesignOptions& options = *parsed.options;
+    const DesignOptions& options = *parsed;
     if (const std::optional<std::string> missing = missingOption(options)) {
         return designUsageError(err, *missing);
     }
@@ -285,7 +240,7 @@ int runDesign(std::span<const std::string> args, std::ostream& out, std::ostream
     if (!space) {
         return kExitUsage;
     }
-    return options.kind == DesignKind::Tension ? designTensionSprings(options, *space, out, err)
+    return options.kind == SpringKind::Tension ? designTensionSprings(options, *space, out, err)
                                                : designCompressionSprings(options, *space, out, err);
 }
 

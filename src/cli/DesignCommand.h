@@ -1,16 +1,31 @@
 #pragma once
 
-// `helmaro design tension|compression …`: the springs of standard wire that meet the stated
-// loads inside the stated space, best first, as a table or as one JSON record per spring.
+// `helmaro design tension|compression`: the springs of stock wire that meet stated loads in a
+// given space, as a table or one JSON record a spring.
 
-#include <iosfwd>
-#include <span>
-#include <string>
+#include "cli/CommandLine.h"
 
 namespace helmaro {
 
-// The arguments after "design"; returns 0 when springs were found, 1 when none, 2 for a usage
-// error.
-int runDesign(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// Every option but --json takes a value; which kind each belongs to is the command's business.
+inline constexpr OptionSpec kDesignOptions[] = {
+    {"--json"},
+    {"--P1", {}, true},
+    {"--x1", {}, true},
+    {"--od-max", {}, true},
+    {"--id-min", {}, true},
+    {"--material", {}, true},
+    {"--G", {}, true},
+    {"--tol", {}, true},
+    {"--P2", {}, true},
+    {"--x2", {}, true},
+    {"--hooks", {}, true},
+    {"--U1", {}, true},
+    {"--U2", {}, true},
+    {"--nt", {}, true},
+    {"--x0", {}, true},
+};
+
+int runDesign(const ScannedArguments& arguments, const CommandContext& context);
 
 } // namespace helmaro

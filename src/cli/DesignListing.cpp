@@ -2,6 +2,8 @@
 
 #include "cli/TerminalText.h"
 #include "core/Version.h"
+#include "core/calc/DesignRule.h"
+#include "core/sheet/SpringKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +125,7 @@ std::string records(const DesignReport<Result>& report, std::string_view kind,
         record["kind"] = kind;
         record["inputs"] = inputs(candidate);
         record["results"] = resultsRecord(candidate, quantities);
-        record["check"] = "Passed";
+        record["check"] = kPassedName;
         record["mass"] = std::round(static_cast<double>(candidate.mass) * 100) / 100;
         lines += record.dump() + '\n';
     }
@@ -155,14 +157,15 @@ std::string designTable(const DesignReport<CompressionResult>& report)
 std::string designRecords(const DesignReport<TensionResult>& report)
 {
     return records(
-        report, "tension", kTensionResultQuantities, [](const Candidate<TensionResult>& candidate) {
+        report, springKindInfo(SpringKind::Tension).name, kTensionResultQuantities,
+        [](const Candidate<TensionResult>& candidate) {
             return nlohmann::ordered_json{{"d", candidate.d}, {"D2", candidate.D2}, {"Na", candidate.Na}};
         });
 }
 
 std::string designRecords(const DesignReport<CompressionResult>& report, const std::string& Nt)
 {
-    return records(report, "compression", kCompressionResultQuantities,
+    return records(report, springKindInfo(SpringKind::Compression).name, kCompressionResultQuantities,
                    [&](const Candidate<CompressionResult>& candidate) {
                        return nlohmann::ordered_json{{"d", candidate.d},
                                                      {"D2", candidate.D2},

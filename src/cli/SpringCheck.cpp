@@ -7,23 +7,10 @@
 #include "core/sheet/SheetInputs.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace helmaro {
 
 namespace {
-
-bool endsWithNoCase(std::string_view text, std::string_view suffix)
-{
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
 
 // The place of a quantity in its table, when it is one of that table's.
 template <std::size_t N>
@@ -38,22 +25,15 @@ std::optional<std::size_t> placeIn(const std::array<Quantity, N>& table, const Q
 }
 
 // Fills what the two kinds share: results, rule, message and where a stop happened.
-template <class Input, class Outcome, std::size_t NResults, std::size_t NInputs, std::size_t NRules,
-          class Rule>
+template <class Input, class Outcome, std::size_t NResults, std::size_t NInputs>
 void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quantity, NResults>& results,
-             const std::array<Quantity, NInputs>& inputs, const std::array<Rule, NRules>& rules,
-             const DataSheet& sheet)
+             const std::array<Quantity, NInputs>& inputs, const DataSheet& sheet)
 {
     for (const auto& reached : outcome.texts) {
         check.results.push_back({&results[static_cast<std::size_t>(reached.result)], reached.text});
     }
     if (outcome.check) {
-        const auto broken = std::find_if(rules.begin(), rules.end(),
-                                         [&](const Rule& rule) { return rule.check == *outcome.check; });
-        check.rule = broken == rules.end() ? std::string_view("Passed") : broken->name;
-        if (broken != rules.end()) {
-            check.message = broken->message;
-        }
+        check.verdict = *outcome.check;
     }
     check.stop = outcome.stop;
     if (!outcome.stop) {
@@ -68,30 +48,61 @@ void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quanti
 
 } // namespace
 
-std::optional<SpringKind> springKindOfPath(std::string_view path)
-{
-    if (endsWithNoCase(path, ".tsp")) {
-        return SpringKind::Tension;
-    }
-    if (endsWithNoCase(path, ".csp")) {
-        return SpringKind::Compression;
-    }
-    return std::nullopt;
-}
-
 SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet)
 {
     SpringCheck check;
     check.kind = kind;
     if (kind == SpringKind::Tension) {
         collect<TensionInput>(check, recomputeTension(tensionInputsFromSheet(sheet)),
-                              kTensionResultQuantities, kTensionInputQuantities, kTensionRules, sheet);
+                              kTensionResultQuantities, kTensionInputQuantities, sheet);
     } else {
         collect<CompressionInput>(check, recomputeCompression(compressionInputsFromSheet(sheet)),
-                                  kCompressionResultQuantities, kCompressionInputQuantities,
-                                  kCompressionRules, sheet);
+                                  kCompressionResultQuantities, kCompressionInputQuantities, sheet);
     }
     return check;
+}
+
+bool SpringCheck::passed() const
+{
+    return !stop && verdict &&
+           std::visit([](auto check) { return check == decltype(check)::Passed; }, *verdict);
+}
+
+namespace {
+
+std::string_view nameOf(TensionCheck check)
+{
+    return verdictName(kTensionRules, check);
+}
+
+std::string_view nameOf(CompressionCheck check)
+{
+    return verdictName(kCompressionRules, check);
+}
+
+std::optional<std::string_view> messageOf(TensionCheck check)
+{
+    return verdictMessage(kTensionRules, check);
+}
+
+std::optional<std::string_view> messageOf(CompressionCheck check)
+{
+    return verdictMessage(kCompressionRules, check);
+}
+
+} // namespace
+
+std::string_view SpringCheck::verdictName() const
+{
+    return std::visit([](auto check) { return nameOf(check); }, verdict.value());
+}
+
+std::optional<std::string_view> SpringCheck::message() const
+{
+    if (!verdict) {
+        return std::nullopt;
+    }
+    return std::visit([](auto check) { return messageOf(check); }, *verdict);
 }
 
 } // namespace helmaro

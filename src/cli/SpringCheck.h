@@ -1,28 +1,23 @@
 #pragma once
 
-// One spring data file checked without a window: the kind from the file name, the inputs
+// One spring data file checked without a window, its kind decided by the caller: the inputs
 // from the sheet's lines, the recomputation, and its outcome in a form that serves both
 // spring kinds, for the text and the JSON report.
 
 #include "core/calc/CalcStop.h"
+#include "core/calc/CompressionCalc.h"
 #include "core/calc/Quantity.h"
+#include "core/calc/TensionCalc.h"
 #include "core/sheet/DataSheet.h"
+#include "core/sheet/SpringKind.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace helmaro {
-
-enum class SpringKind
-{
-    Tension,     // .Tsp
-    Compression, // .Csp
-};
-
-// By the file name's extension in any letter case; nullopt for any other name.
-std::optional<SpringKind> springKindOfPath(std::string_view path);
 
 struct CheckedResult
 {
@@ -33,14 +28,17 @@ struct CheckedResult
 struct SpringCheck
 {
     SpringKind kind = SpringKind::Tension;
-    std::vector<CheckedResult> results;      // in computation order
-    std::optional<std::string_view> rule;    // "Passed" or the broken rule's name; only when the checks ran
-    std::optional<std::string_view> message; // the broken rule's message
+    std::vector<CheckedResult> results; // in computation order
+    // The first broken rule of the kind's own rules, or Passed; only when the checks ran.
+    std::optional<std::variant<TensionCheck, CompressionCheck>> verdict;
     std::optional<CalcStop> stop;
     std::optional<std::size_t> stopLine; // for a stop at an input: its sheet line
     std::string stopText;                // ... and its text
 
-    bool passed() const { return !stop && rule == "Passed"; }
+    bool passed() const;
+    // As the reports name the verdict ("Passed", "SpringIndex", …) and the broken rule's message.
+    std::string_view verdictName() const;
+    std::optional<std::string_view> message() const;
 };
 
 SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet);

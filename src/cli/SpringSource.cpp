@@ -3,24 +3,9 @@
 #include "core/sheet/SpringFile.h"
 
 #include <unistd.h>
+#include <utility>
 
 namespace helmaro {
-
-std::optional<SpringKind> springKindNamed(std::string_view name)
-{
-    if (name == "tension") {
-        return SpringKind::Tension;
-    }
-    if (name == "compression") {
-        return SpringKind::Compression;
-    }
-    return std::nullopt;
-}
-
-std::string_view springKindName(SpringKind kind)
-{
-    return kind == SpringKind::Tension ? "tension" : "compression";
-}
 
 Expected<std::string, FileFailure> readSpringSource(const std::string& name)
 {
@@ -30,28 +15,24 @@ Expected<std::string, FileFailure> readSpringSource(const std::string& name)
     return readRegularFile(name, kLargestSpringFile);
 }
 
+namespace {
+
+// The stable code of each problem a read can meet; any other is "unreadable".
+constexpr std::pair<FileProblem, std::string_view> kFailureCodes[] = {
+    {FileProblem::Missing, "missing"},           {FileProblem::Directory, "directory"},
+    {FileProblem::NotRegular, "not-regular"},    {FileProblem::Denied, "denied"},
+    {FileProblem::TooLarge, "too-large"},        {FileProblem::LinkLoop, "link-loop"},
+    {FileProblem::NameTooLong, "name-too-long"},
+};
+
+} // namespace
+
 std::string_view failureCode(FileProblem problem)
 {
-    switch (problem) {
-    case FileProblem::Missing:
-        return "missing";
-    case FileProblem::Directory:
-        return "directory";
-    case FileProblem::NotRegular:
-        return "not-regular";
-    case FileProblem::Denied:
-        return "denied";
-    case FileProblem::TooLarge:
-        return "too-large";
-    case FileProblem::LinkLoop:
-        return "link-loop";
-    case FileProblem::NameTooLong:
-        return "name-too-long";
-    case FileProblem::NoSpace:
-    case FileProblem::ReadOnly:
-    case FileProblem::ReadOnlyFileSystem:
-    case FileProblem::Other:
-        break;
+    for (const auto& [listed, code] : kFailureCodes) {
+        if (listed == problem) {
+            return code;
+        }
     }
     return "unreadable";
 }

@@ -18,10 +18,6 @@ inline constexpr std::string_view kStandardStream = "-";
 // How messages and reports name standard input.
 inline constexpr std::string_view kStandardInputName = "（標準入力）";
 
-// "tension" or "compression", as --kind and the JSON records name the kinds.
-std::optional<SpringKind> springKindNamed(std::string_view name);
-std::string_view springKindName(SpringKind kind);
-
 Expected<std::string, FileFailure> readSpringSource(const std::string& name);
 
 // What a command says of a source it cannot read: a stable code for scripts ("missing",

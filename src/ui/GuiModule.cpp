@@ -1,6 +1,6 @@
 #include "ui/GuiModule.h"
 
-#include "ui/print/PrintCommand.h"
+#include "ui/print/HeadlessDrawing.h"
 #include "ui/windows/Startup.h"
 
 #include <string>
@@ -12,7 +12,15 @@ int helmaro_run_windows(int argc, char** argv, const char* const* springFiles, i
     return helmaro::runWindows(argc, argv, files);
 }
 
-int helmaro_run_print(int argc, char** argv)
+int helmaro_draw_pdf(int argc, char** argv, int kind, const char* sheet, unsigned long sheetSize,
+                     void (*take)(const char* pdf, unsigned long pdfSize, void* context), void* context)
 {
-    return helmaro::runPrintCommand(argc, argv);
+    const std::optional<std::string> pdf = helmaro::drawSpringPdf(
+        argc, argv, kind == 0 ? helmaro::SpringKind::Tension : helmaro::SpringKind::Compression,
+        std::string(sheet, sheetSize));
+    if (!pdf) {
+        return 1;
+    }
+    take(pdf->data(), pdf->size(), context);
+    return 0;
 }

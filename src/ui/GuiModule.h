@@ -12,17 +12,21 @@ extern "C" {
 HELMARO_GUI_ENTRY int helmaro_run_windows(int argc, char** argv, const char* const* springFiles,
                                           int springFileCount);
 
-// `helmaro print`, with the program's own arguments; returns the exit status.
-HELMARO_GUI_ENTRY int helmaro_run_print(int argc, char** argv);
+// The drawing of `helmaro print`: a spring data file's bytes (kind 0 tension, 1 compression)
+// drawn as a PDF, whose bytes go to `take`; returns 0 when it was drawn.
+HELMARO_GUI_ENTRY int helmaro_draw_pdf(int argc, char** argv, int kind, const char* sheet,
+                                       unsigned long sheetSize,
+                                       void (*take)(const char* pdf, unsigned long pdfSize, void* context),
+                                       void* context);
 }
 
 namespace helmaro {
 
 using RunWindowsEntry = decltype(&helmaro_run_windows);
-using RunPrintEntry = decltype(&helmaro_run_print);
+using DrawPdfEntry = decltype(&helmaro_draw_pdf);
 
 inline constexpr const char* kGuiModuleName = "helmaro-gui.so";
 inline constexpr const char* kRunWindowsSymbol = "helmaro_run_windows";
-inline constexpr const char* kRunPrintSymbol = "helmaro_run_print";
+inline constexpr const char* kDrawPdfSymbol = "helmaro_draw_pdf";
 
 } // namespace helmaro

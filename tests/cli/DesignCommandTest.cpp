@@ -159,6 +159,10 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
         {{"design", "compression", "--P1", "3", "--x1", "40", "--od-max", "20"}, "--x0 を指定してください"},
         {with(kTensionExample, {"--x0", "50"}), "--x0 は compression だけのオプションです"},
         {with(kTensionExample, {"--P2"}), "--P2 の値がありません"},
+        // An option where a value belongs: the value is missing, not the option's value unknown.
+        {{"design", "tension", "--P1", "--x1", "60", "--P2", "5", "--x2", "70", "--od-max", "20"},
+         "--P1 の値がありません"},
+        {{"design", "tension", "compression"}, "不明な引数です: compression"},
         {{"design", "tension", "--P1", "3", "--x1", "60", "--P2", "5", "--x2", "70", "--od-max", "20",
           "--material", "steel"},
          "材料「steel」は一覧にありません"},

@@ -6,6 +6,8 @@
 
 #include "core/calc/Field.h"
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,6 +27,35 @@ struct DesignRule
     FieldList<Field> redWhenBroken;
     FieldList<Field> blackWhenPassed;
 };
+
+// How reports name the verdict that every rule holds.
+inline constexpr std::string_view kPassedName = "Passed";
+
+// How reports name a verdict: the broken rule's name, or kPassedName.
+template <class Values, class Check, class Field, std::size_t N>
+constexpr std::string_view verdictName(const std::array<DesignRule<Values, Check, Field>, N>& rules,
+                                       Check check)
+{
+    for (const auto& rule : rules) {
+        if (rule.check == check) {
+            return rule.name;
+        }
+    }
+    return kPassedName;
+}
+
+// The broken rule's message; nothing when every rule holds.
+template <class Values, class Check, class Field, std::size_t N>
+constexpr std::optional<std::string_view>
+verdictMessage(const std::array<DesignRule<Values, Check, Field>, N>& rules, Check check)
+{
+    for (const auto& rule : rules) {
+        if (rule.check == check) {
+            return rule.message;
+        }
+    }
+    return std::nullopt;
+}
 
 template <class Values, class Check, class Field>
 Check firstBrokenRule(std::span<const DesignRule<Values, Check, Field>> rules, const Values& values,

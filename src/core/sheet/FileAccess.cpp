@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace helmaro {
 
@@ -90,31 +91,30 @@ std::optional<FileFailure> writeStream(int fd, std::string_view bytes)
     return writeAll(fd, bytes);
 }
 
+namespace {
+
+// Each problem's cause in the user's words; Other has none.
+constexpr std::pair<FileProblem, std::string_view> kCauses[] = {
+    {FileProblem::Missing, "見つかりません"},
+    {FileProblem::Directory, "フォルダです"},
+    {FileProblem::NotRegular, "通常のファイルではありません"},
+    {FileProblem::Denied, "アクセスが許可されていません"},
+    {FileProblem::TooLarge, "文字列の大きさが ﾒﾓ の制限を越えました"},
+    {FileProblem::NoSpace, "ディスクの空き容量が不足しています"},
+    {FileProblem::ReadOnly, "読み取り専用です"},
+    {FileProblem::ReadOnlyFileSystem, "読み取り専用のファイルシステムです"},
+    {FileProblem::LinkLoop, "シンボリックリンクが循環しています"},
+    {FileProblem::NameTooLong, "ファイル名が長すぎます"},
+};
+
+} // namespace
+
 std::string_view causeOf(FileProblem problem)
 {
-    switch (problem) {
-    case FileProblem::Missing:
-        return "見つかりません";
-    case FileProblem::Directory:
-        return "フォルダです";
-    case FileProblem::NotRegular:
-        return "通常のファイルではありません";
-    case FileProblem::Denied:
-        return "アクセスが許可されていません";
-    case FileProblem::TooLarge:
-        return "文字列の大きさが ﾒﾓ の制限を越えました";
-    case FileProblem::NoSpace:
-        return "ディスクの空き容量が不足しています";
-    case FileProblem::ReadOnly:
-        return "読み取り専用です";
-    case FileProblem::ReadOnlyFileSystem:
-        return "読み取り専用のファイルシステムです";
-    case FileProblem::LinkLoop:
-        return "シンボリックリンクが循環しています";
-    case FileProblem::NameTooLong:
-        return "ファイル名が長すぎます";
-    case FileProblem::Other:
-        break;
+    for (const auto& [listed, cause] : kCauses) {
+        if (listed == problem) {
+            return cause;
+        }
     }
     return {};
 }

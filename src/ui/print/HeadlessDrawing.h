@@ -1,0 +1,17 @@
+#pragma once
+
+// The drawing `helmaro print` asks of the window module: a spring data file's bytes drawn as
+// PDF bytes on Qt's offscreen platform, with no window and no display.
+
+#include "core/sheet/SpringKind.h"
+
+#include <optional>
+#include <string>
+
+namespace helmaro {
+
+// `argc` and `argv` are the program's, for Qt; nothing when the page cannot be drawn.
+std::optional<std::string> drawSpringPdf(int argc, char** argv, SpringKind kind,
+                                         const std::string& sheetBytes);
+
+} // namespace helmaro
