@@ -137,5 +137,15 @@ TEST_F(CompressionSpringWindow, OverflowIsReported)
     EXPECT_EQ(results(), before);
 }
 
+// What one window gives, another loads, and then shows exactly the same spring.
+TEST_F(CompressionSpringWindow, ASpringGivenByOneWindowLoadsIntoAnotherAsTheSame)
+{
+    typeWorkedExample();
+    const CompressionTexts given = m_window->texts();
+    CompressionWindow other;
+    other.load(given);
+    EXPECT_EQ(other.texts(), given);
+}
+
 } // namespace
 } // namespace helmaro

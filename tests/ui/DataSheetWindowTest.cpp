@@ -198,9 +198,9 @@ TEST_P(TensionWriteBack, EndsInTheStateThatItsOrderGives)
     for (const auto& [field, value] : GetParam().fields) {
         EXPECT_EQ(text(field.c_str()), value) << field;
     }
-    EXPECT_EQ(m_window->hookCheckBox()->isChecked(), GetParam().roundHooks);
-    EXPECT_EQ(m_window->oppositeButton()->isChecked(), GetParam().opposite);
-    EXPECT_EQ(m_window->sameButton()->isChecked(), !GetParam().opposite);
+    EXPECT_EQ(test::hookKindBox(m_window.get())->isChecked(), GetParam().roundHooks);
+    EXPECT_EQ(test::oppositeButton(m_window.get())->isChecked(), GetParam().opposite);
+    EXPECT_EQ(test::sameButton(m_window.get())->isChecked(), !GetParam().opposite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,8 +243,8 @@ TEST_F(TensionSheet, ATenLineFileEmptiesTheRestAndTheNextShowingLengthensTheShee
                               "edtP2", "edtk", "edtP0", "edtYoko"}) {
         EXPECT_EQ(text(field), QString()) << field;
     }
-    EXPECT_FALSE(m_window->hookCheckBox()->isChecked());
-    EXPECT_TRUE(m_window->sameButton()->isChecked());
+    EXPECT_FALSE(test::hookKindBox(m_window.get())->isChecked());
+    EXPECT_TRUE(test::sameButton(m_window.get())->isChecked());
     EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 10);
 
     // Shown again, the sheet takes its full length and every current value.
@@ -450,8 +450,8 @@ TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
     EXPECT_EQ(text("edtd"), QStringLiteral("2")) << "the window keeps its own value";
 
     m_sheet->close();
-    m_window->hookCheckBox()->click();
-    m_window->sameButton()->click();
+    test::hookKindBox(m_window.get())->click();
+    test::sameButton(m_window.get())->click();
     m_sheet->show();
     m_sheet->printSheet();
     ASSERT_EQ(printed.size(), 2u);

@@ -151,7 +151,7 @@ TEST_F(DesignWindowTest, OpensAFoundTensionSpringIntoItsWindowShowingTheListedVa
     EXPECT_EQ(window->field(TensionField::x1)->text(), QStringLiteral("60"));
     EXPECT_EQ(window->shearModulusField()->text(), QStringLiteral("8000"));
     EXPECT_EQ(window->materialBox()->currentText(), QStringLiteral("SUS304"));
-    EXPECT_TRUE(window->hookCheckBox()->isChecked());
+    EXPECT_TRUE(test::hookKindBox(window)->isChecked());
     EXPECT_FALSE(window->messageLabel()->isVisibleTo(window));
     expectShownAsListed(window, chosen, kTensionResultQuantities, kTensionResultFields);
 }

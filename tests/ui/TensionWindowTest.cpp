@@ -41,8 +41,8 @@ TEST_F(TensionSpringWindow, StartsAsDesigned)
     EXPECT_EQ(text("edtYoko"), QStringLiteral("7000"));
     EXPECT_EQ(text("edtU1"), QStringLiteral("0"));
     EXPECT_EQ(text("edtU2"), QStringLiteral("0"));
-    EXPECT_TRUE(m_window->hookCheckBox()->isChecked());
-    EXPECT_TRUE(m_window->oppositeButton()->isChecked());
+    EXPECT_TRUE(test::hookKindBox(m_window.get())->isChecked());
+    EXPECT_TRUE(test::oppositeButton(m_window.get())->isChecked());
     EXPECT_FALSE(m_window->messageLabel()->isVisibleTo(m_window.get()));
     for (const char* result :
          {"edtDm", "edtc", "edtx0", "edtP1", "edtP2", "edtk", "edtP0", "edtT", "edtTa", "edtAns"}) {
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TensionSpringWindow, HookKindSwitchesPicturesAndTheSourceOfTheHookLengths)
 {
     typeFirstWorkedExample();
-    m_window->hookCheckBox()->click(); // U hooks: the lengths 16 and 16 are now inputs
+    test::hookKindBox(m_window.get())->click(); // U hooks: the lengths 16 and 16 are now inputs
     EXPECT_FALSE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
     EXPECT_TRUE(m_window->hookPicture(3)->isVisibleTo(m_window.get()));
     EXPECT_TRUE(m_window->hookPicture(4)->isVisibleTo(m_window.get()));
@@ -161,7 +161,7 @@ TEST_F(TensionSpringWindow, HookKindSwitchesPicturesAndTheSourceOfTheHookLengths
     EXPECT_EQ(m_window->messageLabel()->text(),
               QStringLiteral("τ／τaが64%を超えています。各項目を調整下さい。"));
 
-    m_window->hookCheckBox()->click(); // round again: the computed lengths come back
+    test::hookKindBox(m_window.get())->click(); // round again: the computed lengths come back
     EXPECT_EQ(text("edtU1"), QStringLiteral("16"));
     EXPECT_EQ(text("edtU2"), QStringLiteral("16"));
     EXPECT_TRUE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
@@ -177,9 +177,9 @@ TEST_F(TensionSpringWindow, DirectionChangesNothingHere)
 {
     typeFirstWorkedExample();
     const auto before = results();
-    m_window->sameButton()->click();
-    EXPECT_TRUE(m_window->sameButton()->isChecked());
-    EXPECT_FALSE(m_window->oppositeButton()->isChecked());
+    test::sameButton(m_window.get())->click();
+    EXPECT_TRUE(test::sameButton(m_window.get())->isChecked());
+    EXPECT_FALSE(test::oppositeButton(m_window.get())->isChecked());
     EXPECT_EQ(results(), before);
     EXPECT_TRUE(m_window->hookPicture(1)->isVisibleTo(m_window.get()));
 }
@@ -279,6 +279,28 @@ TEST_F(TensionSpringWindow, QuitAsksForTheMainWindowToClose)
     QSignalSpy quit(m_window.get(), &CalcWindow::quitRequested);
     QTest::mouseClick(m_window->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
     EXPECT_EQ(quit.count(), 1);
+}
+
+// A spring is a value: what one window gives, another loads, and then shows exactly the same
+// spring, hook choices, identification and results included.
+TEST_F(TensionSpringWindow, ASpringGivenByOneWindowLoadsIntoAnotherAsTheSame)
+{
+    typeFirstWorkedExample();
+    m_window->field(TensionField::Name)->setFieldText(QStringLiteral("ばね 1"));
+    test::hookKindBox(m_window.get())->click(); // U hooks: the lengths become inputs
+    test::retype(m_window->field(TensionField::U1), QStringLiteral("12"));
+    test::sameButton(m_window.get())->click();
+    const TensionTexts given = m_window->texts();
+    EXPECT_EQ(given.hook, HookKind::U);
+    EXPECT_EQ(given.direction, HookDirection::Same);
+    EXPECT_EQ(given.fields.text(TensionField::Name), "ばね 1");
+    EXPECT_EQ(given.fields.text(TensionField::U1), "12");
+
+    TensionWindow other;
+    other.load(given);
+    EXPECT_EQ(other.texts(), given);
+    EXPECT_FALSE(test::hookKindBox(&other)->isChecked());
+    EXPECT_TRUE(test::sameButton(&other)->isChecked());
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "ui/windows/TensionWindow.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -75,6 +77,32 @@ inline FieldEdit* fieldNamed(const QWidget* window, const char* name)
         throw std::runtime_error(std::string("no field named ") + name);
     }
     return field;
+}
+
+// A control of a window by its object name and type, as automation finds it; the test stops
+// when there is none.
+template <class Control>
+Control* controlNamed(const QWidget* window, const char* name)
+{
+    auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+    if (!control) {
+        throw std::runtime_error(std::string("no control named ") + name);
+    }
+    return control;
+}
+
+// The tension window's hook kind box and hook direction buttons.
+inline QCheckBox* hookKindBox(const QWidget* window)
+{
+    return controlNamed<QCheckBox>(window, "cbxHook");
+}
+inline QRadioButton* oppositeButton(const QWidget* window)
+{
+    return controlNamed<QRadioButton>(window, "rbtnTsp1");
+}
+inline QRadioButton* sameButton(const QWidget* window)
+{
+    return controlNamed<QRadioButton>(window, "rbtnTsp2");
 }
 
 // A fresh calculation window for each test, with the general error report collected

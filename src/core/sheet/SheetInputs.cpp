@@ -4,6 +4,30 @@
 
 namespace helmaro {
 
+namespace {
+
+template <class Field>
+FieldTexts<Field> keptFields(const DataSheet& sheet)
+{
+    FieldTexts<Field> texts;
+    for (const Field field : sheetFields<Field>()) {
+        texts.set(field, sheet.line(*fieldInfo(field).sheetLine));
+    }
+    return texts;
+}
+
+template <class Field>
+std::vector<std::pair<std::size_t, std::string>> keptLines(const FieldTexts<Field>& texts)
+{
+    std::vector<std::pair<std::size_t, std::string>> lines;
+    for (const Field field : sheetFields<Field>()) {
+        lines.emplace_back(*fieldInfo(field).sheetLine, texts.text(field));
+    }
+    return lines;
+}
+
+} // namespace
+
 HookKind hookKindOfSheet(const DataSheet& sheet)
 {
     return sheet.line(sheetLine(TensionField::HookKind)) == kRoundHooksText ? HookKind::Round : HookKind::U;
@@ -15,21 +39,42 @@ HookDirection hookDirectionOfSheet(const DataSheet& sheet)
                                                                                     : HookDirection::Same;
 }
 
+TensionTexts tensionTextsOfSheet(const DataSheet& sheet)
+{
+    return {.fields = keptFields<TensionField>(sheet),
+            .hook = hookKindOfSheet(sheet),
+            .direction = hookDirectionOfSheet(sheet)};
+}
+
+CompressionTexts compressionTextsOfSheet(const DataSheet& sheet)
+{
+    return {.fields = keptFields<CompressionField>(sheet)};
+}
+
+std::vector<std::pair<std::size_t, std::string>> sheetLinesOf(const TensionTexts& texts)
+{
+    FieldTexts<TensionField> fields = texts.fields;
+    const HookKind hook = texts.hook.value_or(HookKind::Round);
+    const HookDirection direction = texts.direction.value_or(HookDirection::Opposite);
+    fields.set(TensionField::HookKind, std::string(hook == HookKind::Round ? kRoundHooksText : kUHooksText));
+    fields.set(TensionField::HookDirection,
+               std::string(direction == HookDirection::Opposite ? kOppositeHooksText : kSameHooksText));
+    return keptLines(fields);
+}
+
+std::vector<std::pair<std::size_t, std::string>> sheetLinesOf(const CompressionTexts& texts)
+{
+    return keptLines(texts.fields);
+}
+
 TensionInputs tensionInputsFromSheet(const DataSheet& sheet)
 {
-    using F = TensionField;
-    return {
-        hookKindOfSheet(sheet),       sheet.line(sheetLine(F::d)),  sheet.line(sheetLine(F::D2)),
-        sheet.line(sheetLine(F::U1)), sheet.line(sheetLine(F::U2)), sheet.line(sheetLine(F::Na)),
-        sheet.line(sheetLine(F::x1)), sheet.line(sheetLine(F::x2)), sheet.line(sheetLine(F::ShearModulus))};
+    return tensionInputsOf(tensionTextsOfSheet(sheet));
 }
 
 CompressionInputs compressionInputsFromSheet(const DataSheet& sheet)
 {
-    using F = CompressionField;
-    return {sheet.line(sheetLine(F::d)),           sheet.line(sheetLine(F::D2)), sheet.line(sheetLine(F::Na)),
-            sheet.line(sheetLine(F::Nt)),          sheet.line(sheetLine(F::x0)), sheet.line(sheetLine(F::x1)),
-            sheet.line(sheetLine(F::ShearModulus))};
+    return compressionInputsOf(compressionTextsOfSheet(sheet));
 }
 
 } // namespace helmaro

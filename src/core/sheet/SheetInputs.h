@@ -1,12 +1,16 @@
 #pragma once
 
-// The calculation inputs that a data sheet holds, read from the lines where the field tables
-// put each input; a line the sheet lacks gives the empty text. This is what `helmaro check`
-// recomputes from, exactly as the window would compute from those field texts.
+// A spring between its data sheet and its texts: the fields a sheet keeps, each on the line the
+// field tables give it (a line the sheet lacks gives the empty text), and the hook choices from
+// their lines. `helmaro check` recomputes from these texts exactly as the window would compute
+// from the same field texts, and "開く" loads them into the window.
 
-#include "core/calc/CompressionCalc.h"
-#include "core/calc/TensionCalc.h"
+#include "core/calc/SpringTexts.h"
 #include "core/sheet/DataSheet.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace helmaro {
 
@@ -16,8 +20,16 @@ HookKind hookKindOfSheet(const DataSheet& sheet);
 // Opposite exactly when the hook direction line is "異方向", byte for byte, as "開く" decides.
 HookDirection hookDirectionOfSheet(const DataSheet& sheet);
 
-TensionInputs tensionInputsFromSheet(const DataSheet& sheet);
+// Every field the sheet keeps, with the hook choices.
+TensionTexts tensionTextsOfSheet(const DataSheet& sheet);
+CompressionTexts compressionTextsOfSheet(const DataSheet& sheet);
 
+// The sheet's value lines for a spring: each kept field's line and text, in line order (the
+// hook lines as "丸フック" or "Ｕフック等", "異方向" or "同方向").
+std::vector<std::pair<std::size_t, std::string>> sheetLinesOf(const TensionTexts& texts);
+std::vector<std::pair<std::size_t, std::string>> sheetLinesOf(const CompressionTexts& texts);
+
+TensionInputs tensionInputsFromSheet(const DataSheet& sheet);
 CompressionInputs compressionInputsFromSheet(const DataSheet& sheet);
 
 } // namespace helmaro

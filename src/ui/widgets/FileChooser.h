@@ -3,6 +3,8 @@
 // The file dialogs of the data sheet windows, behind an interface so that tests can answer
 // them. A filter has one entry: a description and its patterns.
 
+#include "core/sheet/SpringKind.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +18,9 @@ struct FileFilter
     QString description;
     QStringList patterns;
 };
+
+// A kind's data files: its caption, and its extension as written, in small and in capital letters.
+FileFilter fileFilterOf(SpringKind kind);
 
 class FileChooser
 {

@@ -118,6 +118,16 @@ FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity&
     return edit;
 }
 
+std::string CalcWindow::currentMaterial() const
+{
+    return m_material->currentText().toStdString();
+}
+
+void CalcWindow::loadMaterial(const std::string& text)
+{
+    m_material->setMaterialText(QString::fromStdString(text));
+}
+
 void CalcWindow::addMessageLabel(QGroupBox* results, const QRect& geometry)
 {
     m_message = new QLabel(results);

@@ -11,6 +11,7 @@
 #include "core/calc/DesignRule.h"
 #include "core/calc/Field.h"
 #include "core/calc/Quantity.h"
+#include "core/calc/SpringTexts.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 
@@ -119,6 +120,39 @@ protected:
     // The keyboard's tab order, in this sequence.
     void setTabChain(std::initializer_list<QWidget*> widgets);
 
+    // Every field's text: the edits', and the material box's for the material field.
+    template <class Field>
+    FieldTexts<Field> fieldTexts() const
+    {
+        FieldTexts<Field> texts;
+        for (const FieldInfo<Field>& info : fieldTable(Field{})) {
+            if (const FieldEdit* edit = fieldAt(indexOf(info.field))) {
+                texts.set(info.field, edit->text().toStdString());
+            }
+        }
+        texts.set(Field::Material, currentMaterial());
+        return texts;
+    }
+
+    // Writes the fields that the spring has a text for, in this order, each write a change of
+    // its field as if typed (a real change of an input recomputes, an equal text does nothing,
+    // the material runs nothing).
+    template <class Field>
+    void loadFields(const FieldTexts<Field>& texts, std::initializer_list<Field> order)
+    {
+        for (const Field field : order) {
+            const std::optional<std::string>& text = texts.get(field);
+            if (!text) {
+                continue;
+            }
+            if (field == Field::Material) {
+                loadMaterial(*text);
+            } else {
+                fieldAt(indexOf(field))->setFieldText(QString::fromStdString(*text));
+            }
+        }
+    }
+
     // Writes a reached result's display text into the field that shows it.
     template <class Result>
     void showResult(const ResultText<Result>& reached)
@@ -159,6 +193,8 @@ private:
                            bool captioned);
     FieldEdit* addResultRow(QGroupBox* results, int top, const Quantity& quantity,
                             std::string_view objectName, const char* unit);
+    std::string currentMaterial() const;
+    void loadMaterial(const std::string& text);
     void showMessage(std::string_view message);
     void hideMessage();
 

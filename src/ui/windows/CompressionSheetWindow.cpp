@@ -1,8 +1,8 @@
 #include "ui/windows/CompressionSheetWindow.h"
 
 #include "core/drawing/SpringDrawings.h"
+#include "core/sheet/SheetInputs.h"
 #include "core/sheet/SheetLayout.h"
-#include "ui/widgets/MaterialBox.h"
 #include "ui/windows/CompressionWindow.h"
 
 namespace helmaro {
@@ -21,9 +21,8 @@ SheetWindowDesign design()
             labelColumn<F>(),
             kCompressionSheetLineCount,
             sheetLine(F::Name),
-            {QStringLiteral("圧縮ばね"),
-             {QStringLiteral("*.Csp"), QStringLiteral("*.csp"), QStringLiteral("*.CSP")}},
-            QStringLiteral(".Csp")};
+            fileFilterOf(SpringKind::Compression),
+            toQString(springKindInfo(SpringKind::Compression).extension)};
 }
 
 } // namespace
@@ -39,30 +38,18 @@ DrawingContent CompressionSheetWindow::drawingContent(const std::string& date) c
     return compressionDrawing(sheet(), date);
 }
 
-// Both filling and writing back follow the order of the sheet's lines.
 std::vector<std::pair<std::size_t, QString>> CompressionSheetWindow::fieldValues() const
 {
     std::vector<std::pair<std::size_t, QString>> values;
-    for (const F field : sheetFields<F>()) {
-        values.emplace_back(*fieldInfo(field).sheetLine, field == F::Material
-                                                             ? m_compression->materialBox()->currentText()
-                                                             : m_compression->field(field)->text());
+    for (const auto& [line, text] : sheetLinesOf(m_compression->texts())) {
+        values.emplace_back(line, QString::fromStdString(text));
     }
     return values;
 }
 
 void CompressionSheetWindow::writeBack(const DataSheet& sheet)
 {
-    // Each write behaves as a change of its field: a real change of an input recomputes, an
-    // equal text does nothing, the material text and the result fields run nothing.
-    for (const F field : sheetFields<F>()) {
-        const QString text = toQString(sheet.line(*fieldInfo(field).sheetLine));
-        if (field == F::Material) {
-            m_compression->materialBox()->setMaterialText(text);
-        } else {
-            m_compression->field(field)->setFieldText(text);
-        }
-    }
+    m_compression->load(compressionTextsOfSheet(sheet));
 }
 
 } // namespace helmaro

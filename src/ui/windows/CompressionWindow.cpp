@@ -69,16 +69,22 @@ CompressionWindow::CompressionWindow()
     }
 }
 
-CompressionInputs CompressionWindow::inputs() const
+CompressionTexts CompressionWindow::texts() const
 {
-    const auto text = [this](F name) { return field(name)->text().toStdString(); };
-    return {text(F::d),  text(F::D2), text(F::Na),          text(F::Nt),
-            text(F::x0), text(F::x1), text(F::ShearModulus)};
+    return {.fields = fieldTexts<F>()};
+}
+
+void CompressionWindow::load(const CompressionTexts& texts)
+{
+    // The order of the sheet's lines: the inputs before the results the sheet keeps, the shear
+    // modulus last.
+    loadFields<F>(texts.fields, {F::Name, F::Code, F::Number, F::Material, F::d, F::D2, F::Na, F::Nt, F::x0,
+                                 F::x1, F::Dm, F::D1, F::x2, F::P1, F::k, F::ShearModulus});
 }
 
 void CompressionWindow::recompute()
 {
-    ErrorReport::runGuarded([this] { apply(recomputeCompression(inputs())); });
+    ErrorReport::runGuarded([this] { apply(recomputeCompression(compressionInputsOf(texts()))); });
 }
 
 void CompressionWindow::apply(const CompressionOutcome& outcome)

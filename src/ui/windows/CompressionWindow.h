@@ -20,11 +20,17 @@ public:
 
     FieldEdit* field(CompressionField field) const { return fieldAt(indexOf(field)); }
 
-    // One recomputation, run by every change of an input field.
+    // The spring the window shows, and a spring to show: every field the texts have, written in
+    // the order of the data sheet's lines, with the same result as typing them.
+    CompressionTexts texts() const;
+    void load(const CompressionTexts& texts);
+
+    // One recomputation, run by every change of an input field. Unlike the tension window's it
+    // needs no guard against nesting: it writes only result fields, whose changes recompute
+    // nothing.
     void recompute();
 
 private:
-    CompressionInputs inputs() const;
     void apply(const CompressionOutcome& outcome);
 };
 

@@ -6,9 +6,6 @@
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/GroupFrame.h"
 #include "ui/widgets/MaterialBox.h"
-#include "ui/windows/CompressionWindow.h"
-#include "ui/windows/TensionWindow.h"
-#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -435,26 +432,25 @@ void DesignWindow::openCandidate()
     });
 }
 
-// Each write is a change of its field, as if typed: the window recomputes after each, and the
-// last leaves it showing the spring as listed.
+// The spring as its calculation window's texts: the material, the shear modulus, the hook
+// choice and the requirement's lengths, and the dimensions the search found.
 void DesignWindow::openTension(const TensionSearch& found, const Candidate<TensionResult>& candidate)
 {
     using F = TensionField;
     const TensionRequirement& r = found.requirement;
-    TensionWindow* window = tensionWindow();
-    window->materialBox()->setMaterialText(toQString(r.space.material));
-    window->shearModulusField()->setFieldText(toQString(r.space.G));
-    window->hookCheckBox()->setChecked(r.hooks == HookKind::Round);
+    TensionTexts spring{.hook = r.hooks};
+    spring.fields.set(F::Material, r.space.material);
+    spring.fields.set(F::ShearModulus, r.space.G);
     if (r.hooks == HookKind::U) {
-        window->field(F::U1)->setFieldText(toQString(r.U1));
-        window->field(F::U2)->setFieldText(toQString(r.U2));
+        spring.fields.set(F::U1, r.U1);
+        spring.fields.set(F::U2, r.U2);
     }
-    window->field(F::d)->setFieldText(toQString(candidate.d));
-    window->field(F::D2)->setFieldText(toQString(candidate.D2));
-    window->field(F::Na)->setFieldText(toQString(candidate.Na));
-    window->field(F::x1)->setFieldText(toQString(r.x1));
-    window->field(F::x2)->setFieldText(toQString(r.x2));
-    showAndActivate(window);
+    spring.fields.set(F::d, candidate.d);
+    spring.fields.set(F::D2, candidate.D2);
+    spring.fields.set(F::Na, candidate.Na);
+    spring.fields.set(F::x1, r.x1);
+    spring.fields.set(F::x2, r.x2);
+    emit tensionSpringChosen(spring);
 }
 
 void DesignWindow::openCompression(const CompressionSearch& found,
@@ -462,16 +458,16 @@ void DesignWindow::openCompression(const CompressionSearch& found,
 {
     using F = CompressionField;
     const CompressionRequirement& r = found.requirement;
-    CompressionWindow* window = compressionWindow();
-    window->materialBox()->setMaterialText(toQString(r.space.material));
-    window->shearModulusField()->setFieldText(toQString(r.space.G));
-    window->field(F::d)->setFieldText(toQString(candidate.d));
-    window->field(F::D2)->setFieldText(toQString(candidate.D2));
-    window->field(F::Na)->setFieldText(toQString(candidate.Na));
-    window->field(F::Nt)->setFieldText(toQString(r.Nt));
-    window->field(F::x0)->setFieldText(toQString(candidate.x0));
-    window->field(F::x1)->setFieldText(toQString(r.x1));
-    showAndActivate(window);
+    CompressionTexts spring;
+    spring.fields.set(F::Material, r.space.material);
+    spring.fields.set(F::ShearModulus, r.space.G);
+    spring.fields.set(F::d, candidate.d);
+    spring.fields.set(F::D2, candidate.D2);
+    spring.fields.set(F::Na, candidate.Na);
+    spring.fields.set(F::Nt, r.Nt);
+    spring.fields.set(F::x0, candidate.x0);
+    spring.fields.set(F::x1, r.x1);
+    emit compressionSpringChosen(spring);
 }
 
 } // namespace helmaro

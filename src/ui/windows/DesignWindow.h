@@ -2,9 +2,10 @@
 
 // The design window: the user states the loads, the lengths and the space, and gets the
 // springs of standard wire that meet them (core/design/SpringDesign.h), best first. "開く"
-// writes the chosen spring into its calculation window, which recomputes it as if typed, and
-// shows that window.
+// hands the chosen spring on as a value (springChosen); the calculation window loads it, which
+// recomputes it as if typed. This window touches no other window.
 
+#include "core/calc/SpringTexts.h"
 #include "core/design/SpringDesign.h"
 
 #include <QWidget>
@@ -64,9 +65,13 @@ public:
 
     // "計算": searches with the requirement as it stands and lists what it found.
     void search();
-    // "開く": the selected spring into its calculation window, with the requirement it was
-    // found for.
+    // "開く": the selected spring, with the requirement it was found for, to its calculation
+    // window.
     void openCandidate();
+
+signals:
+    void tensionSpringChosen(const helmaro::TensionTexts& spring);
+    void compressionSpringChosen(const helmaro::CompressionTexts& spring);
 
 private:
     struct TensionSearch

@@ -5,9 +5,9 @@
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/FileError.h"
 #include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/LabelColumn.h"
+#include "ui/widgets/SheetEdit.h"
 #include "ui/windows/CalcWindow.h"
-#include "ui/windows/LabelColumn.h"
-#include "ui/windows/SheetEdit.h"
 
 #include <QPushButton>
 

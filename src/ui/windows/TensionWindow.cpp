@@ -2,14 +2,16 @@
 
 #include "core/calc/Materials.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/HookDirectionGroup.h"
+#include "ui/widgets/HookKindBox.h"
 #include "ui/widgets/MaterialBox.h"
 #include "ui/widgets/Resources.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace helmaro {
 
@@ -54,10 +56,9 @@ TensionWindow::TensionWindow()
     QGroupBox* inputs = addGroup(QStringLiteral("入力項目"), {0, 40, 281, 369}, "GroupBox1");
     addMaterialRows(inputs);
     addInputRows<F>(inputs, kInputRows);
-    m_roundHooks = new QCheckBox(QStringLiteral("丸フック"), inputs);
-    m_roundHooks->setObjectName(toQString(fieldInfo(F::HookKind).objectName));
-    m_roundHooks->setGeometry(8, 264, 73, 17);
-    m_roundHooks->setChecked(true);
+    m_hookKind = new HookKindBox(inputs);
+    m_hookKind->setObjectName(toQString(fieldInfo(F::HookKind).objectName));
+    m_hookKind->setGeometry(8, 264, 73, 17);
     addLoweredPanel(inputs, {184, 248, 89, 113}, "Bevel1");
     auto* sketch = new QLabel(inputs);
     sketch->setObjectName(QStringLiteral("Image1"));
@@ -70,14 +71,10 @@ TensionWindow::TensionWindow()
 
     const Buttons buttons = addButtons(416);
 
-    QGroupBox* direction = addGroup(QStringLiteral("フックの向き"), {0, 416, 401, 73}, "GroupBox3");
-    m_opposite = new QRadioButton(QStringLiteral("異方向"), direction);
-    m_opposite->setObjectName(toQString(fieldInfo(F::HookDirection).objectName));
-    m_opposite->setGeometry(80, 8, 113, 17);
-    m_opposite->setChecked(true);
-    m_same = new QRadioButton(QStringLiteral("同方向"), direction);
-    m_same->setObjectName(QStringLiteral("rbtnTsp2"));
-    m_same->setGeometry(272, 8, 113, 17);
+    m_direction = new HookDirectionGroup(toQString(fieldInfo(F::HookDirection).objectName), this);
+    m_direction->setObjectName(QStringLiteral("GroupBox3"));
+    m_direction->setGeometry(0, 416, 401, 73);
+    QWidget* direction = m_direction;
     const char* paths[] = {pictures::kRoundOppositeShown, pictures::kRoundSameShown,
                            pictures::kUOppositeShown, pictures::kUSameShown};
     for (int i = 0; i < 4; ++i) {
@@ -91,30 +88,48 @@ TensionWindow::TensionWindow()
 
     // Tab order: identification, inputs, the buttons, then the hook direction.
     setTabChain({field(F::Name), field(F::Code), field(F::Number), materialBox(), field(F::ShearModulus),
-                 field(F::d), field(F::D2), field(F::Na), field(F::x1), field(F::x2), m_roundHooks,
-                 field(F::U1), field(F::U2), buttons.dataSheet, buttons.back, buttons.quit, m_opposite});
+                 field(F::d), field(F::D2), field(F::Na), field(F::x1), field(F::x2), m_hookKind,
+                 field(F::U1), field(F::U2), buttons.dataSheet, buttons.back, buttons.quit,
+                 m_direction->firstButton()});
 
     for (const F recomputing : kRecomputingFields) {
         connect(field(recomputing), &FieldEdit::changed, this, &TensionWindow::recompute);
     }
-    connect(m_roundHooks, &QCheckBox::toggled, this, &TensionWindow::recompute);
+    connect(m_hookKind, &QCheckBox::toggled, this, &TensionWindow::recompute);
 }
 
 HookKind TensionWindow::hookKind() const
 {
-    return m_roundHooks->isChecked() ? HookKind::Round : HookKind::U;
+    return m_hookKind->kind();
 }
 
 HookDirection TensionWindow::hookDirection() const
 {
-    return m_opposite->isChecked() ? HookDirection::Opposite : HookDirection::Same;
+    return m_direction->direction();
 }
 
-TensionInputs TensionWindow::inputs() const
+TensionTexts TensionWindow::texts() const
 {
-    const auto text = [this](F name) { return field(name)->text().toStdString(); };
-    return {hookKind(),  text(F::d),  text(F::D2), text(F::U1),          text(F::U2),
-            text(F::Na), text(F::x1), text(F::x2), text(F::ShearModulus)};
+    return {.fields = fieldTexts<F>(), .hook = hookKind(), .direction = hookDirection()};
+}
+
+void TensionWindow::load(const TensionTexts& texts)
+{
+    // The identification and material, the inputs, then the hook kind: with U hooks its step
+    // also writes the hook lengths, which it makes inputs; with round hooks the window computes
+    // them. Then the direction, the results a data sheet keeps (x0 among them recomputes), and
+    // the shear modulus last.
+    loadFields<F>(texts.fields, {F::Name, F::Code, F::Number, F::Material, F::d, F::D2, F::Na, F::x1, F::x2});
+    if (texts.hook) {
+        m_hookKind->setKind(*texts.hook);
+        if (*texts.hook == HookKind::U) {
+            loadFields<F>(texts.fields, {F::U1, F::U2});
+        }
+    }
+    if (texts.direction) {
+        m_direction->setDirection(*texts.direction);
+    }
+    loadFields<F>(texts.fields, {F::Dm, F::x0, F::P1, F::P2, F::k, F::P0, F::ShearModulus});
 }
 
 void TensionWindow::recompute()
@@ -122,14 +137,9 @@ void TensionWindow::recompute()
     if (m_recomputing) {
         return;
     }
-    m_recomputing = true;
     ErrorReport::runGuarded([this] {
-        struct Done
-        {
-            bool& flag;
-            ~Done() { flag = false; }
-        } done{m_recomputing};
-        apply(recomputeTension(inputs()));
+        const QScopedValueRollback guard(m_recomputing, true);
+        apply(recomputeTension(tensionInputsOf(texts())));
     });
 }
 

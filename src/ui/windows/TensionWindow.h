@@ -9,11 +9,12 @@
 #include "core/calc/TensionFieldTable.h"
 #include "ui/windows/CalcWindow.h"
 
-class QCheckBox;
 class QLabel;
-class QRadioButton;
 
 namespace helmaro {
+
+class HookDirectionGroup;
+class HookKindBox;
 
 class TensionWindow : public CalcWindow
 {
@@ -23,13 +24,13 @@ public:
     TensionWindow();
 
     FieldEdit* field(TensionField field) const { return fieldAt(indexOf(field)); }
-    // cbxHook, checked for round hooks.
-    QCheckBox* hookCheckBox() const { return m_roundHooks; }
-    // rbtnTsp1 and rbtnTsp2.
-    QRadioButton* oppositeButton() const { return m_opposite; }
-    QRadioButton* sameButton() const { return m_same; }
     HookKind hookKind() const;
     HookDirection hookDirection() const;
+
+    // The spring the window shows, and a spring to show: every field the texts have, written in
+    // the fixed order the recomputation needs, with the same result as typing them.
+    TensionTexts texts() const;
+    void load(const TensionTexts& texts);
     // imgTsp1 to imgTsp4.
     QLabel* hookPicture(int number) const { return m_hookPictures[number - 1]; }
 
@@ -37,13 +38,11 @@ public:
     void recompute();
 
 private:
-    TensionInputs inputs() const;
     void apply(const TensionOutcome& outcome);
     void showHookPictures(HookKind kind);
 
-    QCheckBox* m_roundHooks = nullptr;
-    QRadioButton* m_opposite = nullptr;
-    QRadioButton* m_same = nullptr;
+    HookKindBox* m_hookKind = nullptr;
+    HookDirectionGroup* m_direction = nullptr;
     QLabel* m_hookPictures[4] = {};
     // The recomputation's own writes into U1, U2 and x0 would start it again from the
     // same inputs, to the same end; that nesting is left out.

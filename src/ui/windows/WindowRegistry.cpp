@@ -1,6 +1,6 @@
 #include "ui/windows/WindowRegistry.h"
 
-#include "cli/SpringCheck.h"
+#include "core/sheet/SpringKind.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/DesignWindow.h"
@@ -86,7 +86,21 @@ UsageWindow* usageWindow()
 
 DesignWindow* designWindow()
 {
-    return madeOnce(theDesignWindow, [] { return std::make_unique<DesignWindow>(); });
+    return madeOnce(theDesignWindow, [] {
+        auto window = std::make_unique<DesignWindow>();
+        // A chosen spring goes to its calculation window, which loads it and comes to the front.
+        QObject::connect(window.get(), &DesignWindow::tensionSpringChosen, window.get(),
+                         [](const TensionTexts& spring) {
+                             tensionWindow()->load(spring);
+                             mainWindow->showTensionWindow();
+                         });
+        QObject::connect(window.get(), &DesignWindow::compressionSpringChosen, window.get(),
+                         [](const CompressionTexts& spring) {
+                             compressionWindow()->load(spring);
+                             mainWindow->showCompressionWindow();
+                         });
+        return window;
+    });
 }
 
 void createWindows()

@@ -1,6 +1,6 @@
-#include "ui/windows/LabelColumn.h"
+#include "ui/widgets/LabelColumn.h"
 
-#include "ui/windows/SheetEdit.h"
+#include "ui/widgets/SheetEdit.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/windows/SheetLineLayout.h"
+#include "ui/widgets/SheetLineLayout.h"
 
 #include <QTextBlock>
 #include <QTextLayout>

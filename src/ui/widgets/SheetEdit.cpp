@@ -1,6 +1,6 @@
-#include "ui/windows/SheetEdit.h"
+#include "ui/widgets/SheetEdit.h"
 
-#include "ui/windows/SheetLineLayout.h"
+#include "ui/widgets/SheetLineLayout.h"
 
 #include <QTextBlock>
 
