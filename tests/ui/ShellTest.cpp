@@ -15,6 +15,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace helmaro {
@@ -124,6 +126,28 @@ TEST_F(Shell, UsageWindowHoldsTheTextReadOnly)
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_FALSE(memo->isEnabled());
     EXPECT_EQ(memo->focusPolicy(), Qt::NoFocus);
+}
+
+// The usage text and the data sheets' labels stand for the disabled text of the desktop the
+// program came from: its dark grey (#6D6D6D), legible on the window's ground, not Qt's pale
+// default (#BEBEBE, a contrast of about 1.7 : 1).
+TEST_F(Shell, DisabledTextIsLegible)
+{
+    const auto darkest = [](QWidget* widget) {
+        widget->resize(widget->size());
+        const QImage image = widget->grab().toImage();
+        int darkest = 255;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            }
+        }
+        return darkest;
+    };
+    EXPECT_LE(darkest(usageWindow()->textView()->viewport()), 0x80);
+    QWidget* labels = tensionSheetWindow()->findChild<QWidget*>(QStringLiteral("Memo1"));
+    ASSERT_NE(labels, nullptr);
+    EXPECT_LE(darkest(labels), 0x80);
 }
 
 TEST_F(Shell, QuitOnACalculationWindowClosesTheMainWindow)

@@ -128,4 +128,13 @@ void closeInputMethod(QWidget* field)
     field->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
+void useDisabledTextGrey(QWidget* widget)
+{
+    static const QColor kDisabledText(0x6D, 0x6D, 0x6D);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+    widget->setPalette(colours);
+}
+
 } // namespace helmaro

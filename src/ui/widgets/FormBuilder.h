@@ -34,6 +34,11 @@ void centreOnFirstShow(QWidget* window);
 // Shows a modeless window, brought to the front and active.
 void showAndActivate(QWidget* window);
 
+// Text shown disabled (the usage text, the data sheets' labels) in the grey that the desktop
+// the program came from uses for disabled text, legible on the window's ground, instead of the
+// style's pale default.
+void useDisabledTextGrey(QWidget* widget);
+
 // Enter and the keypad's Enter press the button while it has the focus, as Space does.
 void pressOnEnter(QPushButton* button);
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/LabelColumn.h"
 
+#include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/SheetEdit.h"
 
 #include <QPainter>
@@ -12,6 +13,7 @@ LabelColumn::LabelColumn(QWidget* parent, const SheetEdit* sheet, QStringList la
     setObjectName(QStringLiteral("Memo1"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setEnabled(false);
+    useDisabledTextGrey(this);
     setFocusPolicy(Qt::NoFocus);
 }
 

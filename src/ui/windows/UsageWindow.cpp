@@ -49,6 +49,7 @@ UsageWindow::UsageWindow() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSiz
     m_text->setPlainText(lines.join(QLatin1Char('\n')));
     m_text->setReadOnly(true);
     m_text->setEnabled(false);
+    useDisabledTextGrey(m_text);
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
