@@ -161,13 +161,32 @@ std::optional<std::string> missingOption(const DesignOptions& options)
     return std::nullopt;
 }
 
+// The option that states each requirement.
+std::string_view optionFor(RequirementField field)
+{
+    constexpr std::pair<RequirementField, std::string_view> kOptions[] = {
+        {RequirementField::ShearModulus, "--G"}, {RequirementField::OdMax, "--od-max"},
+        {RequirementField::IdMin, "--id-min"},   {RequirementField::Tolerance, "--tol"},
+        {RequirementField::x1, "--x1"},          {RequirementField::P1, "--P1"},
+        {RequirementField::x2, "--x2"},          {RequirementField::P2, "--P2"},
+        {RequirementField::U1, "--U1"},          {RequirementField::U2, "--U2"},
+        {RequirementField::x0, "--x0"},          {RequirementField::Nt, "--nt"},
+    };
+    for (const auto& [listed, option] : kOptions) {
+        if (listed == field) {
+            return option;
+        }
+    }
+    return {};
+}
+
 template <class Result>
 int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const DesignOptions& options,
            std::ostream& out, std::ostream& err, const auto& listRecords)
 {
     if (!report) {
         const DesignProblem& problem = report.error();
-        return designUsageError(err, "--" + std::string(problem.field) + ": " + problem.message);
+        return designUsageError(err, std::string(optionFor(problem.field)) + ": " + problem.message);
     }
     const DesignReport<Result>& found = report.value();
     if (options.json) {
@@ -188,14 +207,14 @@ int designTensionSprings(const DesignOptions& options, const DesignSpace& space,
     if (hooks != "round" && hooks != "u") {
         return designUsageError(err, "--hooks は round か u にしてください: " + hooks);
     }
-    TensionRequirement requirement{space,
-                                   hooks == "u" ? HookKind::U : HookKind::Round,
-                                   options.value("--U1"),
-                                   options.value("--U2"),
-                                   options.value("--x1"),
-                                   options.value("--P1"),
-                                   options.value("--x2"),
-                                   options.value("--P2")};
+    TensionRequirement requirement{.space = space,
+                                   .hooks = hooks == "u" ? HookKind::U : HookKind::Round,
+                                   .U1 = options.value("--U1"),
+                                   .U2 = options.value("--U2"),
+                                   .x1 = options.value("--x1"),
+                                   .P1 = options.value("--P1"),
+                                   .x2 = options.value("--x2"),
+                                   .P2 = options.value("--P2")};
     return answer(designTension(requirement), options, out, err,
                   [](const DesignReport<TensionResult>& found) { return designRecords(found); });
 }
@@ -204,12 +223,12 @@ int designCompressionSprings(const DesignOptions& options, const DesignSpace& sp
                              std::ostream& err)
 {
     const std::string x0 = options.value("--x0");
-    CompressionRequirement requirement{space,
-                                       options.has("--nt") ? options.value("--nt") : "1",
-                                       x0,
-                                       "",
-                                       options.value("--x1"),
-                                       options.value("--P1")};
+    CompressionRequirement requirement{.space = space,
+                                       .Nt = options.has("--nt") ? options.value("--nt") : "1",
+                                       .x0Min = x0,
+                                       .x0Max = "",
+                                       .x1 = options.value("--x1"),
+                                       .P1 = options.value("--P1")};
     if (const std::size_t dots = x0.find(".."); dots != std::string::npos) {
         requirement.x0Min = x0.substr(0, dots);
         requirement.x0Max = x0.substr(dots + 2);

@@ -256,17 +256,17 @@ TEST(SpringDesign, RefusesRequirementsThatAreNoNumbersOrContradictThemselves)
     const struct
     {
         TensionRequirement requirement;
-        std::string_view field;
+        RequirementField field;
     } cases[] = {
-        {{space("20"), HookKind::Round, "", "", "60", "2.6467", "70", "abc"}, "P2"},
-        {{space("20"), HookKind::Round, "", "", "70", "2", "60", "5"}, "x2"},
-        {{space("20"), HookKind::Round, "", "", "60", "5", "70", "2"}, "P2"},
-        {{space(""), HookKind::Round, "", "", "60", "2", "70", "5"}, "od-max"},
-        {{space("20"), HookKind::U, "", "10", "60", "2", "70", "5"}, "U1"},
+        {{space("20"), HookKind::Round, "", "", "60", "2.6467", "70", "abc"}, RequirementField::P2},
+        {{space("20"), HookKind::Round, "", "", "70", "2", "60", "5"}, RequirementField::x2},
+        {{space("20"), HookKind::Round, "", "", "60", "5", "70", "2"}, RequirementField::P2},
+        {{space(""), HookKind::Round, "", "", "60", "2", "70", "5"}, RequirementField::OdMax},
+        {{space("20"), HookKind::U, "", "10", "60", "2", "70", "5"}, RequirementField::U1},
     };
     for (const auto& c : cases) {
         const auto report = designTension(c.requirement);
-        ASSERT_FALSE(report.has_value()) << c.field;
+        ASSERT_FALSE(report.has_value()) << static_cast<int>(c.field);
         EXPECT_EQ(report.error().field, c.field);
         EXPECT_FALSE(report.error().message.empty());
     }

@@ -126,7 +126,7 @@ struct Numbers
 {
     std::optional<DesignProblem> problem;
 
-    Extended operator()(std::string_view field, const std::string& text, const char* what)
+    Extended operator()(RequirementField field, const std::string& text, const char* what)
     {
         const std::optional<Extended> value = parseNumberText(text);
         if (!value && !problem) {
@@ -141,7 +141,7 @@ struct Numbers
         return value.value_or(0);
     }
 
-    void require(bool holds, std::string_view field, const char* message)
+    void require(bool holds, RequirementField field, const char* message)
     {
         if (!holds && !problem) {
             problem = DesignProblem{field, message};
@@ -183,16 +183,19 @@ Extended densityOf(std::string_view material)
 Space spaceOf(const DesignSpace& space, Numbers& numbers)
 {
     Space parsed{};
-    parsed.odMax = numbers("od-max", space.odMax, "最大外径");
-    numbers.require(parsed.odMax > 0, "od-max", "最大外径は正の値にしてください");
+    parsed.odMax = numbers(RequirementField::OdMax, space.odMax, "最大外径");
+    numbers.require(parsed.odMax > 0, RequirementField::OdMax, "最大外径は正の値にしてください");
     if (!space.idMin.empty()) {
-        parsed.idMin = numbers("id-min", space.idMin, "最小内径");
-        numbers.require(*parsed.idMin >= 0, "id-min", "最小内径は0以上にしてください");
+        parsed.idMin = numbers(RequirementField::IdMin, space.idMin, "最小内径");
+        numbers.require(*parsed.idMin >= 0, RequirementField::IdMin, "最小内径は0以上にしてください");
     }
-    parsed.G = numbers("G", space.G, "横弾性係数");
-    numbers.require(parsed.G > 0, "G", "横弾性係数は正の値にしてください");
-    parsed.tolerance = (space.tolerance.empty() ? 5 : numbers("tol", space.tolerance, "荷重の許容差")) / 100;
-    numbers.require(parsed.tolerance >= 0, "tol", "荷重の許容差は0以上にしてください");
+    parsed.G = numbers(RequirementField::ShearModulus, space.G, "横弾性係数");
+    numbers.require(parsed.G > 0, RequirementField::ShearModulus, "横弾性係数は正の値にしてください");
+    parsed.tolerance =
+        (space.tolerance.empty() ? 5
+                                 : numbers(RequirementField::Tolerance, space.tolerance, "荷重の許容差")) /
+        100;
+    numbers.require(parsed.tolerance >= 0, RequirementField::Tolerance, "荷重の許容差は0以上にしてください");
     parsed.density = densityOf(space.material);
     return parsed;
 }
@@ -464,17 +467,17 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
     Numbers numbers;
     const Space space = spaceOf(requirement.space, numbers);
     const Extended G = space.G;
-    const Extended x1 = numbers("x1", requirement.x1, "取付長 x1");
-    const Extended P1 = numbers("P1", requirement.P1, "取付荷重 P1");
-    const Extended x2 = numbers("x2", requirement.x2, "荷重長 x2");
-    const Extended P2 = numbers("P2", requirement.P2, "荷重 P2");
+    const Extended x1 = numbers(RequirementField::x1, requirement.x1, "取付長 x1");
+    const Extended P1 = numbers(RequirementField::P1, requirement.P1, "取付荷重 P1");
+    const Extended x2 = numbers(RequirementField::x2, requirement.x2, "荷重長 x2");
+    const Extended P2 = numbers(RequirementField::P2, requirement.P2, "荷重 P2");
     if (requirement.hooks == HookKind::U) {
-        numbers("U1", requirement.U1, "フック長 U1");
-        numbers("U2", requirement.U2, "フック長 U2");
+        numbers(RequirementField::U1, requirement.U1, "フック長 U1");
+        numbers(RequirementField::U2, requirement.U2, "フック長 U2");
     }
-    numbers.require(x1 > 0, "x1", "取付長 x1 は正の値にしてください");
-    numbers.require(x2 > x1, "x2", "荷重長 x2 は取付長 x1 より長くしてください");
-    numbers.require(P2 > P1, "P2", "荷重 P2 は取付荷重 P1 より大きくしてください");
+    numbers.require(x1 > 0, RequirementField::x1, "取付長 x1 は正の値にしてください");
+    numbers.require(x2 > x1, RequirementField::x2, "荷重長 x2 は取付長 x1 より長くしてください");
+    numbers.require(P2 > P1, RequirementField::P2, "荷重 P2 は取付荷重 P1 より大きくしてください");
     if (numbers.problem) {
         return Unexpected(*numbers.problem);
     }
@@ -496,9 +499,15 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
             candidate.d = dText;
             candidate.D2 = decimalText(tenths, 10);
             candidate.Na = decimalText(*quarters, 4);
-            TensionOutcome outcome = recomputeTension({requirement.hooks, candidate.d, candidate.D2,
-                                                       requirement.U1, requirement.U2, candidate.Na,
-                                                       requirement.x1, requirement.x2, requirement.space.G});
+            TensionOutcome outcome = recomputeTension({.hook = requirement.hooks,
+                                                       .d = candidate.d,
+                                                       .D2 = candidate.D2,
+                                                       .U1 = requirement.U1,
+                                                       .U2 = requirement.U2,
+                                                       .Na = candidate.Na,
+                                                       .x1 = requirement.x1,
+                                                       .x2 = requirement.x2,
+                                                       .G = requirement.space.G});
             search.judge(std::move(candidate), std::move(outcome),
                          {{TensionResult::P1, P1}, {TensionResult::P2, P2}},
                          wireMass(d, Dm, *quarters / 4.0L + 2, space.density)); // the hooks as a turn each
@@ -513,17 +522,20 @@ designCompression(const CompressionRequirement& requirement)
     Numbers numbers;
     const Space space = spaceOf(requirement.space, numbers);
     const Extended G = space.G;
-    const Extended Nt = numbers("nt", requirement.Nt, "座巻数 Nt");
-    const Extended x0Min = numbers("x0", requirement.x0Min, "自然長 x0");
-    const Extended x0Max = requirement.x0Max.empty() ? x0Min : numbers("x0", requirement.x0Max, "自然長 x0");
-    const Extended x1 = numbers("x1", requirement.x1, "荷重長 x1");
-    const Extended P1 = numbers("P1", requirement.P1, "荷重 P1");
-    numbers.require(Nt >= 0, "nt", "座巻数 Nt は0以上にしてください");
-    numbers.require(x1 > 0, "x1", "荷重長 x1 は正の値にしてください");
-    numbers.require(P1 > 0, "P1", "荷重 P1 は正の値にしてください");
-    numbers.require(x0Min > x1, "x0", "自然長 x0 は荷重長 x1 より長くしてください");
-    numbers.require(x0Max >= x0Min, "x0", "自然長 x0 の範囲は短い方から長い方へ指定してください");
-    numbers.require(x0Max <= kLongestLength, "x0", "自然長 x0 は 100000 mm 以下にしてください");
+    const Extended Nt = numbers(RequirementField::Nt, requirement.Nt, "座巻数 Nt");
+    const Extended x0Min = numbers(RequirementField::x0, requirement.x0Min, "自然長 x0");
+    const Extended x0Max =
+        requirement.x0Max.empty() ? x0Min : numbers(RequirementField::x0, requirement.x0Max, "自然長 x0");
+    const Extended x1 = numbers(RequirementField::x1, requirement.x1, "荷重長 x1");
+    const Extended P1 = numbers(RequirementField::P1, requirement.P1, "荷重 P1");
+    numbers.require(Nt >= 0, RequirementField::Nt, "座巻数 Nt は0以上にしてください");
+    numbers.require(x1 > 0, RequirementField::x1, "荷重長 x1 は正の値にしてください");
+    numbers.require(P1 > 0, RequirementField::P1, "荷重 P1 は正の値にしてください");
+    numbers.require(x0Min > x1, RequirementField::x0, "自然長 x0 は荷重長 x1 より長くしてください");
+    numbers.require(x0Max >= x0Min, RequirementField::x0,
+                    "自然長 x0 の範囲は短い方から長い方へ指定してください");
+    numbers.require(x0Max <= kLongestLength, RequirementField::x0,
+                    "自然長 x0 は 100000 mm 以下にしてください");
     if (numbers.problem) {
         return Unexpected(*numbers.problem);
     }
@@ -576,9 +588,13 @@ designCompression(const CompressionRequirement& requirement)
                 candidate.D2 = decimalText(tenths, 10);
                 candidate.Na = decimalText(*quarters, 4);
                 candidate.x0 = x0Text;
-                CompressionOutcome outcome =
-                    recomputeCompression({candidate.d, candidate.D2, candidate.Na, requirement.Nt, x0Text,
-                                          requirement.x1, requirement.space.G});
+                CompressionOutcome outcome = recomputeCompression({.d = candidate.d,
+                                                                   .D2 = candidate.D2,
+                                                                   .Na = candidate.Na,
+                                                                   .Nt = requirement.Nt,
+                                                                   .x0 = x0Text,
+                                                                   .x1 = requirement.x1,
+                                                                   .G = requirement.space.G});
                 // What the first spring recomputed shows holds for every free length of this wire
                 // and diameter: the spring index, and a stress too high even at the least load
                 // within the tolerance.

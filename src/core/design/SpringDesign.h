@@ -76,10 +76,28 @@ struct DesignReport
     std::string_view reason;
 };
 
+// The requirements that a problem of the search can name; the command line spells them as its
+// options, the window finds its fields by them.
+enum class RequirementField
+{
+    ShearModulus,
+    OdMax,
+    IdMin,
+    Tolerance,
+    x1,
+    P1,
+    x2,
+    P2,
+    U1,
+    U2,
+    x0, // the free length, or either end of its range
+    Nt,
+};
+
 // A requirement that cannot be searched: which one, and why.
 struct DesignProblem
 {
-    std::string_view field; // "P1", "x0", "od-max" and so on
+    RequirementField field;
     std::string message;
 };
 

@@ -73,18 +73,26 @@ const RequirementRow kRows[] = {
 };
 
 // Which field a problem of the search names, to take the focus.
-std::optional<R> requirementNamed(std::string_view field)
+R requirementShowing(RequirementField field)
 {
-    const std::pair<std::string_view, R> names[] = {
-        {"G", R::ShearModulus}, {"od-max", R::OdMax}, {"id-min", R::IdMin}, {"tol", R::Tolerance},
-        {"x1", R::x1},          {"P1", R::P1},        {"x2", R::x2},        {"P2", R::P2},
-        {"U1", R::U1},          {"U2", R::U2},        {"x0", R::x0Min},     {"nt", R::Nt}};
-    for (const auto& [name, requirement] : names) {
-        if (name == field) {
+    constexpr std::pair<RequirementField, R> kFields[] = {{RequirementField::ShearModulus, R::ShearModulus},
+                                                          {RequirementField::OdMax, R::OdMax},
+                                                          {RequirementField::IdMin, R::IdMin},
+                                                          {RequirementField::Tolerance, R::Tolerance},
+                                                          {RequirementField::x1, R::x1},
+                                                          {RequirementField::P1, R::P1},
+                                                          {RequirementField::x2, R::x2},
+                                                          {RequirementField::P2, R::P2},
+                                                          {RequirementField::U1, R::U1},
+                                                          {RequirementField::U2, R::U2},
+                                                          {RequirementField::x0, R::x0Min},
+                                                          {RequirementField::Nt, R::Nt}};
+    for (const auto& [listed, requirement] : kFields) {
+        if (listed == field) {
             return requirement;
         }
     }
-    return std::nullopt;
+    return R::ShearModulus;
 }
 
 const QColor kProblem(255, 0, 0);
@@ -288,8 +296,11 @@ void DesignWindow::showKind()
 DesignSpace DesignWindow::space() const
 {
     const auto text = [this](R r) { return field(r)->text().toStdString(); };
-    return {m_material->currentText().toStdString(), text(R::ShearModulus), text(R::OdMax), text(R::IdMin),
-            text(R::Tolerance)};
+    return {.material = m_material->currentText().toStdString(),
+            .G = text(R::ShearModulus),
+            .odMax = text(R::OdMax),
+            .idMin = text(R::IdMin),
+            .tolerance = text(R::Tolerance)};
 }
 
 void DesignWindow::requirementChanged()
@@ -312,10 +323,9 @@ void DesignWindow::showStatus(const QString& text, bool problem)
 void DesignWindow::showProblem(const DesignProblem& problem)
 {
     showStatus(toQString(problem.message), true);
-    if (const std::optional<R> named = requirementNamed(problem.field)) {
-        field(*named)->setFocus();
-        field(*named)->selectAll();
-    }
+    FieldEdit* named = field(requirementShowing(problem.field));
+    named->setFocus();
+    named->selectAll();
 }
 
 void DesignWindow::search()
@@ -328,11 +338,14 @@ void DesignWindow::search()
         } restore;
         const auto text = [this](R r) { return field(r)->text().toStdString(); };
         if (tensionChosen()) {
-            TensionRequirement requirement{
-                space(),     m_roundHooks->isChecked() ? HookKind::Round : HookKind::U,
-                text(R::U1), text(R::U2),
-                text(R::x1), text(R::P1),
-                text(R::x2), text(R::P2)};
+            TensionRequirement requirement{.space = space(),
+                                           .hooks = m_roundHooks->isChecked() ? HookKind::Round : HookKind::U,
+                                           .U1 = text(R::U1),
+                                           .U2 = text(R::U2),
+                                           .x1 = text(R::x1),
+                                           .P1 = text(R::P1),
+                                           .x2 = text(R::x2),
+                                           .P2 = text(R::P2)};
             auto report = designTension(requirement);
             if (!report) {
                 showProblem(report.error());
@@ -341,8 +354,12 @@ void DesignWindow::search()
             m_found = TensionSearch{std::move(requirement), std::move(report.value())};
             list(std::get<TensionSearch>(m_found).report, kTensionResultQuantities, false);
         } else {
-            CompressionRequirement requirement{space(),        text(R::Nt), text(R::x0Min),
-                                               text(R::x0Max), text(R::x1), text(R::P1)};
+            CompressionRequirement requirement{.space = space(),
+                                               .Nt = text(R::Nt),
+                                               .x0Min = text(R::x0Min),
+                                               .x0Max = text(R::x0Max),
+                                               .x1 = text(R::x1),
+                                               .P1 = text(R::P1)};
             auto report = designCompression(requirement);
             if (!report) {
                 showProblem(report.error());
