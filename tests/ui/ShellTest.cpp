@@ -134,15 +134,14 @@ TEST_F(Shell, UsageWindowHoldsTheTextReadOnly)
 TEST_F(Shell, DisabledTextIsLegible)
 {
     const auto darkest = [](QWidget* widget) {
-        widget->resize(widget->size());
         const QImage image = widget->grab().toImage();
-        int darkest = 255;
+        int lightness = 255;
         for (int y = 2; y < image.height() - 2; ++y) {
             for (int x = 2; x < image.width() - 2; ++x) {
-                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+                lightness = std::min(lightness, qGray(image.pixel(x, y)));
             }
         }
-        return darkest;
+        return lightness;
     };
     EXPECT_LE(darkest(usageWindow()->textView()->viewport()), 0x80);
     QWidget* labels = tensionSheetWindow()->findChild<QWidget*>(QStringLiteral("Memo1"));

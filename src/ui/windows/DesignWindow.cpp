@@ -455,7 +455,8 @@ void DesignWindow::openTension(const TensionSearch& found, const Candidate<Tensi
 {
     using F = TensionField;
     const TensionRequirement& r = found.requirement;
-    TensionTexts spring{.hook = r.hooks};
+    TensionTexts spring;
+    spring.hook = r.hooks; // the direction stays as the window has it
     spring.fields.set(F::Material, r.space.material);
     spring.fields.set(F::ShearModulus, r.space.G);
     if (r.hooks == HookKind::U) {
