@@ -58,9 +58,10 @@ constexpr const FieldInfo<Field>& fieldInfo(Field field)
 template <class Field, std::size_t N>
 constexpr bool showsQuantities(const std::array<Field, N>& fields, const std::array<Quantity, N>& quantities)
 {
+    // A listed field without a quantity does not compile: its null pointer is dereferenced.
+    // (Comparing it with null instead is no constant expression under GCC's AddressSanitizer.)
     for (std::size_t i = 0; i < N; ++i) {
-        const Quantity* shown = fieldInfo(fields[i]).quantity;
-        if (!shown || shown->key != quantities[i].key) {
+        if (fieldInfo(fields[i]).quantity->key != quantities[i].key) {
             return false;
         }
     }

@@ -61,7 +61,9 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     m_labels = new LabelColumn(this, m_sheetEdit, labels);
     m_labels->setGeometry(0, 0, design.labelWidth, design.sheetHeight);
     m_sheetEdit->raise();
-    connect(m_sheetEdit, &QPlainTextEdit::updateRequest, m_labels, [this] { m_labels->update(); });
+    // The labels repaint with the sheet; tied to the labels alone, as the sheet may still ask while
+    // the window is being destroyed.
+    connect(m_sheetEdit, &QPlainTextEdit::updateRequest, m_labels, qOverload<>(&QWidget::update));
     setSheet(DataSheet(DataSheet::Lines(design.lineCount)));
 
     const int top = design.sheetHeight + 7;
