@@ -58,8 +58,15 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
     }
     DesignOptions options;
     options.kind = *kind;
+    std::map<std::string_view, int> given;
     for (const ScannedOption& option : arguments.options) {
         const std::string_view name = option.spec->name;
+        if (++given[name] == 2 && name != "--json") {
+            const auto times = std::count_if(arguments.options.begin(), arguments.options.end(),
+                                             [&](const ScannedOption& o) { return o.spec->name == name; });
+            err << "helmaro design: " << name << " が " << times
+                << " 回指定されています。最後の値を使います。\n";
+        }
         if (name == "--json") {
             options.json = true;
             continue;
@@ -74,6 +81,14 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
         options.values[std::string(name)] = option.value;
     }
     return options;
+}
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
 }
 
 // A material name as typed on a command line: blanks and letter case do not matter, and "~"
@@ -147,7 +162,7 @@ std::optional<std::string> missingOption(const DesignOptions& options)
     std::vector<std::string_view> required{"--P1", "--x1", "--od-max"};
     if (options.kind == SpringKind::Tension) {
         required.insert(required.end(), {"--P2", "--x2"});
-        if (options.value("--hooks") == "u") {
+        if (lowerCase(options.value("--hooks")) == "u") {
             required.insert(required.end(), {"--U1", "--U2"});
         }
     } else if (!options.has("--x0")) {
@@ -192,7 +207,7 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
     if (options.json) {
         out << listRecords(found);
         if (found.candidates.empty()) {
-            err << "helmaro design: 条件を満たすばねは見つかりませんでした: " << found.reason << ".\n";
+            err << "helmaro design: 条件を満たすばねは見つかりませんでした: " << found.reason << "。\n";
         }
     } else {
         out << designTable(found);
@@ -203,9 +218,13 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
 int designTensionSprings(const DesignOptions& options, const DesignSpace& space, std::ostream& out,
                          std::ostream& err)
 {
-    const std::string hooks = options.has("--hooks") ? options.value("--hooks") : "round";
+    const std::string hooks = lowerCase(options.has("--hooks") ? options.value("--hooks") : "round");
     if (hooks != "round" && hooks != "u") {
-        return designUsageError(err, "--hooks は round か u にしてください: " + hooks);
+        return designUsageError(err, "--hooks は round か u にしてください: " + options.value("--hooks"));
+    }
+    if (hooks == "round" && (options.has("--U1") || options.has("--U2"))) {
+        err << "helmaro design: --U1 と --U2 は --hooks u "
+               "のときだけ使います（丸フックのフック長は計算で決まります）。\n";
     }
     TensionRequirement requirement{.space = space,
                                    .hooks = hooks == "u" ? HookKind::U : HookKind::Round,
@@ -215,8 +234,9 @@ int designTensionSprings(const DesignOptions& options, const DesignSpace& space,
                                    .P1 = options.value("--P1"),
                                    .x2 = options.value("--x2"),
                                    .P2 = options.value("--P2")};
-    return answer(designTension(requirement), options, out, err,
-                  [](const DesignReport<TensionResult>& found) { return designRecords(found); });
+    return answer(
+        designTension(requirement), options, out, err,
+        [&](const DesignReport<TensionResult>& found) { return designRecords(found, requirement); });
 }
 
 int designCompressionSprings(const DesignOptions& options, const DesignSpace& space, std::ostream& out,
@@ -238,7 +258,7 @@ int designCompressionSprings(const DesignOptions& options, const DesignSpace& sp
     }
     return answer(
         designCompression(requirement), options, out, err,
-        [&](const DesignReport<CompressionResult>& found) { return designRecords(found, requirement.Nt); });
+        [&](const DesignReport<CompressionResult>& found) { return designRecords(found, requirement); });
 }
 
 } // namespace

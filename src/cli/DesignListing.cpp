@@ -154,24 +154,34 @@ std::string designTable(const DesignReport<CompressionResult>& report)
                  true);
 }
 
-std::string designRecords(const DesignReport<TensionResult>& report)
+std::string designRecords(const DesignReport<TensionResult>& report, const TensionRequirement& requirement)
 {
     return records(
         report, springKindInfo(SpringKind::Tension).name, kTensionResultQuantities,
-        [](const Candidate<TensionResult>& candidate) {
-            return nlohmann::ordered_json{{"d", candidate.d}, {"D2", candidate.D2}, {"Na", candidate.Na}};
+        [&](const Candidate<TensionResult>& candidate) {
+            nlohmann::ordered_json inputs{{"d", candidate.d}, {"D2", candidate.D2}, {"Na", candidate.Na}};
+            const bool round = requirement.hooks == HookKind::Round;
+            inputs["hooks"] = round ? "round" : "u";
+            if (!round) {
+                inputs["U1"] = requirement.U1;
+                inputs["U2"] = requirement.U2;
+            }
+            inputs["material"] = requirement.space.material;
+            inputs["G"] = requirement.space.G;
+            return inputs;
         });
 }
 
-std::string designRecords(const DesignReport<CompressionResult>& report, const std::string& Nt)
+std::string designRecords(const DesignReport<CompressionResult>& report,
+                          const CompressionRequirement& requirement)
 {
     return records(report, springKindInfo(SpringKind::Compression).name, kCompressionResultQuantities,
                    [&](const Candidate<CompressionResult>& candidate) {
-                       return nlohmann::ordered_json{{"d", candidate.d},
-                                                     {"D2", candidate.D2},
-                                                     {"Na", candidate.Na},
-                                                     {"Nt", Nt},
-                                                     {"x0", candidate.x0}};
+                       return nlohmann::ordered_json{
+                           {"d", candidate.d},        {"D2", candidate.D2},
+                           {"Na", candidate.Na},      {"Nt", requirement.Nt},
+                           {"x0", candidate.x0},      {"material", requirement.space.material},
+                           {"G", requirement.space.G}};
                    });
 }
 

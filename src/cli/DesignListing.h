@@ -15,9 +15,12 @@ std::string designTable(const DesignReport<TensionResult>& report);
 std::string designTable(const DesignReport<CompressionResult>& report);
 
 // One line of JSON per listed spring: {"version", "index" (its rank, from 0), "found" (how many
-// were found in all), "kind", "inputs": {"d", "D2", "Na"[, "Nt", "x0"]}, "results": {key: text},
-// "check": "Passed", "mass": grams}.
-std::string designRecords(const DesignReport<TensionResult>& report);
-std::string designRecords(const DesignReport<CompressionResult>& report, const std::string& Nt);
+// were found in all), "kind", "inputs", "results": {key: text}, "check": "Passed", "mass": grams}.
+// "inputs" holds all that the calculation window needs to show the spring again, as the texts
+// to type: "d", "D2", "Na", then for tension springs "hooks" ("round" or "u"), "U1" and "U2"
+// (U hooks only), for compression springs "Nt" and "x0", and for both "material" and "G".
+std::string designRecords(const DesignReport<TensionResult>& report, const TensionRequirement& requirement);
+std::string designRecords(const DesignReport<CompressionResult>& report,
+                          const CompressionRequirement& requirement);
 
 } // namespace helmaro

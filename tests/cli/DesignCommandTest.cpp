@@ -98,6 +98,15 @@ void expectChecksAsListed(const std::string& example, const std::string& extensi
     DataSheet sheet = readSpringFile(test::contents(example));
     for (const auto& input : record["inputs"].items()) {
         const std::string symbol = input.key();
+        const std::string text = input.value().template get<std::string>();
+        if (symbol == "material") {
+            ASSERT_TRUE(sheet.replaceLine(*fieldInfo(Field::Material).sheetLine, text));
+            continue;
+        }
+        if (symbol == "hooks") {
+            ASSERT_TRUE(sheet.replaceLine(34, text == "round" ? "丸フック" : "Ｕフック等"));
+            continue;
+        }
         const auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo<Field>& info) {
             return info.quantity && info.quantity->key == symbol && info.sheetLine;
         });
@@ -173,6 +182,13 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
          "--P2: "},
         {{"design", "compression", "--P1", "3", "--x1", "40", "--x0", "55..", "--od-max", "20"},
          "45..55 の形"},
+        // A space with no room at all contradicts itself.
+        {{"design", "compression", "--P1", "3", "--x1", "40", "--x0", "50", "--od-max", "20", "--id-min",
+          "20"},
+         "--id-min: 最小内径は最大外径より小さくしてください"},
+        // A tension spring needs a load at its installed length too.
+        {{"design", "tension", "--P1", "0", "--x1", "60", "--P2", "5", "--x2", "70", "--od-max", "20"},
+         "--P1: 取付荷重 P1 は正の値にしてください"},
     };
     for (const auto& c : cases) {
         const test::Finished run = runHelmaro(c.args);
@@ -180,6 +196,61 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
         EXPECT_EQ(run.out, "") << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
+}
+
+// Each record holds everything the calculation window needs to show the spring again: the
+// hook kind and lengths, the material and the shear modulus besides the found dimensions.
+TEST(DesignCommand, RecordsHoldAllTheWindowNeedsToReproduceASpring)
+{
+    const test::Finished tension = runHelmaro(
+        with(kTensionExample, {"--hooks", "U", "--U1", "16", "--U2", "16", "--material", "SWP", "--json"}));
+    EXPECT_EQ(tension.status, 0) << tension.err;
+    const auto tensionList = records(tension.out);
+    ASSERT_FALSE(tensionList.empty());
+    for (const nlohmann::json& record : tensionList) {
+        EXPECT_EQ(record["inputs"]["hooks"], "u");
+        EXPECT_EQ(record["inputs"]["U1"], "16");
+        EXPECT_EQ(record["inputs"]["U2"], "16");
+        EXPECT_EQ(record["inputs"]["material"], "SWP");
+        EXPECT_EQ(record["inputs"]["G"], "8000");
+    }
+    expectChecksAsListed(kData + "/example.Tsp", ".Tsp", tensionList.front(), kTensionFields);
+
+    const test::Finished compression = runHelmaro(with(kCompressionRange, {"--json"}));
+    const auto compressionList = records(compression.out);
+    ASSERT_FALSE(compressionList.empty());
+    EXPECT_EQ(compressionList.front()["inputs"]["material"], "SWO～");
+    EXPECT_EQ(compressionList.front()["inputs"]["G"], "8000");
+}
+
+// What the command says names what really happened.
+TEST(DesignCommand, MessagesNameWhatReallyHappened)
+{
+    // Millions of turns are too many, not too few.
+    const test::Finished stiff = runHelmaro(with(kTensionExample, {"--G", "1e37"}));
+    EXPECT_EQ(stiff.status, 1);
+    EXPECT_NE(stiff.out.find("有効巻数が多すぎます"), std::string::npos) << stiff.out;
+
+    // A range of free lengths without a half millimetre in it tries its own ends.
+    std::vector<std::string> narrow = kCompressionRange;
+    narrow[std::find(narrow.begin(), narrow.end(), "45..55") - narrow.begin()] = "45.2..45.4";
+    const test::Finished ends = runHelmaro(with(narrow, {"--json"}));
+    EXPECT_EQ(ends.status, 0) << ends.err;
+    for (const nlohmann::json& record : records(ends.out)) {
+        EXPECT_TRUE(record["inputs"]["x0"] == "45.2" || record["inputs"]["x0"] == "45.4") << record;
+    }
+
+    // Japanese text ends with the Japanese full stop.
+    const test::Finished none = runHelmaro({"design", "tension", "--P1", "30", "--x1", "20", "--P2", "35",
+                                            "--x2", "120", "--od-max", "6", "--json"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "helmaro design: 条件を満たすばねは見つかりませんでした: 応力比が上限を超えます。\n");
+
+    // Options that change nothing are named on standard error; the search still runs.
+    const test::Finished ignored = runHelmaro(with(kTensionExample, {"--U1", "10", "--P1", "2.6467"}));
+    EXPECT_EQ(ignored.status, 0);
+    EXPECT_NE(ignored.err.find("--U1"), std::string::npos) << ignored.err;
+    EXPECT_NE(ignored.err.find("--P1 が 2 回"), std::string::npos) << ignored.err;
 }
 
 } // namespace

@@ -244,8 +244,9 @@ TEST(SpringDesign, ARequirementNoSpringMeetsSaysWhy)
     EXPECT_TRUE(tension.value().candidates.empty());
     EXPECT_EQ(tension.value().reason, "応力比が上限を超えます");
 
-    // An inner diameter larger than the outer: nothing to try.
-    const auto compression = designCompression({space("10", "12"), "1", "50", "", "40", "2"});
+    // A ring too narrow for any stock wire: nothing to try. (An inner diameter at least the outer
+    // one is refused as a contradiction.)
+    const auto compression = designCompression({space("1", "0.9"), "1", "50", "", "40", "2"});
     ASSERT_TRUE(compression.has_value());
     EXPECT_TRUE(compression.value().candidates.empty());
     EXPECT_EQ(compression.value().reason, "最大外径・最小内径の中に収まる線径とコイル外径がありません");
@@ -263,6 +264,8 @@ TEST(SpringDesign, RefusesRequirementsThatAreNoNumbersOrContradictThemselves)
         {{space("20"), HookKind::Round, "", "", "60", "5", "70", "2"}, RequirementField::P2},
         {{space(""), HookKind::Round, "", "", "60", "2", "70", "5"}, RequirementField::OdMax},
         {{space("20"), HookKind::U, "", "10", "60", "2", "70", "5"}, RequirementField::U1},
+        {{space("20", "20"), HookKind::Round, "", "", "60", "2", "70", "5"}, RequirementField::IdMin},
+        {{space("20"), HookKind::Round, "", "", "60", "-2", "70", "5"}, RequirementField::P1},
     };
     for (const auto& c : cases) {
         const auto report = designTension(c.requirement);

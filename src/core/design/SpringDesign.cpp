@@ -23,6 +23,7 @@ enum class Rejection
 {
     SpringIndex,
     ActiveCoils,
+    TooManyCoils, // millions of turns: no spring made
     FreeLength,
     SolidHeight,
     StressRatio,
@@ -39,6 +40,8 @@ std::string_view reasonText(Rejection rejection, bool tension)
         return "ばね指数が範囲外になります";
     case Rejection::ActiveCoils:
         return "有効巻数が3巻未満になります";
+    case Rejection::TooManyCoils:
+        return "有効巻数が多すぎます（数百万巻以上）";
     case Rejection::FreeLength:
         return tension ? "自然長が取付長を超えます" : "荷重長または密着高さが自然長を超えます";
     case Rejection::SolidHeight:
@@ -188,6 +191,8 @@ Space spaceOf(const DesignSpace& space, Numbers& numbers)
     if (!space.idMin.empty()) {
         parsed.idMin = numbers(RequirementField::IdMin, space.idMin, "最小内径");
         numbers.require(*parsed.idMin >= 0, RequirementField::IdMin, "最小内径は0以上にしてください");
+        numbers.require(*parsed.idMin < parsed.odMax, RequirementField::IdMin,
+                        "最小内径は最大外径より小さくしてください");
     }
     parsed.G = numbers(RequirementField::ShearModulus, space.G, "横弾性係数");
     numbers.require(parsed.G > 0, RequirementField::ShearModulus, "横弾性係数は正の値にしてください");
@@ -438,12 +443,16 @@ private:
 };
 
 // The active coils that give a spring of this wire and mean diameter the rate, in quarter turns
-// rounded to the nearest; none when that is less than a quarter or beyond any spring made.
-std::optional<long> activeQuarters(Extended d, Extended Dm, Extended G, Extended rate)
+// rounded to the nearest; none when that is less than a quarter (too few coils) or a million
+// turns or more, beyond any spring made (too many).
+Expected<long, Rejection> activeQuarters(Extended d, Extended Dm, Extended G, Extended rate)
 {
     const Extended quarters = d * d * d * d * G / (8 * Dm * Dm * Dm * rate) * 4;
-    if (!(quarters >= 0.5L && quarters < 4e6L)) {
-        return std::nullopt;
+    if (quarters >= 4e6L) {
+        return Unexpected(Rejection::TooManyCoils);
+    }
+    if (!(quarters >= 0.5L)) {
+        return Unexpected(Rejection::ActiveCoils);
     }
     return std::lround(quarters);
 }
@@ -476,6 +485,7 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
         numbers(RequirementField::U2, requirement.U2, "フック長 U2");
     }
     numbers.require(x1 > 0, RequirementField::x1, "取付長 x1 は正の値にしてください");
+    numbers.require(P1 > 0, RequirementField::P1, "取付荷重 P1 は正の値にしてください");
     numbers.require(x2 > x1, RequirementField::x2, "荷重長 x2 は取付長 x1 より長くしてください");
     numbers.require(P2 > P1, RequirementField::P2, "荷重 P2 は取付荷重 P1 より大きくしてください");
     if (numbers.problem) {
@@ -490,15 +500,16 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
         const auto [first, last] = outerDiameters(d, space);
         for (long tenths = first; tenths <= last; ++tenths) {
             const Extended Dm = tenths / 10.0L - d;
-            const std::optional<long> quarters = activeQuarters(d, Dm, G, rate);
-            if (!quarters) {
-                search.tally.add(Rejection::ActiveCoils);
+            const Expected<long, Rejection> found = activeQuarters(d, Dm, G, rate);
+            if (!found) {
+                search.tally.add(found.error());
                 continue;
             }
+            const long quarters = found.value();
             Candidate<TensionResult> candidate;
             candidate.d = dText;
             candidate.D2 = decimalText(tenths, 10);
-            candidate.Na = decimalText(*quarters, 4);
+            candidate.Na = decimalText(quarters, 4);
             TensionOutcome outcome = recomputeTension({.hook = requirement.hooks,
                                                        .d = candidate.d,
                                                        .D2 = candidate.D2,
@@ -510,7 +521,7 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
                                                        .G = requirement.space.G});
             search.judge(std::move(candidate), std::move(outcome),
                          {{TensionResult::P1, P1}, {TensionResult::P2, P2}},
-                         wireMass(d, Dm, *quarters / 4.0L + 2, space.density)); // the hooks as a turn each
+                         wireMass(d, Dm, quarters / 4.0L + 2, space.density)); // the hooks as a turn each
         }
     }
     return search.report();
@@ -553,6 +564,13 @@ designCompression(const CompressionRequirement& requirement)
         for (long halves = from; halves <= to; halves += step) {
             freeLengths.push_back(decimalText(halves * 5, 10));
         }
+        // A range without a half millimetre in it: its own ends.
+        if (freeLengths.empty()) {
+            freeLengths.push_back(requirement.x0Min);
+            if (x0Max != x0Min) {
+                freeLengths.push_back(requirement.x0Max);
+            }
+        }
     }
 
     std::vector<Extended> freeLengthValues;
@@ -572,13 +590,13 @@ designCompression(const CompressionRequirement& requirement)
                 const std::string& x0Text = freeLengths[i];
                 const Extended x0 = freeLengthValues[i];
                 // The rate that gives P1 at x1 from this free length.
-                const std::optional<long> quarters = activeQuarters(d, Dm, G, P1 / (x0 - x1));
-                if (!quarters) {
-                    search.tally.add(Rejection::ActiveCoils);
+                const Expected<long, Rejection> found = activeQuarters(d, Dm, G, P1 / (x0 - x1));
+                if (!found) {
+                    search.tally.add(found.error());
                     continue;
                 }
-                if (const std::optional<CompressionCheck> broken =
-                        estimate.surelyBroken(x0, *quarters / 4.0L);
+                const long quarters = found.value();
+                if (const std::optional<CompressionCheck> broken = estimate.surelyBroken(x0, quarters / 4.0L);
                     broken && probed) {
                     search.tally.add(rejectionOf(*broken));
                     continue;
@@ -586,7 +604,7 @@ designCompression(const CompressionRequirement& requirement)
                 Candidate<CompressionResult> candidate;
                 candidate.d = dText;
                 candidate.D2 = decimalText(tenths, 10);
-                candidate.Na = decimalText(*quarters, 4);
+                candidate.Na = decimalText(quarters, 4);
                 candidate.x0 = x0Text;
                 CompressionOutcome outcome = recomputeCompression({.d = candidate.d,
                                                                    .D2 = candidate.D2,
@@ -608,7 +626,7 @@ designCompression(const CompressionRequirement& requirement)
                     }
                 }
                 search.judge(std::move(candidate), std::move(outcome), {{CompressionResult::P1, P1}},
-                             wireMass(d, Dm, *quarters / 4.0L + 2 * Nt, space.density));
+                             wireMass(d, Dm, quarters / 4.0L + 2 * Nt, space.density));
             }
         }
     }
