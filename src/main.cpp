@@ -1,8 +1,8 @@
 // Helmaro's entry point. A headless subcommand runs without Qt: the program links none, so that
-// `helmaro check` starts as fast as a plain command. The windows and `helmaro print` live in
-// the GUI module (ui/GuiModule.h), loaded only when they are asked for: without arguments, with
-// spring files to open, or for print. A build without Qt (HELMARO_WITH_QT=OFF, as for Windows
-// today) has the headless commands only.
+// `helmaro check` starts as fast as a plain command. The windows and the drawing that
+// `helmaro print` writes live in the GUI module (ui/GuiModule.h), loaded only when they are
+// asked for: without arguments, with spring files to open, or when print draws. A build without
+// Qt (HELMARO_WITH_QT=OFF, as for Windows today) has check and design only.
 
 #include "cli/CommandLine.h"
 #include "cli/ProcessSetup.h"
