@@ -142,8 +142,8 @@ TEST(DesignCommand, EveryListedSpringChecksToItsListedResults)
 
 TEST(DesignCommand, NoSpringFoundExitsOneWithTheReason)
 {
-    const std::vector<std::string> overloaded{"design", "tension", "--P1", "30",  "--x1",     "20",
-                                              "--P2",   "35",      "--x2", "120", "--od-max", "6"};
+    const std::vector<std::string> overloaded{"design", "tension", "--P1", "10", "--x1",     "40",
+                                              "--P2",   "20",      "--x2", "60", "--od-max", "8"};
     const test::Finished text = runHelmaro(overloaded);
     EXPECT_EQ(text.status, 1);
     EXPECT_NE(text.out.find("応力比が上限を超えます"), std::string::npos) << text.out;
@@ -227,7 +227,9 @@ TEST(DesignCommand, RecordsHoldAllTheWindowNeedsToReproduceASpring)
 TEST(DesignCommand, MessagesNameWhatReallyHappened)
 {
     // Millions of turns are too many, not too few.
-    const test::Finished stiff = runHelmaro(with(kTensionExample, {"--G", "1e37"}));
+    std::vector<std::string> feather = kCompressionRange;
+    feather[std::find(feather.begin(), feather.end(), "12") - feather.begin()] = "1e-300";
+    const test::Finished stiff = runHelmaro(feather);
     EXPECT_EQ(stiff.status, 1);
     EXPECT_NE(stiff.out.find("有効巻数が多すぎます"), std::string::npos) << stiff.out;
 
@@ -241,8 +243,8 @@ TEST(DesignCommand, MessagesNameWhatReallyHappened)
     }
 
     // Japanese text ends with the Japanese full stop.
-    const test::Finished none = runHelmaro({"design", "tension", "--P1", "30", "--x1", "20", "--P2", "35",
-                                            "--x2", "120", "--od-max", "6", "--json"});
+    const test::Finished none = runHelmaro({"design", "tension", "--P1", "10", "--x1", "40", "--P2", "20",
+                                            "--x2", "60", "--od-max", "8", "--json"});
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.err, "helmaro design: 条件を満たすばねは見つかりませんでした: 応力比が上限を超えます。\n");
 

@@ -219,6 +219,55 @@ std::vector<Candidate<CompressionResult>> everySpringMeeting(const CompressionRe
     return found;
 }
 
+// Every tension spring of the stock sizes in the space and every quarter turn up to where the
+// free length passes the installed length, recomputed one by one.
+std::vector<Candidate<TensionResult>> everySpringMeeting(const TensionRequirement& r)
+{
+    const Extended x1 = value(r.x1);
+    std::vector<Candidate<TensionResult>> found;
+    for (const std::string_view dText : kStandardWireDiameters) {
+        const Extended d = value(std::string(dText));
+        for (long tenths = 1; tenths <= std::lround(value(r.space.odMax) * 10); ++tenths) {
+            if (tenths / 10.0L - d <= 0 || tenths / 10.0L - 2 * d < value(r.space.idMin) - 1e-9L) {
+                continue;
+            }
+            for (long quarters = 1; quarters <= std::lround(x1 / d * 4); ++quarters) {
+                Candidate<TensionResult> spring;
+                spring.d = dText;
+                spring.D2 = fractionText(tenths, 10);
+                spring.Na = fractionText(quarters, 4);
+                const TensionOutcome outcome = recomputeTension(
+                    {r.hooks, spring.d, spring.D2, r.U1, r.U2, spring.Na, r.x1, r.x2, r.space.G});
+                if (!outcome.stop && outcome.check == TensionCheck::Passed &&
+                    withinTolerance(shown(outcome.texts, TensionResult::P1), r.P1, 5) &&
+                    withinTolerance(shown(outcome.texts, TensionResult::P2), r.P2, 5)) {
+                    found.push_back(spring);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The worked example's loads in a small space: the search finds exactly what trying every
+// quarter turn finds, not only the one nearest the rate the loads ask for.
+TEST(SpringDesign, TensionSearchFindsEveryQuarterTurnThatMeetsTheLoads)
+{
+    const TensionRequirement requirement{space("12"), HookKind::Round, "",   "",
+                                         "60",        "2.6467",        "70", "5.3901"};
+    const auto every = everySpringMeeting(requirement);
+    const auto report = designTension(requirement);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report.value().found, every.size());
+    EXPECT_GT(every.size(), report.value().candidates.size() / 2) << "a requirement that finds springs";
+    for (const auto& listed : report.value().candidates) {
+        EXPECT_TRUE(std::any_of(
+            every.begin(), every.end(),
+            [&](const auto& c) { return c.d == listed.d && c.D2 == listed.D2 && c.Na == listed.Na; }))
+            << listed.d << " " << listed.D2 << " " << listed.Na;
+    }
+}
+
 TEST(SpringDesign, NarrowingTheSearchLosesNoSpring)
 {
     const CompressionRequirement requirement{space("30", "8"), "1", "45", "55", "35", "12"};
@@ -239,7 +288,7 @@ TEST(SpringDesign, NarrowingTheSearchLosesNoSpring)
 TEST(SpringDesign, ARequirementNoSpringMeetsSaysWhy)
 {
     // A heavy load on a small spring: every wire that fits is overstressed.
-    const auto tension = designTension({space("6"), HookKind::Round, "", "", "20", "30", "120", "35"});
+    const auto tension = designTension({space("8"), HookKind::Round, "", "", "40", "10", "60", "20"});
     ASSERT_TRUE(tension.has_value());
     EXPECT_TRUE(tension.value().candidates.empty());
     EXPECT_EQ(tension.value().reason, "応力比が上限を超えます");

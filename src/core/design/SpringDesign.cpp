@@ -30,6 +30,7 @@ enum class Rejection
     AspectRatio,
     Pitch,
     Loads,
+    LoadsOutOfReach, // no active coils give the loads: said only when nothing else was tried
     Stopped,
 };
 
@@ -53,6 +54,7 @@ std::string_view reasonText(Rejection rejection, bool tension)
     case Rejection::Pitch:
         return "ピッチが大きすぎます";
     case Rejection::Loads:
+    case Rejection::LoadsOutOfReach:
         return "荷重が許容差に収まりません";
     case Rejection::Stopped:
         break;
@@ -110,14 +112,22 @@ class Tally
 {
 public:
     void add(Rejection rejection, std::size_t count = 1) { m_counts[rejection] += count; }
+    // The reason most springs tried were excluded for. Wires and diameters that no number of
+    // coils brings to the loads count only when no spring was tried at all: the springs that
+    // could give the loads say more of what stands in the way.
     std::string_view mostFrequent(bool tension) const
     {
-        if (m_counts.empty()) {
-            return kNoSpace;
+        const auto tried = [](const auto& entry) { return entry.first != Rejection::LoadsOutOfReach; };
+        auto most = m_counts.end();
+        for (auto entry = m_counts.begin(); entry != m_counts.end(); ++entry) {
+            if (tried(*entry) && (most == m_counts.end() || entry->second > most->second)) {
+                most = entry;
+            }
         }
-        const auto most = std::max_element(m_counts.begin(), m_counts.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        return reasonText(most->first, tension);
+        if (most != m_counts.end()) {
+            return reasonText(most->first, tension);
+        }
+        return m_counts.empty() ? kNoSpace : reasonText(Rejection::LoadsOutOfReach, tension);
     }
 
 private:
@@ -462,6 +472,61 @@ Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density)
     return density * (kPi / 4 * d * d) * (kPi * Dm * turns);
 }
 
+// A tension spring of one wire and mean diameter, with the sum of its hook lengths, and the two
+// working points asked for.
+struct TensionCoil
+{
+    Extended d, Dm, G, hooks;
+};
+struct TensionPoints
+{
+    Extended x1, P1, x2, P2;
+};
+
+// The active coils, in quarter turns, for which a tension spring can give both loads within the
+// tolerance. A load at length x is P = P0 + (x − x0)·k with x0 = d·(Na + 2) + U1 + U2 and
+// k = C / Na, C = d⁴G / (8 Dm³), while P0 does not depend on Na: so P = P0 − d·C + (x − 2d − U)·C / Na
+// falls as Na grows, and each load's tolerance is an interval of Na. A quarter turn more on
+// either side absorbs the rounding of stored and shown values; every quarter in between is
+// judged by the recomputation itself. None when no Na gives both loads, when the hooks alone
+// pass the installed length, or beyond a million turns.
+Expected<std::pair<long, long>, Rejection> tensionQuarters(const TensionCoil& coil,
+                                                           const TensionPoints& wanted, Extended tolerance)
+{
+    const Extended C = coil.d * coil.d * coil.d * coil.d * coil.G / (8 * coil.Dm * coil.Dm * coil.Dm);
+    const Extended P0 = coil.d * coil.d * coil.d * coil.d * coil.G / (255 * coil.Dm * coil.Dm);
+    const Extended base = P0 - coil.d * C;
+    // Beyond this the free length passes the installed length, which no rule allows.
+    const Extended most = (wanted.x1 - 2 * coil.d - coil.hooks) / coil.d;
+    if (!(most > 0)) {
+        return Unexpected(Rejection::FreeLength);
+    }
+    Extended lowest = 0;
+    Extended highest = most;
+    const Extended slack = tolerance + 1e-9L;
+    for (const auto& [x, P] : {std::pair{wanted.x1, wanted.P1}, std::pair{wanted.x2, wanted.P2}}) {
+        const Extended A = (x - 2 * coil.d - coil.hooks) * C;
+        const Extended above = P * (1 + slack) - base; // A / Na may be at most this
+        const Extended below = P * (1 - slack) - base; // and at least this
+        if (!(above > 0)) {
+            return Unexpected(Rejection::LoadsOutOfReach);
+        }
+        lowest = std::max(lowest, A / above);
+        if (below > 0) {
+            highest = std::min(highest, A / below);
+        }
+    }
+    if (!(lowest <= highest)) {
+        return Unexpected(Rejection::LoadsOutOfReach);
+    }
+    if (lowest * 4 >= 4e6L) {
+        return Unexpected(Rejection::TooManyCoils);
+    }
+    const auto first = std::max(1L, static_cast<long>(std::floor(lowest * 4)) - 1);
+    const auto last = static_cast<long>(std::ceil(std::min(highest * 4, Extended{4e6L}))) + 1;
+    return std::pair{first, last};
+}
+
 } // namespace
 
 std::string massText(Extended grams)
@@ -480,9 +545,10 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
     const Extended P1 = numbers(RequirementField::P1, requirement.P1, "取付荷重 P1");
     const Extended x2 = numbers(RequirementField::x2, requirement.x2, "荷重長 x2");
     const Extended P2 = numbers(RequirementField::P2, requirement.P2, "荷重 P2");
+    Extended hookLengths = 0; // U1 + U2 for U hooks; round hooks' follow from the diameter
     if (requirement.hooks == HookKind::U) {
-        numbers(RequirementField::U1, requirement.U1, "フック長 U1");
-        numbers(RequirementField::U2, requirement.U2, "フック長 U2");
+        hookLengths = numbers(RequirementField::U1, requirement.U1, "フック長 U1") +
+                      numbers(RequirementField::U2, requirement.U2, "フック長 U2");
     }
     numbers.require(x1 > 0, RequirementField::x1, "取付長 x1 は正の値にしてください");
     numbers.require(P1 > 0, RequirementField::P1, "取付荷重 P1 は正の値にしてください");
@@ -492,36 +558,37 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
         return Unexpected(*numbers.problem);
     }
 
-    // The rate the two loads ask for fixes the active coils of each wire and diameter.
-    const Extended rate = (P2 - P1) / (x2 - x1);
     Search<TensionResult> search(space.tolerance);
     for (const std::string_view dText : kStandardWireDiameters) {
         const Extended d = *parseNumberText(dText);
         const auto [first, last] = outerDiameters(d, space);
         for (long tenths = first; tenths <= last; ++tenths) {
             const Extended Dm = tenths / 10.0L - d;
-            const Expected<long, Rejection> found = activeQuarters(d, Dm, G, rate);
-            if (!found) {
-                search.tally.add(found.error());
+            const Extended U = requirement.hooks == HookKind::Round ? 2 * (Dm - d) : hookLengths;
+            const Expected<std::pair<long, long>, Rejection> range =
+                tensionQuarters({d, Dm, G, U}, {x1, P1, x2, P2}, space.tolerance);
+            if (!range) {
+                search.tally.add(range.error());
                 continue;
             }
-            const long quarters = found.value();
-            Candidate<TensionResult> candidate;
-            candidate.d = dText;
-            candidate.D2 = decimalText(tenths, 10);
-            candidate.Na = decimalText(quarters, 4);
-            TensionOutcome outcome = recomputeTension({.hook = requirement.hooks,
-                                                       .d = candidate.d,
-                                                       .D2 = candidate.D2,
-                                                       .U1 = requirement.U1,
-                                                       .U2 = requirement.U2,
-                                                       .Na = candidate.Na,
-                                                       .x1 = requirement.x1,
-                                                       .x2 = requirement.x2,
-                                                       .G = requirement.space.G});
-            search.judge(std::move(candidate), std::move(outcome),
-                         {{TensionResult::P1, P1}, {TensionResult::P2, P2}},
-                         wireMass(d, Dm, quarters / 4.0L + 2, space.density)); // the hooks as a turn each
+            for (long quarters = range.value().first; quarters <= range.value().second; ++quarters) {
+                Candidate<TensionResult> candidate;
+                candidate.d = dText;
+                candidate.D2 = decimalText(tenths, 10);
+                candidate.Na = decimalText(quarters, 4);
+                TensionOutcome outcome = recomputeTension({.hook = requirement.hooks,
+                                                           .d = candidate.d,
+                                                           .D2 = candidate.D2,
+                                                           .U1 = requirement.U1,
+                                                           .U2 = requirement.U2,
+                                                           .Na = candidate.Na,
+                                                           .x1 = requirement.x1,
+                                                           .x2 = requirement.x2,
+                                                           .G = requirement.space.G});
+                search.judge(std::move(candidate), std::move(outcome),
+                             {{TensionResult::P1, P1}, {TensionResult::P2, P2}},
+                             wireMass(d, Dm, quarters / 4.0L + 2, space.density)); // the hooks as a turn each
+            }
         }
     }
     return search.report();

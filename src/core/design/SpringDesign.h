@@ -1,8 +1,10 @@
 #pragma once
 
 // Design from requirements: every spring of standard wire (WireDiameters.h), with an outer
-// diameter on a 0.1 mm step inside the space and active coils rounded to the nearest quarter
-// turn, that meets the loads within the tolerance and passes every design rule. Each candidate
+// diameter on a 0.1 mm step inside the space and active coils on quarter turns (for tension
+// springs every quarter turn whose loads can lie within the tolerance; for compression springs
+// the one nearest the rate the load asks for), that meets the loads within the tolerance and
+// passes every design rule. Each candidate
 // is judged by recomputeTension or recomputeCompression on the very texts a user would type
 // into the calculation window, so opened there it shows exactly the listed values and no red.
 // Candidates come sorted by stress ratio, then by the mass of their wire.
