@@ -45,11 +45,6 @@ constexpr Command kCommands[] = {
 
 } // namespace
 
-std::span<const Command> commands()
-{
-    return kCommands;
-}
-
 std::string usageText()
 {
     std::string text = "使い方:\n"

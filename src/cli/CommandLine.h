@@ -52,9 +52,6 @@ struct Command
     std::string_view optionHelp;
 };
 
-// Every subcommand, in the order the usage lists them.
-std::span<const Command> commands();
-
 // The arguments after the program name (at least one; without any, the program starts its
 // windows instead); returns the exit status. `drawPdf` is what `print` draws with.
 int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err,

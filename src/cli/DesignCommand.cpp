@@ -60,13 +60,16 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
     options.kind = *kind;
     std::map<std::string_view, int> given;
     for (const ScannedOption& option : arguments.options) {
-        const std::string_view name = option.spec->name;
-        if (++given[name] == 2 && name != "--json") {
-            const auto times = std::count_if(arguments.options.begin(), arguments.options.end(),
-                                             [&](const ScannedOption& o) { return o.spec->name == name; });
+        ++given[option.spec->name];
+    }
+    for (const auto& [name, times] : given) {
+        if (times > 1 && name != "--json") {
             err << "helmaro design: " << name << " が " << times
                 << " 回指定されています。最後の値を使います。\n";
         }
+    }
+    for (const ScannedOption& option : arguments.options) {
+        const std::string_view name = option.spec->name;
         if (name == "--json") {
             options.json = true;
             continue;

@@ -32,21 +32,15 @@ int runPrint(const ScannedArguments& arguments, const CommandContext& context)
     }
     const std::string& input = arguments.operands.front();
 
-    // The kind, decided once: --kind, else the extension; a folder is left to the reading.
-    std::optional<SpringKind> kind;
-    if (const std::optional<std::string> named = arguments.value("--kind")) {
-        kind = springKindNamed(*named);
-        if (!kind) {
-            return printUsageError(context, kindNeededMessage());
-        }
-    } else if (input == kStandardStream) {
-        return printUsageError(context, kindNeededMessage());
-    } else {
-        kind = springKindOfPath(input);
-        if (!kind && !isDirectory(input)) {
-            return printUsageError(context, notASpringFileMessage(input));
-        }
+    const auto given = givenKind(arguments);
+    if (!given) {
+        return printUsageError(context, given.error());
     }
+    const auto decided = kindOfSource(given.value(), input);
+    if (!decided) {
+        return printUsageError(context, decided.error());
+    }
+    const std::optional<SpringKind> kind = decided.value();
 
     // The drawing never goes over the spring file it is drawn from, however the two are named.
     if (input != kStandardStream && *output != kStandardStream && isSameFile(input, *output)) {

@@ -1,5 +1,6 @@
 #include "cli/SpringSource.h"
 
+#include "cli/CommandLine.h"
 #include "core/sheet/SpringFile.h"
 
 #include <unistd.h>
@@ -39,8 +40,41 @@ std::string_view failureCode(FileProblem problem)
 
 std::string unreadableMessage(const std::string& name, const FileFailure& failure)
 {
-    return cannotOpenMessage(name == kStandardStream ? std::string(kStandardInputName) : name, failure,
-                             Detail::EveryCause);
+    return cannotOpenMessage(shownSourceName(name), failure, Detail::EveryCause);
+}
+
+std::string shownSourceName(const std::string& name)
+{
+    return name == kStandardStream ? std::string(kStandardInputName) : name;
+}
+
+Expected<std::optional<SpringKind>, std::string> givenKind(const ScannedArguments& arguments)
+{
+    const std::optional<std::string> named = arguments.value("--kind");
+    if (!named) {
+        return std::optional<SpringKind>();
+    }
+    const std::optional<SpringKind> kind = springKindNamed(*named);
+    if (!kind) {
+        return Unexpected(kindNeededMessage());
+    }
+    return kind;
+}
+
+Expected<std::optional<SpringKind>, std::string> kindOfSource(std::optional<SpringKind> given,
+                                                              const std::string& name)
+{
+    if (given) {
+        return given;
+    }
+    if (name == kStandardStream) {
+        return Unexpected(kindNeededMessage());
+    }
+    const std::optional<SpringKind> kind = springKindOfPath(name);
+    if (!kind && !isDirectory(name)) {
+        return Unexpected(notASpringFileMessage(name));
+    }
+    return kind;
 }
 
 } // namespace helmaro

@@ -4,6 +4,7 @@
 // the --kind option or else the file's extension. It is read as the windows' "開く" reads: at
 // most the data sheet's limit, and from a path only what is a regular file.
 
+#include "cli/OptionScanner.h"
 #include "cli/SpringCheck.h"
 #include "core/sheet/FileAccess.h"
 #include "core/text/Expected.h"
@@ -19,6 +20,18 @@ inline constexpr std::string_view kStandardStream = "-";
 inline constexpr std::string_view kStandardInputName = "（標準入力）";
 
 Expected<std::string, FileFailure> readSpringSource(const std::string& name);
+
+// How messages and reports name a source: its name, or "（標準入力）".
+std::string shownSourceName(const std::string& name);
+
+// The kind that --kind names; nothing when it is not given; the usage error for another name.
+Expected<std::optional<SpringKind>, std::string> givenKind(const ScannedArguments& arguments);
+
+// A source's kind, decided once before it is read: the given one, else its extension's. A
+// folder has none (the reading says what it is); standard input without a given kind, and a
+// name of neither extension, are usage errors.
+Expected<std::optional<SpringKind>, std::string> kindOfSource(std::optional<SpringKind> given,
+                                                              const std::string& name);
 
 // What a command says of a source it cannot read: a stable code for scripts ("missing",
 // "directory", "not-regular", "denied", "too-large", "link-loop", "name-too-long",

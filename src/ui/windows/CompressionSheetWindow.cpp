@@ -38,13 +38,9 @@ DrawingContent CompressionSheetWindow::drawingContent(const std::string& date) c
     return compressionDrawing(sheet(), date);
 }
 
-std::vector<std::pair<std::size_t, QString>> CompressionSheetWindow::fieldValues() const
+std::vector<std::pair<std::size_t, std::string>> CompressionSheetWindow::fieldValues() const
 {
-    std::vector<std::pair<std::size_t, QString>> values;
-    for (const auto& [line, text] : sheetLinesOf(m_compression->texts())) {
-        values.emplace_back(line, QString::fromStdString(text));
-    }
-    return values;
+    return sheetLinesOf(m_compression->texts());
 }
 
 void CompressionSheetWindow::writeBack(const DataSheet& sheet)

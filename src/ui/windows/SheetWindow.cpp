@@ -111,7 +111,7 @@ void SheetWindow::fillFromWindow()
     DataSheet filled = sheet();
     filled.extendTo(m_design.lineCount);
     for (const auto& [line, value] : fieldValues()) {
-        filled.replaceLine(line, value.toStdString());
+        filled.replaceLine(line, value);
     }
     setSheet(filled);
     m_sheetEdit->setFocus();

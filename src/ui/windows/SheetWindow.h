@@ -75,9 +75,9 @@ public:
 protected:
     SheetWindow(const SheetWindowDesign& design, CalcWindow* calculation);
 
-    // The values of the calculation window's fields, by sheet line, in the order of filling.
-    virtual std::vector<std::pair<std::size_t, QString>> fieldValues() const = 0;
-    // Writes an opened sheet's values back into the calculation window, in its order.
+    // The calculation window's spring as the sheet's value lines, by line.
+    virtual std::vector<std::pair<std::size_t, std::string>> fieldValues() const = 0;
+    // Loads an opened sheet's spring into the calculation window.
     virtual void writeBack(const DataSheet& sheet) = 0;
 
     void showEvent(QShowEvent* event) override;

@@ -39,13 +39,9 @@ DrawingContent TensionSheetWindow::drawingContent(const std::string& date) const
     return tensionDrawing(sheet(), m_tension->hookKind(), m_tension->hookDirection(), date);
 }
 
-std::vector<std::pair<std::size_t, QString>> TensionSheetWindow::fieldValues() const
+std::vector<std::pair<std::size_t, std::string>> TensionSheetWindow::fieldValues() const
 {
-    std::vector<std::pair<std::size_t, QString>> values;
-    for (const auto& [line, text] : sheetLinesOf(m_tension->texts())) {
-        values.emplace_back(line, QString::fromStdString(text));
-    }
-    return values;
+    return sheetLinesOf(m_tension->texts());
 }
 
 void TensionSheetWindow::writeBack(const DataSheet& sheet)

@@ -19,7 +19,7 @@ public:
     DrawingContent drawingContent(const std::string& date) const override;
 
 protected:
-    std::vector<std::pair<std::size_t, QString>> fieldValues() const override;
+    std::vector<std::pair<std::size_t, std::string>> fieldValues() const override;
     void writeBack(const DataSheet& sheet) override;
 
 private:
