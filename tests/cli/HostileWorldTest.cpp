@@ -120,6 +120,10 @@ TEST_F(HostileWorld, PrintSaysWhyItCannotCreateTheDrawing)
     fs::create_symlink("loop-b.pdf", path("loop-a.pdf"));
     fs::create_symlink("loop-a.pdf", path("loop-b.pdf"));
     fs::permissions(path("."), fs::perms(0755));
+    // The input beside the outputs, where the unprivileged run may read it (a clone may lie in
+    // a private folder).
+    const std::string spring = path("spring.Tsp");
+    fs::copy_file(kData + "/example.Tsp", spring);
     fs::create_directory(path("locked"));
     ::chmod(path("locked").c_str(), 0555);
     const struct
@@ -136,7 +140,7 @@ TEST_F(HostileWorld, PrintSaysWhyItCannotCreateTheDrawing)
     for (const auto& c : cases) {
         test::RunOptions options;
         options.unprivileged = c.unprivileged;
-        const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o", c.output}, options);
+        const test::Finished run = runHelmaro({"print", spring, "-o", c.output}, options);
         EXPECT_EQ(run.status, 2) << c.output;
         EXPECT_EQ(run.err, "helmaro print: ﾌｧｲﾙ " + c.output + " を作成できません" + c.cause + ".\n");
     }
@@ -147,7 +151,7 @@ TEST_F(HostileWorld, PrintSaysWhyItCannotCreateTheDrawing)
         GTEST_SKIP() << "this process may not mount a file system";
     }
     const std::string pdf = disk.path("spring.pdf");
-    const test::Finished run = runHelmaro({"print", kData + "/example.Tsp", "-o", pdf});
+    const test::Finished run = runHelmaro({"print", spring, "-o", pdf});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
               "helmaro print: ﾌｧｲﾙ " + pdf + " を作成できません（読み取り専用のファイルシステムです）.\n");
