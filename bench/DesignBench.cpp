@@ -1,6 +1,8 @@
 // How long a whole design search takes, from the requirement's texts to the sorted list: the
 // first worked example's loads in its space, a roomy tension space with U hooks, one free
-// length, and a range of free lengths in a large space, the widest search a designer asks for.
+// length, a range of free lengths in a large space (the widest search a designer asks for), and
+// the slowest a property fuzzer found: a feather-light load on a long soft spring, whose springs
+// nearly all need more coils than any free length holds.
 
 #include "core/design/SpringDesign.h"
 
@@ -58,5 +60,13 @@ void CompressionWideRangeSearch(benchmark::State& state)
     run(state, CompressionRequirement{space("80"), "1", "80", "180", "60", "40"}, designCompression);
 }
 BENCHMARK(CompressionWideRangeSearch)->Unit(benchmark::kMillisecond);
+
+void CompressionFeatherSearch(benchmark::State& state)
+{
+    run(state,
+        CompressionRequirement{{"XYZ", "6654.5", "59.77", "", "10.1"}, "0", "71.27", "167.15", "1", "0.01"},
+        designCompression);
+}
+BENCHMARK(CompressionFeatherSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,10 +17,29 @@ namespace {
 
 // The options that belong to one kind of spring; the others serve both.
 constexpr std::pair<std::string_view, SpringKind> kOneKindOptions[] = {
-    {"--P2", SpringKind::Tension},     {"--x2", SpringKind::Tension}, {"--hooks", SpringKind::Tension},
-    {"--U1", SpringKind::Tension},     {"--U2", SpringKind::Tension}, {"--nt", SpringKind::Compression},
+    {"--hooks", SpringKind::Tension},
+    {"--U1", SpringKind::Tension},
+    {"--U2", SpringKind::Tension},
+    {"--x0-max", SpringKind::Tension},
+    {"--nt", SpringKind::Compression},
     {"--x0", SpringKind::Compression}, // "50", or a range "45..55"
+    {"--solid-margin", SpringKind::Compression},
 };
+
+// A value or a range "A..B": its two ends, the second empty for one value; none when an end of
+// a range is missing.
+std::optional<std::pair<std::string, std::string>> rangeOf(const std::string& text)
+{
+    const std::size_t dots = text.find("..");
+    if (dots == std::string::npos) {
+        return std::pair{text, std::string()};
+    }
+    std::pair range{text.substr(0, dots), text.substr(dots + 2)};
+    if (range.first.empty() || range.second.empty()) {
+        return std::nullopt;
+    }
+    return range;
+}
 
 struct DesignOptions
 {
@@ -183,12 +202,25 @@ std::optional<std::string> missingOption(const DesignOptions& options)
 std::string_view optionFor(RequirementField field)
 {
     constexpr std::pair<RequirementField, std::string_view> kOptions[] = {
-        {RequirementField::ShearModulus, "--G"}, {RequirementField::OdMax, "--od-max"},
-        {RequirementField::IdMin, "--id-min"},   {RequirementField::Tolerance, "--tol"},
-        {RequirementField::x1, "--x1"},          {RequirementField::P1, "--P1"},
-        {RequirementField::x2, "--x2"},          {RequirementField::P2, "--P2"},
-        {RequirementField::U1, "--U1"},          {RequirementField::U2, "--U2"},
-        {RequirementField::x0, "--x0"},          {RequirementField::Nt, "--nt"},
+        {RequirementField::ShearModulus, "--G"},
+        {RequirementField::OdMax, "--od-max"},
+        {RequirementField::IdMin, "--id-min"},
+        {RequirementField::Tolerance, "--tol"},
+        {RequirementField::x1, "--x1"},
+        {RequirementField::P1, "--P1"},
+        {RequirementField::x2, "--x2"},
+        {RequirementField::P2, "--P2"},
+        {RequirementField::U1, "--U1"},
+        {RequirementField::U2, "--U2"},
+        {RequirementField::x0, "--x0"},
+        {RequirementField::Nt, "--nt"},
+        {RequirementField::d, "--d"},
+        {RequirementField::D2, "--D2"},
+        {RequirementField::D2Step, "--D2-step"},
+        {RequirementField::NaStep, "--Na-step"},
+        {RequirementField::NaMax, "--Na-max"},
+        {RequirementField::FreeLengthMax, "--x0-max"},
+        {RequirementField::SolidMargin, "--solid-margin"},
     };
     for (const auto& [listed, option] : kOptions) {
         if (listed == field) {
@@ -218,9 +250,46 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
     return found.candidates.empty() ? kExitFailed : kExitPassed;
 }
 
+// The limits on the spring itself, or the usage error.
+std::optional<SpringLimits> limitsOf(const DesignOptions& options, std::ostream& err)
+{
+    SpringLimits limits;
+    const std::optional<std::pair<std::string, std::string>> wires = rangeOf(options.value("--d"));
+    if (!wires) {
+        designUsageError(err, "--d の範囲は 1.6..2.6 の形で指定してください: " + options.value("--d"));
+        return std::nullopt;
+    }
+    limits.dMin = wires->first;
+    limits.dMax = wires->second;
+    limits.D2 = options.value("--D2");
+    limits.D2Step = options.value("--D2-step");
+    limits.NaStep = options.value("--Na-step");
+    limits.NaMax = options.value("--Na-max");
+    limits.freeLengthMax = options.value("--x0-max");
+    return limits;
+}
+
+std::optional<DesignOrder> orderOf(const DesignOptions& options, std::ostream& err)
+{
+    if (!options.has("--sort")) {
+        return DesignOrder::StressRatio;
+    }
+    const std::optional<DesignOrder> order = designOrderNamed(lowerCase(options.value("--sort")));
+    if (!order) {
+        designUsageError(err, "--sort は ratio、load、mass、size のいずれかにしてください: " +
+                                  options.value("--sort"));
+    }
+    return order;
+}
+
 int designTensionSprings(const DesignOptions& options, const DesignSpace& space, std::ostream& out,
                          std::ostream& err)
 {
+    const std::optional<SpringLimits> limits = limitsOf(options, err);
+    const std::optional<DesignOrder> order = limits ? orderOf(options, err) : std::nullopt;
+    if (!order) {
+        return kExitUsage;
+    }
     const std::string hooks = lowerCase(options.has("--hooks") ? options.value("--hooks") : "round");
     if (hooks != "round" && hooks != "u") {
         return designUsageError(err, "--hooks は round か u にしてください: " + options.value("--hooks"));
@@ -236,7 +305,9 @@ int designTensionSprings(const DesignOptions& options, const DesignSpace& space,
                                    .x1 = options.value("--x1"),
                                    .P1 = options.value("--P1"),
                                    .x2 = options.value("--x2"),
-                                   .P2 = options.value("--P2")};
+                                   .P2 = options.value("--P2"),
+                                   .limits = *limits,
+                                   .order = *order};
     return answer(
         designTension(requirement), options, out, err,
         [&](const DesignReport<TensionResult>& found) { return designRecords(found, requirement); });
@@ -245,20 +316,29 @@ int designTensionSprings(const DesignOptions& options, const DesignSpace& space,
 int designCompressionSprings(const DesignOptions& options, const DesignSpace& space, std::ostream& out,
                              std::ostream& err)
 {
-    const std::string x0 = options.value("--x0");
-    CompressionRequirement requirement{.space = space,
-                                       .Nt = options.has("--nt") ? options.value("--nt") : "1",
-                                       .x0Min = x0,
-                                       .x0Max = "",
-                                       .x1 = options.value("--x1"),
-                                       .P1 = options.value("--P1")};
-    if (const std::size_t dots = x0.find(".."); dots != std::string::npos) {
-        requirement.x0Min = x0.substr(0, dots);
-        requirement.x0Max = x0.substr(dots + 2);
-        if (requirement.x0Min.empty() || requirement.x0Max.empty()) {
-            return designUsageError(err, "--x0 の範囲は 45..55 の形で指定してください: " + x0);
-        }
+    const std::optional<std::pair<std::string, std::string>> freeLengths = rangeOf(options.value("--x0"));
+    if (!freeLengths) {
+        return designUsageError(err, "--x0 の範囲は 45..55 の形で指定してください: " + options.value("--x0"));
     }
+    const std::optional<SpringLimits> limits = limitsOf(options, err);
+    const std::optional<DesignOrder> order = limits ? orderOf(options, err) : std::nullopt;
+    if (!order) {
+        return kExitUsage;
+    }
+    if (options.has("--x2") != options.has("--P2")) {
+        return designUsageError(err, "第 2 の作動点には --x2 と --P2 の両方を指定してください");
+    }
+    const CompressionRequirement requirement{.space = space,
+                                             .Nt = options.has("--nt") ? options.value("--nt") : "1",
+                                             .x0Min = freeLengths->first,
+                                             .x0Max = freeLengths->second,
+                                             .x1 = options.value("--x1"),
+                                             .P1 = options.value("--P1"),
+                                             .limits = *limits,
+                                             .order = *order,
+                                             .x2 = options.value("--x2"),
+                                             .P2 = options.value("--P2"),
+                                             .solidMargin = options.value("--solid-margin")};
     return answer(
         designCompression(requirement), options, out, err,
         [&](const DesignReport<CompressionResult>& found) { return designRecords(found, requirement); });

@@ -24,6 +24,14 @@ inline constexpr OptionSpec kDesignOptions[] = {
     {"--U2", {}, true},
     {"--nt", {}, true},
     {"--x0", {}, true},
+    {"--sort", {}, true},
+    {"--d", {}, true},
+    {"--D2", {}, true},
+    {"--D2-step", {}, true},
+    {"--Na-step", {}, true},
+    {"--Na-max", {}, true},
+    {"--x0-max", {}, true},
+    {"--solid-margin", {}, true},
 };
 
 int runDesign(const ScannedArguments& arguments, const CommandContext& context);

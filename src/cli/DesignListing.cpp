@@ -3,6 +3,7 @@
 #include "cli/TerminalText.h"
 #include "core/Version.h"
 #include "core/calc/DesignRule.h"
+#include "core/calc/NumberText.h"
 #include "core/sheet/SpringKind.h"
 
 #include <algorithm>
@@ -51,13 +52,13 @@ std::string tableLines(const std::vector<std::vector<std::string>>& rows)
     return lines;
 }
 
-std::string heading(std::size_t found)
+std::string heading(std::size_t found, DesignOrder order)
 {
     std::string text = "条件を満たすばね: " + std::to_string(found);
     if (found > kShownCandidates) {
         text += " 件中 " + std::to_string(kShownCandidates);
     }
-    return text + " 件（応力比の小さい順）\n";
+    return text + " 件（" + std::string(designOrderInfo(order).caption) + "）\n";
 }
 
 template <class Result>
@@ -83,6 +84,11 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
     for (const auto& column : resultColumns) {
         addHead(column.head, column.unit);
     }
+    const bool secondPoint = !report.candidates.front().secondLoad.empty();
+    if (secondPoint) {
+        addHead("P2", "kgf"); // the load at the second working point
+    }
+    addHead("誤差", "%");
     addHead("質量", "g");
 
     const std::size_t shown = report.candidates.size();
@@ -95,10 +101,14 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
         for (const auto& column : resultColumns) {
             row.emplace_back(reachedText(candidate.results, column.result));
         }
+        if (secondPoint) {
+            row.push_back(candidate.secondLoad);
+        }
+        row.push_back(loadErrorText(candidate.loadError));
         row.push_back(massText(candidate.mass));
         rows.push_back(std::move(row));
     }
-    return heading(report.found) + tableLines(rows);
+    return heading(report.found, report.order) + tableLines(rows);
 }
 
 nlohmann::ordered_json resultsRecord(const auto& candidate, const auto& quantities)
@@ -126,7 +136,13 @@ std::string records(const DesignReport<Result>& report, std::string_view kind,
         record["inputs"] = inputs(candidate);
         record["results"] = resultsRecord(candidate, quantities);
         record["check"] = kPassedName;
-        record["mass"] = std::round(static_cast<double>(candidate.mass) * 100) / 100;
+        if (!candidate.secondLoad.empty()) {
+            record["secondLoad"] = candidate.secondLoad;
+        }
+        record["loadError"] = std::round(static_cast<double>(candidate.loadError) * 100) / 100;
+        record["mass"] =
+            static_cast<double>(parseNumberText(massText(candidate.mass)).value_or(0)); // as listed
+        record["order"] = designOrderInfo(report.order).name;
         lines += record.dump() + '\n';
     }
     return lines;

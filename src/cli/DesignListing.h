@@ -15,7 +15,9 @@ std::string designTable(const DesignReport<TensionResult>& report);
 std::string designTable(const DesignReport<CompressionResult>& report);
 
 // One line of JSON per listed spring: {"version", "index" (its rank, from 0), "found" (how many
-// were found in all), "kind", "inputs", "results": {key: text}, "check": "Passed", "mass": grams}.
+// were found in all), "kind", "inputs", "results": {key: text}, "check": "Passed", "secondLoad"
+// (compression springs with a second working point: the load shown there), "loadError" (per
+// cent), "mass" (grams), "order" (the --sort name)}.
 // "inputs" holds all that the calculation window needs to show the spring again, as the texts
 // to type: "d", "D2", "Na", then for tension springs "hooks" ("round" or "u"), "U1" and "U2"
 // (U hooks only), for compression springs "Nt" and "x0", and for both "material" and "G".

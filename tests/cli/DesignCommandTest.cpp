@@ -12,8 +12,10 @@
 #include "core/sheet/SpringFile.h"
 #include "support/ScratchFolder.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace helmaro {
 namespace {
@@ -189,6 +191,20 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
         // A tension spring needs a load at its installed length too.
         {{"design", "tension", "--P1", "0", "--x1", "60", "--P2", "5", "--x2", "70", "--od-max", "20"},
          "--P1: 取付荷重 P1 は正の値にしてください"},
+        // Limits, orders and the second working point.
+        {with(kTensionExample, {"--sort", "cheapest"}), "--sort は ratio、load、mass、size"},
+        {with(kTensionExample, {"--Na-step", "0.3"}), "--Na-step: 有効巻数の刻みは"},
+        {with(kTensionExample, {"--D2-step", "0.25"}), "--D2-step: 外径の刻みは 0.1 mm の倍数"},
+        {with(kTensionExample, {"--d", "3..2"}), "--d: 線径 d の範囲は細い方から太い方へ"},
+        {with(kTensionExample, {"--d", "2.7..2.8"}), "--d: 線径 d の範囲に標準の線径がありません"},
+        {with(kTensionExample, {"--d", "..2"}), "--d の範囲は 1.6..2.6 の形"},
+        {with(kTensionExample, {"--D2", "30"}), "--D2: コイル外径 D2 は最大外径以下"},
+        {with(kTensionExample, {"--solid-margin", "1"}), "--solid-margin は compression だけ"},
+        {with(kCompressionRange, {"--x0-max", "60"}), "--x0-max は tension だけ"},
+        {with(kCompressionRange, {"--x2", "30"}), "--x2 と --P2 の両方を"},
+        {with(kCompressionRange, {"--x2", "40", "--P2", "15"}), "--x2: 第2の荷重長 x2 は荷重長 x1 より短い"},
+        {with(kCompressionRange, {"--x2", "30", "--P2", "10"}), "--P2: 第2の荷重 P2 は荷重 P1 より大きく"},
+        {with(kCompressionRange, {"--solid-margin", "-1"}), "--solid-margin: 密着までの余裕は0以上"},
     };
     for (const auto& c : cases) {
         const test::Finished run = runHelmaro(c.args);
@@ -242,6 +258,12 @@ TEST(DesignCommand, MessagesNameWhatReallyHappened)
         EXPECT_TRUE(record["inputs"]["x0"] == "45.2" || record["inputs"]["x0"] == "45.4") << record;
     }
 
+    // With no tolerance the loads, met by almost no quarter turn, are what excludes the springs.
+    const test::Finished exact = runHelmaro({"design", "compression", "--P1", "5", "--x1", "30", "--x0", "45",
+                                             "--od-max", "15", "--material", "SWP", "--tol", "0"});
+    EXPECT_EQ(exact.status, 1);
+    EXPECT_NE(exact.out.find("荷重が許容差に収まりません"), std::string::npos) << exact.out;
+
     // Japanese text ends with the Japanese full stop.
     const test::Finished none = runHelmaro({"design", "tension", "--P1", "10", "--x1", "40", "--P2", "20",
                                             "--x2", "60", "--od-max", "8", "--json"});
@@ -253,6 +275,67 @@ TEST(DesignCommand, MessagesNameWhatReallyHappened)
     EXPECT_EQ(ignored.status, 0);
     EXPECT_NE(ignored.err.find("--U1"), std::string::npos) << ignored.err;
     EXPECT_NE(ignored.err.find("--P1 が 2 回"), std::string::npos) << ignored.err;
+}
+
+// What a designer can say of the order and of the spring itself reaches every listed spring.
+TEST(DesignCommand, OrdersAndLimitsShapeTheList)
+{
+    const auto value = [](const nlohmann::json& text) { return std::stod(text.get<std::string>()); };
+
+    const test::Finished byLoad = runHelmaro(with(kTensionExample, {"--sort", "LOAD", "--json"}));
+    EXPECT_EQ(byLoad.status, 0) << byLoad.err;
+    const auto loadList = records(byLoad.out);
+    ASSERT_GT(loadList.size(), 2u);
+    for (std::size_t i = 1; i < loadList.size(); ++i) {
+        EXPECT_EQ(loadList[i]["order"], "load");
+        EXPECT_LE(loadList[i - 1]["loadError"].get<double>(), loadList[i]["loadError"].get<double>()) << i;
+    }
+    EXPECT_NE(runHelmaro(with(kTensionExample, {"--sort", "mass"})).out.find("（質量の小さい順）"),
+              std::string::npos);
+
+    const test::Finished limited =
+        runHelmaro(with(kTensionExample, {"--d", "1.6..2", "--D2-step", "0.5", "--Na-step", "0.5", "--Na-max",
+                                          "14", "--json"}));
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    for (const nlohmann::json& record : records(limited.out)) {
+        const double d = value(record["inputs"]["d"]);
+        EXPECT_TRUE(d >= 1.6 && d <= 2) << record;
+        EXPECT_EQ(std::fmod(value(record["inputs"]["D2"]) * 10, 5), 0) << record;
+        EXPECT_EQ(std::fmod(value(record["inputs"]["Na"]) * 2, 1), 0) << record;
+        EXPECT_LE(value(record["inputs"]["Na"]), 14) << record;
+    }
+    const test::Finished shortest = runHelmaro(with(kTensionExample, {"--x0-max", "55", "--json"}));
+    for (const nlohmann::json& record : records(shortest.out)) {
+        EXPECT_LE(value(record["results"]["x0"]), 55) << record;
+    }
+
+    // A second working point and a margin to solid, for compression springs.
+    const test::Finished second =
+        runHelmaro({"design",   "compression", "--P1",           "12", "--x1",       "35",  "--x0", "45..50",
+                    "--od-max", "20",          "--id-min",       "8",  "--material", "SWP", "--x2", "30",
+                    "--P2",     "17",          "--solid-margin", "3",  "--json"});
+    EXPECT_EQ(second.status, 0) << second.err;
+    const auto secondList = records(second.out);
+    ASSERT_FALSE(secondList.empty());
+    for (const nlohmann::json& record : secondList) {
+        EXPECT_NEAR(value(record["secondLoad"]), 17, 17 * 0.05 + 1e-9) << record;
+        EXPECT_LE(value(record["results"]["x2"]), 30 - 3 + 1e-9) << record;
+    }
+}
+
+// Fine wire down to 0.08 mm: a spring of a few grams-force in a millimetre and a half.
+TEST(DesignCommand, FindsFineWireSprings)
+{
+    const test::Finished fine = runHelmaro({"design", "compression", "--P1", "0.005", "--x1", "3", "--x0",
+                                            "5", "--od-max", "1.5", "--material", "SUS304", "--json"});
+    EXPECT_EQ(fine.status, 0) << fine.err;
+    std::set<std::string> wires;
+    for (const nlohmann::json& record : records(fine.out)) {
+        wires.insert(record["inputs"]["d"].get<std::string>());
+        EXPECT_GT(record["mass"].get<double>(), 0) << "milligrams still show: " << record;
+    }
+    EXPECT_TRUE(wires.contains("0.09")) << fine.out;
+    EXPECT_TRUE(wires.contains("0.1")) << fine.out;
 }
 
 } // namespace

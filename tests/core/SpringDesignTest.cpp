@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
+#include <variant>
 
 namespace helmaro {
 namespace {
@@ -182,35 +184,154 @@ std::string fractionText(long units, int perUnit)
     return std::to_string(whole) + "." + digits;
 }
 
-// Every spring of the stock sizes in the space, recomputed one by one: what the search must
-// find, however it narrows its work down.
-std::vector<Candidate<CompressionResult>> everySpringMeeting(const CompressionRequirement& r)
+// A spring that an enumeration of every spring found, with what it is ranked by.
+struct Enumerated
+{
+    std::string d, D2, Na, x0;
+    Extended ratio, loadError, mass, length;
+
+    // The documented order: the order's values, then the smallest inputs.
+    std::vector<Extended> key(DesignOrder order) const
+    {
+        std::vector<Extended> values;
+        switch (order) {
+        case DesignOrder::StressRatio:
+            values = {ratio, mass};
+            break;
+        case DesignOrder::LoadError:
+            values = {loadError, ratio, mass};
+            break;
+        case DesignOrder::Mass:
+            values = {mass, ratio};
+            break;
+        case DesignOrder::Size:
+            values = {value(D2), length, ratio};
+            break;
+        }
+        for (const std::string* input : {&d, &D2, &Na, &x0}) {
+            values.push_back(input->empty() ? 0 : value(*input));
+        }
+        return values;
+    }
+};
+
+// The wires an enumeration tries: the stock series, a range of it or the one asked for.
+std::vector<std::string> wiresFor(const SpringLimits& limits)
+{
+    if (!limits.dMin.empty() && limits.dMax.empty()) {
+        return {limits.dMin};
+    }
+    std::vector<std::string> wires;
+    for (const std::string_view d : kStandardWireDiameters) {
+        const Extended v = value(std::string(d));
+        if (limits.dMin.empty() || (v >= value(limits.dMin) - 1e-9L && v <= value(limits.dMax) + 1e-9L)) {
+            wires.emplace_back(d);
+        }
+    }
+    return wires;
+}
+
+// The outer diameters, in tenths, that an enumeration tries: every one in the space on the step.
+std::vector<long> outerTenthsFor(const DesignSpace& space, const SpringLimits& limits, Extended d)
+{
+    std::vector<long> tenths;
+    const long step = limits.D2Step.empty() ? 1 : std::lround(value(limits.D2Step) * 10);
+    for (long t = step; t <= std::lround(value(space.odMax) * 10); t += step) {
+        if (t / 10.0L - d > 0 && t / 10.0L - 2 * d >= value(space.idMin) - 1e-9L &&
+            (limits.D2.empty() || t == std::lround(value(limits.D2) * 10))) {
+            tenths.push_back(t);
+        }
+    }
+    return tenths;
+}
+
+long quarterStepFor(const SpringLimits& limits)
+{
+    return limits.NaStep.empty() ? 1 : std::lround(value(limits.NaStep) * 4);
+}
+
+Extended densityOf(const DesignSpace& space)
+{
+    return space.material.starts_with("SUS") ? 7.93e-3L : 7.85e-3L; // g/mm³, for the materials used here
+}
+
+Extended massOf(Extended d, Extended Dm, Extended turns, Extended density)
+{
+    const Extended pi = std::numbers::pi_v<Extended>;
+    return density * pi * d * d / 4 * pi * Dm * turns;
+}
+
+Extended loadErrorOf(const std::vector<std::pair<std::string, Extended>>& loads)
+{
+    Extended largest = 0;
+    for (const auto& [shownText, wanted] : loads) {
+        largest = std::max(largest, std::fabs(value(shownText) - wanted) / wanted * 100);
+    }
+    return largest;
+}
+
+// Every compression spring of the sizes tried, each free length on the half-millimetre grid and
+// every quarter turn from a third to one and a half times the coils the load asks for (the load
+// is proportional to 1 / Na: any spring within a 5 % tolerance lies well inside), recomputed one
+// by one: what the search must find, however it narrows its work down.
+std::vector<Enumerated> everySpringMeeting(const CompressionRequirement& r)
 {
     const Extended G = value(r.space.G);
     const Extended P1 = value(r.P1);
     const Extended x1 = value(r.x1);
-    std::vector<Candidate<CompressionResult>> found;
-    for (const std::string_view dText : kStandardWireDiameters) {
-        const Extended d = value(std::string(dText));
-        for (long tenths = 1; tenths <= std::lround(value(r.space.odMax) * 10); ++tenths) {
+    const Extended tolerance = value(r.space.tolerance);
+    const bool second = !r.x2.empty();
+    const Extended shortest = second ? value(r.x2) : x1;
+    const Extended margin = r.solidMargin.empty() ? 0 : value(r.solidMargin);
+    std::vector<Enumerated> found;
+    for (const std::string& dText : wiresFor(r.limits)) {
+        const Extended d = value(dText);
+        for (const long tenths : outerTenthsFor(r.space, r.limits, d)) {
             const Extended Dm = tenths / 10.0L - d;
-            if (Dm <= 0 || tenths / 10.0L - 2 * d < value(r.space.idMin) - 1e-9L) {
-                continue;
-            }
-            for (long halves = std::lround(value(r.x0Min) * 2); halves <= std::lround(value(r.x0Max) * 2);
-                 ++halves) {
+            const long x0To = std::lround(value(r.x0Max.empty() ? r.x0Min : r.x0Max) * 2);
+            for (long halves = std::lround(value(r.x0Min) * 2); halves <= x0To; ++halves) {
                 const Extended x0 = halves / 2.0L;
-                const long quarters =
-                    std::lround(d * d * d * d * G * (x0 - x1) / (8 * Dm * Dm * Dm * P1) * 4);
-                Candidate<CompressionResult> spring;
-                spring.d = dText;
-                spring.D2 = fractionText(tenths, 10);
-                spring.Na = fractionText(quarters, 4);
-                spring.x0 = fractionText(halves, 2);
-                const CompressionOutcome outcome =
-                    recomputeCompression({spring.d, spring.D2, spring.Na, r.Nt, spring.x0, r.x1, r.space.G});
-                if (!outcome.stop && outcome.check == CompressionCheck::Passed &&
-                    withinTolerance(shown(outcome.texts, CompressionResult::P1), r.P1, 5)) {
+                const Extended nominal = d * d * d * d * G * (x0 - x1) / (8 * Dm * Dm * Dm * P1);
+                const long step = quarterStepFor(r.limits);
+                long last = std::lround(std::min(nominal * 1.5L, x1 / d + 2) * 4);
+                if (!r.limits.NaMax.empty()) {
+                    last = std::min(last, std::lround(value(r.limits.NaMax) * 4));
+                }
+                for (long quarters = std::max(1L, std::lround(nominal / 1.5L * 4)) / step * step;
+                     quarters <= last; quarters += step) {
+                    if (quarters == 0) {
+                        continue;
+                    }
+                    Enumerated spring{dText,
+                                      fractionText(tenths, 10),
+                                      fractionText(quarters, 4),
+                                      fractionText(halves, 2),
+                                      0,
+                                      0,
+                                      0,
+                                      x0};
+                    CompressionInputs inputs{spring.d,  spring.D2, spring.Na, r.Nt,
+                                             spring.x0, r.x1,      r.space.G};
+                    const CompressionOutcome outcome = recomputeCompression(inputs);
+                    if (outcome.stop || outcome.check != CompressionCheck::Passed ||
+                        !withinTolerance(shown(outcome.texts, CompressionResult::P1), r.P1, tolerance) ||
+                        value(shown(outcome.texts, CompressionResult::x2)) > shortest - margin + 1e-12L) {
+                        continue;
+                    }
+                    std::vector<std::pair<std::string, Extended>> loads{
+                        {shown(outcome.texts, CompressionResult::P1), P1}};
+                    if (second) {
+                        inputs.x1 = r.x2;
+                        const CompressionOutcome there = recomputeCompression(inputs);
+                        if (there.stop || there.check != CompressionCheck::Passed ||
+                            !withinTolerance(shown(there.texts, CompressionResult::P1), r.P2, tolerance)) {
+                            continue;
+                        }
+                        loads.emplace_back(shown(there.texts, CompressionResult::P1), value(r.P2));
+                    }
+                    spring.ratio = value(shown(outcome.texts, CompressionResult::TRatio));
+                    spring.loadError = loadErrorOf(loads);
+                    spring.mass = massOf(d, Dm, quarters / 4.0L + 2 * value(r.Nt), densityOf(r.space));
                     found.push_back(spring);
                 }
             }
@@ -219,71 +340,150 @@ std::vector<Candidate<CompressionResult>> everySpringMeeting(const CompressionRe
     return found;
 }
 
-// Every tension spring of the stock sizes in the space and every quarter turn up to where the
-// free length passes the installed length, recomputed one by one.
-std::vector<Candidate<TensionResult>> everySpringMeeting(const TensionRequirement& r)
+// Every tension spring of the sizes tried and every quarter turn from half to twice the coils
+// of the rate the two loads ask for, short of where the free length passes the installed
+// length, recomputed one by one.
+std::vector<Enumerated> everySpringMeeting(const TensionRequirement& r)
 {
     const Extended x1 = value(r.x1);
-    std::vector<Candidate<TensionResult>> found;
-    for (const std::string_view dText : kStandardWireDiameters) {
-        const Extended d = value(std::string(dText));
-        for (long tenths = 1; tenths <= std::lround(value(r.space.odMax) * 10); ++tenths) {
-            if (tenths / 10.0L - d <= 0 || tenths / 10.0L - 2 * d < value(r.space.idMin) - 1e-9L) {
-                continue;
+    const Extended tolerance = value(r.space.tolerance);
+    std::vector<Enumerated> found;
+    for (const std::string& dText : wiresFor(r.limits)) {
+        const Extended d = value(dText);
+        for (const long tenths : outerTenthsFor(r.space, r.limits, d)) {
+            // k = (P2 − P1) / (x2 − x1) within the tolerance of both loads, here within a
+            // factor of two of that; the rate is d⁴G / (8 Dm³ Na).
+            const Extended Dm = tenths / 10.0L - d;
+            const Extended rate = (value(r.P2) - value(r.P1)) / (value(r.x2) - x1);
+            const Extended nominal = d * d * d * d * value(r.space.G) / (8 * Dm * Dm * Dm * rate);
+            const long step = quarterStepFor(r.limits);
+            long last = std::lround(std::min(nominal * 2, x1 / d) * 4);
+            if (!r.limits.NaMax.empty()) {
+                last = std::min(last, std::lround(value(r.limits.NaMax) * 4));
             }
-            for (long quarters = 1; quarters <= std::lround(x1 / d * 4); ++quarters) {
-                Candidate<TensionResult> spring;
-                spring.d = dText;
-                spring.D2 = fractionText(tenths, 10);
-                spring.Na = fractionText(quarters, 4);
+            for (long quarters = std::max(step, std::lround(nominal / 2 * 4) / step * step); quarters <= last;
+                 quarters += step) {
+                Enumerated spring{dText, fractionText(tenths, 10), fractionText(quarters, 4), "", 0, 0, 0, 0};
                 const TensionOutcome outcome = recomputeTension(
                     {r.hooks, spring.d, spring.D2, r.U1, r.U2, spring.Na, r.x1, r.x2, r.space.G});
-                if (!outcome.stop && outcome.check == TensionCheck::Passed &&
-                    withinTolerance(shown(outcome.texts, TensionResult::P1), r.P1, 5) &&
-                    withinTolerance(shown(outcome.texts, TensionResult::P2), r.P2, 5)) {
-                    found.push_back(spring);
+                if (outcome.stop || outcome.check != TensionCheck::Passed ||
+                    !withinTolerance(shown(outcome.texts, TensionResult::P1), r.P1, tolerance) ||
+                    !withinTolerance(shown(outcome.texts, TensionResult::P2), r.P2, tolerance)) {
+                    continue;
                 }
+                spring.length = value(shown(outcome.texts, TensionResult::x0));
+                if (!r.limits.freeLengthMax.empty() && spring.length > value(r.limits.freeLengthMax)) {
+                    continue;
+                }
+                spring.ratio = value(shown(outcome.texts, TensionResult::TRatio));
+                spring.loadError = loadErrorOf({{shown(outcome.texts, TensionResult::P1), value(r.P1)},
+                                                {shown(outcome.texts, TensionResult::P2), value(r.P2)}});
+                spring.mass = massOf(d, Dm, quarters / 4.0L + 2, densityOf(r.space));
+                found.push_back(spring);
             }
         }
     }
     return found;
 }
 
-// The worked example's loads in a small space: the search finds exactly what trying every
-// quarter turn finds, not only the one nearest the rate the loads ask for.
-TEST(SpringDesign, TensionSearchFindsEveryQuarterTurnThatMeetsTheLoads)
+// The search lists exactly the best springs of the enumeration, in the documented order, and
+// counts all of them.
+template <class Requirement, class Search>
+void expectSameAsEnumeration(const Requirement& requirement, Search search)
 {
-    const TensionRequirement requirement{space("12"), HookKind::Round, "",   "",
-                                         "60",        "2.6467",        "70", "5.3901"};
-    const auto every = everySpringMeeting(requirement);
-    const auto report = designTension(requirement);
-    ASSERT_TRUE(report.has_value());
+    std::vector<Enumerated> every = everySpringMeeting(requirement);
+    const auto report = search(requirement);
+    ASSERT_TRUE(report.has_value()) << report.error().message;
+    ASSERT_GT(every.size(), 0u) << "a requirement that finds springs";
     EXPECT_EQ(report.value().found, every.size());
-    EXPECT_GT(every.size(), 0u) << "a requirement that finds springs";
-    for (const auto& listed : report.value().candidates) {
-        EXPECT_TRUE(std::any_of(
-            every.begin(), every.end(),
-            [&](const auto& c) { return c.d == listed.d && c.D2 == listed.D2 && c.Na == listed.Na; }))
-            << listed.d << " " << listed.D2 << " " << listed.Na;
+    std::sort(every.begin(), every.end(), [&](const Enumerated& a, const Enumerated& b) {
+        return a.key(requirement.order) < b.key(requirement.order);
+    });
+    const auto& listed = report.value().candidates;
+    ASSERT_EQ(listed.size(), std::min(every.size(), kShownCandidates));
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i].d + " " + listed[i].D2 + " " + listed[i].Na + " " + listed[i].x0,
+                  every[i].d + " " + every[i].D2 + " " + every[i].Na + " " + every[i].x0)
+            << "rank " << i + 1;
+        EXPECT_NEAR(static_cast<double>(listed[i].loadError), static_cast<double>(every[i].loadError), 1e-9);
     }
 }
 
-TEST(SpringDesign, NarrowingTheSearchLosesNoSpring)
+struct EnumeratedCase
 {
-    const CompressionRequirement requirement{space("30", "8"), "1", "45", "55", "35", "12"};
-    const auto every = everySpringMeeting(requirement);
-    const auto report = designCompression(requirement);
-    ASSERT_TRUE(report.has_value());
-    EXPECT_EQ(report.value().found, every.size());
-    for (const auto& listed : report.value().candidates) {
-        EXPECT_TRUE(std::any_of(every.begin(), every.end(),
-                                [&](const auto& c) {
-                                    return c.d == listed.d && c.D2 == listed.D2 && c.Na == listed.Na &&
-                                           c.x0 == listed.x0;
-                                }))
-            << listed.d << " " << listed.D2 << " " << listed.Na << " " << listed.x0;
-    }
+    const char* name;
+    std::variant<TensionRequirement, CompressionRequirement> requirement;
+};
+
+void PrintTo(const EnumeratedCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+TensionRequirement exampleLoads(const char* odMax, SpringLimits limits = {},
+                                DesignOrder order = DesignOrder::StressRatio)
+{
+    return {space(odMax), HookKind::Round, "", "", "60", "2.6467", "70", "5.3901", std::move(limits), order};
+}
+
+CompressionRequirement freeLengthRange(SpringLimits limits = {}, DesignOrder order = DesignOrder::StressRatio,
+                                       const char* odMax = "16")
+{
+    return {space(odMax, "8"), "1", "45", "50", "35", "12", std::move(limits), order};
+}
+
+class EnumerationTest : public testing::TestWithParam<EnumeratedCase>
+{
+};
+
+// However the search narrows its work down, it finds what trying every spring finds, for both
+// kinds, every order and the limits a designer can set.
+TEST_P(EnumerationTest, SearchFindsExactlyWhatTryingEverySpringFinds)
+{
+    std::visit(
+        [](const auto& requirement) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(requirement)>, TensionRequirement>) {
+                expectSameAsEnumeration(requirement, designTension);
+            } else {
+                expectSameAsEnumeration(requirement, designCompression);
+            }
+        },
+        GetParam().requirement);
+}
+
+CompressionRequirement withSecondPoint(CompressionRequirement r, const char* x2, const char* P2,
+                                       const char* margin = "")
+{
+    r.x2 = x2;
+    r.P2 = P2;
+    r.solidMargin = margin;
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requirements, EnumerationTest,
+    testing::Values(
+        EnumeratedCase{"tension, every quarter turn", exampleLoads("12")},
+        EnumeratedCase{"tension, smallest load error first", exampleLoads("12", {}, DesignOrder::LoadError)},
+        EnumeratedCase{"tension, lightest first, a tight tolerance",
+                       [] {
+                           TensionRequirement r = exampleLoads("14", {}, DesignOrder::Mass);
+                           r.space.tolerance = "2";
+                           return r;
+                       }()},
+        EnumeratedCase{"tension, wire range, half turns, shortest free length",
+                       exampleLoads("16",
+                                    {.dMin = "1.4", .dMax = "2", .NaStep = "0.5", .freeLengthMax = "56"},
+                                    DesignOrder::Size)},
+        EnumeratedCase{"compression, every quarter turn", freeLengthRange()},
+        EnumeratedCase{"compression, smallest first", freeLengthRange({}, DesignOrder::Size)},
+        EnumeratedCase{"compression, a second working point",
+                       withSecondPoint(freeLengthRange({}, DesignOrder::LoadError, "20"), "30", "17")},
+        EnumeratedCase{"compression, a margin to solid and few coils",
+                       withSecondPoint(freeLengthRange({.NaMax = "12"}), "", "", "2")},
+        EnumeratedCase{
+            "compression, one wire, a coarse diameter step, whole turns",
+            freeLengthRange({.dMin = "2.6", .D2Step = "0.5", .NaStep = "1"}, DesignOrder::Mass, "20")}));
 
 TEST(SpringDesign, ARequirementNoSpringMeetsSaysWhy)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-// A design rule as data: when it is broken, the message the window shows, the fields that
-// turn red when it is broken and those that turn black when it passes. Rules run in table
+// A design rule as data: when it is broken, the message the window shows, the reason the
+// design search gives for the springs it excluded, the fields that turn red when it is broken
+// and those that turn black when it passes. Rules run in table
 // order and the first broken one ends the checks.
 
 #include "core/calc/Field.h"
@@ -24,6 +25,7 @@ struct DesignRule
     std::string_view name; // as reported by `helmaro check`
     bool (*broken)(const Values&);
     std::string_view message;
+    std::string_view designReason; // "…になります": what a spring the search tried would break
     FieldList<Field> redWhenBroken;
     FieldList<Field> blackWhenPassed;
 };

@@ -1,5 +1,7 @@
 #include "core/calc/Materials.h"
 
+#include <algorithm>
+
 namespace helmaro {
 
 std::string_view shearModulusFor(int position)
@@ -8,6 +10,29 @@ std::string_view shearModulusFor(int position)
         return "7000";
     }
     return kSpringMaterials[static_cast<std::size_t>(position)].ShearModulus;
+}
+
+long double wireDensity(std::string_view name)
+{
+    const auto listed = std::find_if(kSpringMaterials.begin(), kSpringMaterials.end(),
+                                     [&](const SpringMaterial& material) { return material.Name == name; });
+    if (listed != kSpringMaterials.end()) {
+        return listed->density;
+    }
+    constexpr std::pair<std::string_view, long double> kFamilies[] = {
+        {"SUS", 7.93L},                               // stainless steel
+        {"C17", 8.26L},                               // beryllium copper
+        {"C26", 8.5L},                                // brass
+        {"C27", 8.5L},  {"C28", 8.5L}, {"C75", 8.7L}, // nickel silver
+        {"C77", 8.7L},  {"C51", 8.8L},                // phosphor bronze
+        {"C52", 8.8L},
+    };
+    for (const auto& [start, density] : kFamilies) {
+        if (name.starts_with(start)) {
+            return density;
+        }
+    }
+    return 7.85L; // steel
 }
 
 } // namespace helmaro

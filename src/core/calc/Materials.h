@@ -1,6 +1,7 @@
 #pragma once
 
-// The wire materials that both calculation windows offer. Picking one only proposes its
+// The wire materials that both calculation windows offer, with their densities (from copper
+// makers', copper-industry and stainless-association tables). Picking one only proposes its
 // shear modulus; the name travels on as text into the data sheet, the file and the drawing,
 // so the names are kept byte for byte (the wave dash of "SWO～" is U+FF5E, code page 932
 // 0x81 0x60).
@@ -14,34 +15,36 @@ struct SpringMaterial
 {
     std::string_view Name;
     std::string_view ShearModulus; // kgf/mm², as written into the shear modulus field
+    long double density;           // g/cm³, for the wire's mass; the weaker entries say so
 };
 
 inline constexpr std::array<SpringMaterial, 25> kSpringMaterials{{
-    {"SUP 6", "8000"},    // spring steel
-    {"SUP 7", "8000"},    // spring steel
-    {"SUP 9", "8000"},    // spring steel
-    {"SUP10", "8000"},    // spring steel
-    {"SUP11", "8000"},    // spring steel
-    {"SUP12", "8000"},    // spring steel
-    {"SUP13", "8000"},    // spring steel
-    {"SWB", "8000"},      // hard-drawn steel wire
-    {"SWC", "8000"},      // hard-drawn steel wire
-    {"SWP", "8000"},      // piano wire
-    {"SWO～", "8000"},    // oil-tempered wire
-    {"SUS302", "7000"},   // stainless steel
-    {"SUS304", "7000"},   // stainless steel
-    {"SUS316", "7000"},   // stainless steel
-    {"SUS631J1", "7500"}, // precipitation-hardening stainless steel
-    {"C2600W-H", "4000"}, // brass wire
-    {"C2700W-H", "4000"}, // brass wire
-    {"C2800W-H", "4000"}, // brass wire
-    {"C7521W-H", "4000"}, // nickel silver wire
-    {"C7541W-H", "4000"}, // nickel silver wire
-    {"C7701W-H", "4000"}, // nickel silver wire
-    {"C5102W-H", "4300"}, // phosphor bronze wire
-    {"C5191W-H", "4300"}, // phosphor bronze wire
-    {"C5212W-H", "4300"}, // phosphor bronze wire
-    {"C1720W-H", "4500"}, // beryllium copper wire
+    {"SUP 6", "8000", 7.85L},  // spring steel
+    {"SUP 7", "8000", 7.85L},  // spring steel
+    {"SUP 9", "8000", 7.85L},  // spring steel
+    {"SUP10", "8000", 7.85L},  // spring steel
+    {"SUP11", "8000", 7.85L},  // spring steel
+    {"SUP12", "8000", 7.85L},  // spring steel
+    {"SUP13", "8000", 7.85L},  // spring steel
+    {"SWB", "8000", 7.85L},    // hard-drawn steel wire
+    {"SWC", "8000", 7.85L},    // hard-drawn steel wire
+    {"SWP", "8000", 7.85L},    // piano wire
+    {"SWO～", "8000", 7.85L},  // oil-tempered wire
+    {"SUS302", "7000", 7.93L}, // stainless steel
+    {"SUS304", "7000", 7.93L}, // stainless steel
+    {"SUS316", "7000", 7.98L}, // stainless steel
+    {"SUS631J1", "7500",
+     7.81L}, // precipitation-hardening stainless steel; density of the parent grade's strip
+    {"C2600W-H", "4000", 8.53L}, // brass wire
+    {"C2700W-H", "4000", 8.47L}, // brass wire; density of the nearest grade
+    {"C2800W-H", "4000", 8.39L}, // brass wire
+    {"C7521W-H", "4000", 8.70L}, // nickel silver wire
+    {"C7541W-H", "4000", 8.70L}, // nickel silver wire
+    {"C7701W-H", "4000", 8.70L}, // nickel silver wire
+    {"C5102W-H", "4300", 8.86L}, // phosphor bronze wire
+    {"C5191W-H", "4300", 8.83L}, // phosphor bronze wire
+    {"C5212W-H", "4300", 8.80L}, // phosphor bronze wire
+    {"C1720W-H", "4500", 8.26L}, // beryllium copper wire
 }};
 
 // The start-up text of the material box and of the shear modulus field.
@@ -51,5 +54,10 @@ inline constexpr std::string_view kInitialShearModulus = "7000";
 // The modulus text for a list position; any position outside the list (-1 when nothing is
 // selected) gives "7000".
 std::string_view shearModulusFor(int position);
+
+// The density of a wire by its name, g/cm³: a listed material's; for a name typed by the user,
+// its family's by the name's start (stainless "SUS", the copper alloys "C17", "C26"…), else
+// steel's. Used for the wire's mass, which only ranks and describes a design.
+long double wireDensity(std::string_view name);
 
 } // namespace helmaro

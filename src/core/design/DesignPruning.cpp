@@ -1,0 +1,398 @@
+#include "core/design/DesignPruning.h"
+
+#include "core/calc/SpringFormulas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace helmaro {
+
+namespace {
+
+// The relative margin of every estimate (see DesignPruning.h).
+constexpr Extended kMargin = 1e-6L;
+// Half the last shown digit of a length or a load, which the tolerance is judged on.
+constexpr Extended kHalfDigit = 5e-5L;
+// The largest value a result field can show: Round(v × 10000) must fit 32 bits.
+constexpr Extended kLargestShown = 2147483647.0L / 10000;
+// Beyond this many quarter turns (a million turns) no spring is made.
+constexpr Extended kMostQuarters = 4e6L;
+
+// Whole quarters below and above a count of quarters. The bounds carry a quarter of slack, so
+// the double's rounding, far faster than the extended format's, costs nothing.
+long quartersBelow(Extended quarters)
+{
+    return static_cast<long>(std::floor(static_cast<double>(quarters)));
+}
+long quartersAbove(Extended quarters)
+{
+    return static_cast<long>(std::ceil(static_cast<double>(quarters)));
+}
+
+// The quarter range [lowest, highest] of Na, a quarter more on either side; none beyond a
+// million turns.
+Expected<QuarterRange, Rejection> quartersBetween(Extended lowest, Extended highest)
+{
+    if (lowest * 4 >= kMostQuarters) {
+        return Unexpected(Rejection{Rejection::Kind::TooManyCoils, {}});
+    }
+    if (!(lowest <= highest)) {
+        return Unexpected(Rejection{Rejection::Kind::LoadsOutOfReach, {}});
+    }
+    const Extended top = std::min(highest * 4, kMostQuarters);
+    return QuarterRange{std::max(1L, quartersBelow(lowest * 4) - 1), quartersAbove(top) + 1,
+                        quartersAbove(lowest * 4), quartersBelow(top)};
+}
+
+// Where a shown value can lie, given an estimate of the value behind it.
+Interval shownAround(Extended estimate)
+{
+    const Extended spread = std::fabs(estimate) * kMargin + kHalfDigit;
+    return {estimate - spread, estimate + spread};
+}
+
+// A load shown within the tolerance of the load asked for: surely, surely not, or either.
+enum class Within
+{
+    Surely,
+    SurelyNot,
+    Either,
+};
+
+Within loadWithin(Interval shown, Extended wanted, Extended tolerance)
+{
+    const Extended bound = tolerance * std::fabs(wanted) + 1e-12L;
+    if (shown.low > wanted + bound || shown.high < wanted - bound) {
+        return Within::SurelyNot;
+    }
+    if (shown.low >= wanted - bound && shown.high <= wanted + bound) {
+        return Within::Surely;
+    }
+    return Within::Either;
+}
+
+// Where |shown − wanted| / wanted in per cent can lie.
+Interval errorBetween(Interval shown, Extended wanted)
+{
+    const Extended nearest =
+        shown.low > wanted ? shown.low - wanted : (shown.high < wanted ? wanted - shown.high : 0);
+    const Extended farthest = std::max(std::fabs(shown.low - wanted), std::fabs(shown.high - wanted));
+    return {nearest / wanted * 100, farthest / wanted * 100};
+}
+
+// The verdict of the rules on values known within kMargin: the first rule broken at both ends,
+// or whether every rule surely passes.
+struct RulesVerdict
+{
+    std::optional<CompressionCheck> broken;
+    bool allPass = false;
+};
+
+RulesVerdict judgeRules(CompressionValues values)
+{
+    const auto scale = [&](Extended factor) {
+        for (Extended* computed :
+             {&values.Dm, &values.D1, &values.Ta, &values.c, &values.k, &values.P1, &values.x2, &values.T,
+              &values.TRatio, &values.a, &values.p, &values.pDm}) {
+            *computed *= factor;
+        }
+    };
+    std::array<bool, kCompressionRules.size()> brokenLow{};
+    scale(1 - kMargin);
+    for (std::size_t i = 0; i < kCompressionRules.size(); ++i) {
+        brokenLow[i] = kCompressionRules[i].broken(values);
+    }
+    scale((1 + kMargin) / (1 - kMargin));
+    RulesVerdict verdict{std::nullopt, true};
+    for (std::size_t i = 0; i < kCompressionRules.size(); ++i) {
+        const bool brokenHigh = kCompressionRules[i].broken(values);
+        if (brokenLow[i] && brokenHigh) {
+            return {kCompressionRules[i].check, false};
+        }
+        // A rule's broken set is a half-line or two in its one computed value: passing at both
+        // ends means passing everywhere between.
+        verdict.allPass = verdict.allPass && !brokenLow[i] && !brokenHigh;
+    }
+    return verdict;
+}
+
+// Whether a rule is broken whatever the value of `member`, known within kMargin of `value`.
+bool surelyBreaks(CompressionCheck check, Extended CompressionValues::*member, Extended value)
+{
+    const CompressionRule& rule = *std::find_if(kCompressionRules.begin(), kCompressionRules.end(),
+                                                [&](const CompressionRule& r) { return r.check == check; });
+    CompressionValues low{};
+    low.*member = value * (1 - kMargin);
+    CompressionValues high{};
+    high.*member = value * (1 + kMargin);
+    return rule.broken(low) && rule.broken(high);
+}
+
+} // namespace
+
+Expected<QuarterRange, Rejection> tensionQuarters(const TensionCoil& coil, const TensionNeeds& needs)
+{
+    // A load at length x is P = P0 + (x − x0)·k with x0 = d·(Na + 2) + U1 + U2 and k = C / Na,
+    // C = d⁴G / (8 Dm³), while P0 does not depend on Na: so P = P0 − d·C + (x − 2d − U)·C / Na
+    // falls as Na grows, and each load's tolerance is an interval of Na.
+    const Extended C = coil.d * coil.d * coil.d * coil.d * coil.G / (8 * coil.Dm * coil.Dm * coil.Dm);
+    const Extended P0 = coil.d * coil.d * coil.d * coil.d * coil.G / (255 * coil.Dm * coil.Dm);
+    const Extended base = P0 - coil.d * C;
+    // Beyond this the free length passes the installed length, which no rule allows.
+    const Extended most = (needs.x1 - 2 * coil.d - coil.hooks) / coil.d;
+    if (!(most > 0)) {
+        return Unexpected(Rejection::rule(TensionCheck::FreeLength));
+    }
+    Extended lowest = 0;
+    Extended highest = most;
+    const Extended slack = needs.space.tolerance + 1e-9L;
+    for (const auto& [x, P] : {std::pair{needs.x1, needs.P1}, std::pair{needs.x2, needs.P2}}) {
+        const Extended A = (x - 2 * coil.d - coil.hooks) * C;
+        const Extended above = P * (1 + slack) - base; // A / Na may be at most this
+        const Extended below = P * (1 - slack) - base; // and at least this
+        if (!(above > 0)) {
+            return Unexpected(Rejection{Rejection::Kind::LoadsOutOfReach, {}});
+        }
+        lowest = std::max(lowest, A / above);
+        if (below > 0) {
+            highest = std::min(highest, A / below);
+        }
+    }
+    return quartersBetween(lowest, highest);
+}
+
+Expected<QuarterRange, Rejection> CompressionEstimate::quarters(Extended x0) const
+{
+    const CompressionNeeds& needs = m_needs;
+    const Extended C = m_C;
+    const Extended slack = needs.space.tolerance + 1e-9L;
+    Extended lowest = 0;
+    Extended highest = std::numeric_limits<Extended>::max();
+    const auto bound = [&](Extended x, Extended P) {
+        // P = (x0 − x)·C / Na within P·(1 ± slack).
+        const Extended A = (x0 - x) * C;
+        lowest = std::max(lowest, A / (P * (1 + slack)));
+        if (slack < 1) {
+            highest = std::min(highest, A / (P * (1 - slack)));
+        }
+    };
+    bound(needs.x1, needs.P1);
+    if (needs.second) {
+        bound(needs.second->first, needs.second->second);
+    }
+    if (!(highest * 4 >= 0.5L)) {
+        // Less than a quarter turn gives the loads.
+        return Unexpected(Rejection::rule(CompressionCheck::ActiveCoils));
+    }
+    return quartersBetween(lowest, highest);
+}
+
+CompressionEstimate::CompressionEstimate(Extended d, Extended Dm, const CompressionNeeds& needs)
+    : m_d(d), m_Dm(Dm), m_c(Dm / d), m_d4G(detail::fourthPowerTimesModulus(d, needs.space.G)),
+      m_Ta(detail::allowableStress(d)), m_C(d * d * d * d * needs.space.G / (8 * Dm * Dm * Dm)),
+      m_needs(needs)
+{
+    // The solid height d·(2·Nt + Na − 1) within the shortest working length, less the margin.
+    const Extended room = needs.shortestLength() - needs.solidMargin;
+    const Extended mostNa = room / d * (1 + kMargin) - 2 * needs.Nt + 1;
+    m_mostQuarters = std::max(0L, quartersAbove(std::min(mostNa * 4, kMostQuarters)) + 1);
+}
+
+Extended CompressionEstimate::stressAt(Extended P) const
+{
+    const Extended shear = P * (m_Dm * 8) / (m_d * (m_d * (m_d * std::numbers::pi_v<Extended>)));
+    return ((m_c * 4 - 1) / (m_c * 4 - 4) + 0.615L / m_c) * shear;
+}
+
+bool CompressionEstimate::overstressed() const
+{
+    // The least load shown within the tolerance, less the rounding of the shown digits.
+    const auto least = [&](Extended wanted) {
+        return wanted * (1 - m_needs.space.tolerance) - kHalfDigit - 1e-12L;
+    };
+    Extended load = least(m_needs.P1);
+    if (m_needs.second) {
+        load = std::max(load, least(m_needs.second->second));
+    }
+    return load > 0 &&
+           surelyBreaks(CompressionCheck::StressRatio, &CompressionValues::TRatio, stressAt(load) / m_Ta);
+}
+
+std::optional<Rejection> CompressionEstimate::outsideAspectRatio(Extended x0) const
+{
+    if (surelyBreaks(CompressionCheck::AspectRatio, &CompressionValues::a, x0 / m_Dm)) {
+        return Rejection::rule(CompressionCheck::AspectRatio);
+    }
+    return std::nullopt;
+}
+
+QuarterRange CompressionEstimate::narrowed(QuarterRange loads, Extended x0, RejectionTally& tally) const
+{
+    QuarterRange range = loads;
+    // The springs cut off break the rule; as everywhere the loads come first, so those beyond
+    // where the loads are met on paper only say that no coils give them.
+    const auto tallyCut = [&](long first, long last, Rejection why) {
+        const QuarterRange cut{first, last, 1, 0};
+        const QuarterRange inside{std::max(first, range.insideFirst), std::min(last, range.insideLast), 1, 0};
+        tally.add(why, inside.size());
+        tally.add(range.missedOutside(), cut.size() - inside.size());
+    };
+    const auto cutBelow = [&](long first, Rejection why) {
+        if (first > range.first) {
+            tallyCut(range.first, std::min(first - 1, range.last), why);
+            range.first = first;
+        }
+    };
+    const auto cutAbove = [&](Extended last, Rejection why) {
+        if (last < static_cast<Extended>(range.last)) {
+            const long kept = static_cast<long>(std::max(last, static_cast<Extended>(range.first - 1)));
+            tallyCut(kept + 1, range.last, why);
+            range.last = kept;
+        }
+    };
+    // At least three active coils.
+    cutBelow(12, Rejection::rule(CompressionCheck::ActiveCoils));
+    // The pitch at most half the mean diameter: Na ≥ 2·x0 / Dm.
+    cutBelow(quartersBelow(8 * x0 / m_Dm * (1 - kMargin)) - 1, Rejection::rule(CompressionCheck::Pitch));
+    cutAbove(static_cast<Extended>(m_mostQuarters), solidRejection());
+    return range;
+}
+
+Rejection CompressionEstimate::solidRejection() const
+{
+    return m_needs.solidMargin > 0 ? Rejection{Rejection::Kind::SolidMargin, {}}
+                                   : Rejection::rule(CompressionCheck::SolidHeight);
+}
+
+Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, Extended outer) const
+{
+    const CompressionNeeds& needs = m_needs;
+    const Extended Na = quarters / 4.0L;
+    // Most springs tried near the ends of the range miss the loads: that is decided first, in
+    // double arithmetic, whose error is far inside the margin.
+    {
+        const double k = static_cast<double>(m_C) / (quarters / 4.0);
+        const double tolerance = static_cast<double>(needs.space.tolerance);
+        const auto surelyMissed = [&](Extended x, Extended wanted) {
+            const double P = static_cast<double>(x0 - x) * k;
+            const double spread =
+                std::fabs(P) * 2 * static_cast<double>(kMargin) + static_cast<double>(kHalfDigit);
+            const double bound = tolerance * static_cast<double>(wanted) * (1 - 1e-9);
+            return std::fabs(P - static_cast<double>(wanted)) - spread > bound;
+        };
+        if (surelyMissed(needs.x1, needs.P1) ||
+            (needs.second && surelyMissed(needs.second->first, needs.second->second))) {
+            Estimate missed;
+            missed.verdict = Estimate::Verdict::Fails;
+            missed.rejection = Rejection{Rejection::Kind::Loads, {}};
+            return missed;
+        }
+    }
+    CompressionValues v{};
+    v.d = m_d;
+    v.D2 = outer;
+    v.Na = Na;
+    v.Nt = needs.Nt;
+    v.x0 = x0;
+    v.x1 = needs.x1;
+    v.G = needs.space.G;
+    v.Dm = m_Dm;
+    v.D1 = m_Dm - m_d;
+    v.Ta = m_Ta;
+    v.c = m_c;
+    v.k = m_d4G / (m_Dm * (m_Dm * (m_Dm * (Na * 8))));
+    v.P1 = (x0 - needs.x1) * v.k;
+    Estimate estimate;
+    const auto fails = [&](Rejection why) {
+        estimate.verdict = Estimate::Verdict::Fails;
+        estimate.rejection = why;
+        return estimate;
+    };
+
+    // The loads first: they are what was asked for.
+    const Interval load = shownAround(v.P1);
+    Within within = loadWithin(load, needs.P1, needs.space.tolerance);
+    Interval error = errorBetween(load, needs.P1);
+    Extended secondP = 0;
+    if (needs.second) {
+        secondP = (x0 - needs.second->first) * v.k;
+        const Interval secondLoad = shownAround(secondP);
+        const Within secondWithin = loadWithin(secondLoad, needs.second->second, needs.space.tolerance);
+        within = within == Within::SurelyNot || secondWithin == Within::SurelyNot ? Within::SurelyNot
+                 : within == Within::Surely && secondWithin == Within::Surely     ? Within::Surely
+                                                                                  : Within::Either;
+        const Interval secondError = errorBetween(secondLoad, needs.second->second);
+        error = {std::max(error.low, secondError.low), std::max(error.high, secondError.high)};
+    }
+    if (within == Within::SurelyNot) {
+        return fails(Rejection{Rejection::Kind::Loads, {}});
+    }
+
+    v.x2 = m_d * ((needs.Nt + (needs.Nt + Na)) - 1);
+    v.T = stressAt(v.P1);
+    v.TRatio = v.T / v.Ta;
+    v.a = x0 / m_Dm;
+    v.p = x0 / Na;
+    v.pDm = v.p / m_Dm;
+
+    std::optional<CompressionValues> second;
+    if (needs.second) {
+        second = v;
+        second->x1 = needs.second->first;
+        second->P1 = secondP;
+        second->T = stressAt(second->P1);
+        second->TRatio = second->T / second->Ta;
+    }
+
+    // A value too large to show stops the recomputation.
+    bool mayStop = false;
+    for (const CompressionValues* values : {&v, second ? &*second : nullptr}) {
+        if (!values) {
+            continue;
+        }
+        for (const Extended shown : {values->Dm, values->D1, values->Ta, values->c, values->k, values->P1,
+                                     values->x2, values->T, values->TRatio, values->a, values->p}) {
+            const Extended size = std::fabs(shown);
+            if (!(size * (1 - kMargin) < kLargestShown)) {
+                return fails(Rejection{Rejection::Kind::Stopped, {}});
+            }
+            mayStop = mayStop || !(size * (1 + kMargin) < kLargestShown);
+        }
+    }
+
+    bool sure = within == Within::Surely && !mayStop;
+    for (const CompressionValues* values : {&v, second ? &*second : nullptr}) {
+        if (!values) {
+            continue;
+        }
+        const RulesVerdict rules = judgeRules(*values);
+        if (rules.broken) {
+            return fails(Rejection::rule(*rules.broken));
+        }
+        sure = sure && rules.allPass;
+    }
+    if (needs.solidMargin > 0) {
+        const Interval solid = shownAround(v.x2);
+        const Extended most = needs.shortestLength() - needs.solidMargin + 1e-12L;
+        if (solid.low > most) {
+            return fails(Rejection{Rejection::Kind::SolidMargin, {}});
+        }
+        sure = sure && solid.high <= most;
+    }
+    if (!sure) {
+        return estimate;
+    }
+    estimate.verdict = Estimate::Verdict::Passes;
+    const Interval ratio = shownAround(v.TRatio * 100);
+    estimate.rank = {{ratio.low - 0.005L, ratio.high + 0.005L}, // the ratio shows two decimals
+                     error,
+                     Interval::exactly(mass),
+                     Interval::exactly(outer),
+                     Interval::exactly(x0)};
+    return estimate;
+}
+
+} // namespace helmaro

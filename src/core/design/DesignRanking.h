@@ -1,0 +1,136 @@
+#pragma once
+
+// The order of the springs found (DesignOrder) and the best kShownCandidates of them, kept while
+// the search runs. Ties in the chosen values are broken by the smallest inputs, so the order
+// never depends on the search's own. A spring whose values are only known between bounds (an
+// estimate, before its recomputation) can be asked whether it surely ranks after every one
+// listed: then the search counts it without recomputing it.
+
+#include "core/calc/NumberText.h"
+#include "core/design/DesignCandidate.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace helmaro {
+
+// A value known between two bounds; exact when they are equal.
+struct Interval
+{
+    Extended low;
+    Extended high;
+    static Interval exactly(Extended value) { return {value, value}; }
+};
+
+// What a spring is ranked by.
+struct RankValues
+{
+    Interval ratio;     // the stress ratio shown, per cent
+    Interval loadError; // per cent
+    Interval mass;
+    Interval outer; // the outer diameter
+    Interval length;
+};
+
+// The values in the order's sequence: the first decides, the next break its ties.
+std::array<Interval, 3> rankSequence(DesignOrder order, const RankValues& values);
+
+template <class Result>
+RankValues rankValuesOf(const Candidate<Result>& c)
+{
+    return {Interval::exactly(c.ratio), Interval::exactly(c.loadError), Interval::exactly(c.mass),
+            Interval::exactly(parseNumberText(c.D2).value_or(0)), Interval::exactly(c.length)};
+}
+
+// The inputs as numbers, the last tie-breaker.
+template <class Result>
+std::array<Extended, 4> inputKeyOf(const Candidate<Result>& c)
+{
+    const auto value = [](const std::string& text) { return parseNumberText(text).value_or(0); };
+    return {value(c.d), value(c.D2), value(c.Na), value(c.x0)};
+}
+
+template <class Result>
+class BestCandidates
+{
+public:
+    explicit BestCandidates(DesignOrder order) : m_order(order) {}
+
+    void add(Candidate<Result> candidate)
+    {
+        ++m_found;
+        Ranked ranked{rankSequence(m_order, rankValuesOf(candidate)), inputKeyOf(candidate),
+                      std::move(candidate)};
+        if (m_best.size() == kShownCandidates) {
+            if (!better(ranked, m_best.front())) {
+                return;
+            }
+            std::pop_heap(m_best.begin(), m_best.end(), better);
+            m_best.pop_back();
+        }
+        m_best.push_back(std::move(ranked));
+        std::push_heap(m_best.begin(), m_best.end(), better);
+    }
+
+    // A spring found that surely ranks after every one listed: counted, not kept.
+    void countUnlisted() { ++m_found; }
+
+    // Whether a spring with values within these bounds and these inputs surely ranks after every
+    // one listed (never while the list has room).
+    bool surelyOutranked(const RankValues& bounds, const std::array<Extended, 4>& inputs) const
+    {
+        if (m_best.size() < kShownCandidates) {
+            return false;
+        }
+        const Ranked& worst = m_best.front();
+        const std::array<Interval, 3> sequence = rankSequence(m_order, bounds);
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            const Extended listed = worst.sequence[i].low;
+            if (sequence[i].low > listed) {
+                return true;
+            }
+            if (sequence[i].low != listed || sequence[i].high != listed) {
+                return false;
+            }
+        }
+        return worst.inputs < inputs;
+    }
+
+    void report(DesignReport<Result>& report)
+    {
+        std::sort_heap(m_best.begin(), m_best.end(), better);
+        report.candidates.clear();
+        for (Ranked& ranked : m_best) {
+            report.candidates.push_back(std::move(ranked.candidate));
+        }
+        m_best.clear();
+        report.found = m_found;
+        report.order = m_order;
+    }
+
+private:
+    struct Ranked
+    {
+        std::array<Interval, 3> sequence; // exact
+        std::array<Extended, 4> inputs;
+        Candidate<Result> candidate;
+    };
+
+    static bool better(const Ranked& a, const Ranked& b)
+    {
+        for (std::size_t i = 0; i < a.sequence.size(); ++i) {
+            if (a.sequence[i].low != b.sequence[i].low) {
+                return a.sequence[i].low < b.sequence[i].low;
+            }
+        }
+        return a.inputs < b.inputs;
+    }
+
+    DesignOrder m_order;
+    std::vector<Ranked> m_best; // a heap whose top is the worst listed
+    std::size_t m_found = 0;
+};
+
+} // namespace helmaro

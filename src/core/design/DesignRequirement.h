@@ -1,0 +1,185 @@
+#pragma once
+
+// What a designer asks of the design search, as the texts typed into the design window or given
+// on the command line, and the same read as numbers and checked for contradictions. Reading
+// also decides the sizes to try: the wire diameters (the stock series of WireDiameters.h, a range
+// of it, or one diameter as given), and for each wire the outer diameters inside the space.
+
+#include "core/calc/StoredReal.h"
+#include "core/calc/TensionCalc.h"
+#include "core/text/Expected.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace helmaro {
+
+// The order in which the springs found are listed.
+enum class DesignOrder
+{
+    StressRatio, // the least stress ratio first, then the lightest
+    LoadError,   // the loads nearest those asked for first, then the least stress ratio
+    Mass,        // the lightest first, then the least stress ratio
+    Size,        // the smallest outer diameter first, then the shortest free length
+};
+
+// Each order's name on the command line and the words the lists use for it.
+struct DesignOrderInfo
+{
+    DesignOrder order;
+    std::string_view name;
+    std::string_view caption; // "応力比の小さい順"
+};
+inline constexpr std::array<DesignOrderInfo, 4> kDesignOrders{{
+    {DesignOrder::StressRatio, "ratio", "応力比の小さい順"},
+    {DesignOrder::LoadError, "load", "荷重の誤差の小さい順"},
+    {DesignOrder::Mass, "mass", "質量の小さい順"},
+    {DesignOrder::Size, "size", "外径・自然長の小さい順"},
+}};
+const DesignOrderInfo& designOrderInfo(DesignOrder order);
+std::optional<DesignOrder> designOrderNamed(std::string_view name);
+
+// What both kinds require, as the texts the user typed.
+struct DesignSpace
+{
+    std::string material;  // the wire's name, for its density; may be typed or empty
+    std::string G;         // the shear modulus, as the window's field would hold it
+    std::string odMax;     // the largest outer diameter
+    std::string idMin;     // the smallest inner diameter; empty for none
+    std::string tolerance; // of each load, in per cent
+};
+
+// Limits on the spring itself; an empty text sets no limit.
+struct SpringLimits
+{
+    std::string dMin = {};   // one wire diameter, used as given, or the least of a range of stock sizes
+    std::string dMax = {};   // the largest of that range; empty when the wire is one diameter
+    std::string D2 = {};     // one outer diameter, used as given
+    std::string D2Step = {}; // the outer diameters' step, a multiple of 0.1 mm; empty for 0.1
+    std::string NaStep = {}; // active coils in steps of "0.25", "0.5" or "1" turn; empty for 0.25
+    std::string NaMax = {};  // the most active coils
+    std::string freeLengthMax = {}; // tension springs: the longest free length
+};
+
+struct TensionRequirement
+{
+    DesignSpace space;
+    HookKind hooks = HookKind::Round;
+    std::string U1; // hook lengths, for U hooks
+    std::string U2;
+    std::string x1;
+    std::string P1;
+    std::string x2;
+    std::string P2;
+    SpringLimits limits = {};
+    DesignOrder order = DesignOrder::StressRatio;
+};
+
+struct CompressionRequirement
+{
+    DesignSpace space;
+    std::string Nt;    // end coils at each end
+    std::string x0Min; // the free length, or the shortest of a range
+    std::string x0Max; // the longest of the range; empty when the free length is one value
+    std::string x1;
+    std::string P1;
+    SpringLimits limits = {};
+    DesignOrder order = DesignOrder::StressRatio;
+    // A second working point, shorter than x1 with a greater load; both empty for none. (Not
+    // the solid height, which the calculation window calls x2.)
+    std::string x2 = {};
+    std::string P2 = {};
+    // The least gap between the solid height and the shortest working length, in mm; empty for 0.
+    std::string solidMargin = {};
+};
+
+// The requirements that a problem of the search can name; the command line spells them as its
+// options, the window finds its fields by them.
+enum class RequirementField
+{
+    ShearModulus,
+    OdMax,
+    IdMin,
+    Tolerance,
+    x1,
+    P1,
+    x2,
+    P2,
+    U1,
+    U2,
+    x0, // the free length, or either end of its range
+    Nt,
+    d, // the wire diameter, or either end of its range
+    D2,
+    D2Step,
+    NaStep,
+    NaMax,
+    FreeLengthMax,
+    SolidMargin,
+};
+
+// A requirement that cannot be searched: which one, and why.
+struct DesignProblem
+{
+    RequirementField field;
+    std::string message;
+};
+
+// A size to try: the text typed into the calculation window and its value.
+struct TriedSize
+{
+    std::string text;
+    Extended value;
+};
+
+// The requirement's numbers that both kinds share.
+struct SearchSpace
+{
+    Extended G = 0;
+    Extended odMax = 0;
+    std::optional<Extended> idMin;
+    Extended tolerance = 0; // as a fraction
+    Extended density = 0;   // grams per cubic millimetre
+    std::vector<TriedSize> wires;
+    std::optional<TriedSize> outerDiameter; // one outer diameter; else every one on the step
+    long outerStepTenths = 1;
+    long quarterStep = 1;          // active coils in steps of this many quarter turns
+    std::optional<Extended> NaMax; // the most active coils
+    std::optional<Extended> x0Max; // tension springs: the longest free length
+    DesignOrder order = DesignOrder::StressRatio;
+
+    // The outer diameters to try for a wire: inside the space, on the step, and with the spring
+    // index from 4 to 15 (a mean diameter of 4 to 15 wire diameters).
+    std::vector<TriedSize> outerDiameters(Extended d) const;
+};
+
+struct TensionNeeds
+{
+    SearchSpace space;
+    Extended x1 = 0, P1 = 0, x2 = 0, P2 = 0;
+    Extended hookLengths = 0; // U1 + U2 for U hooks; round hooks' follow from the diameter
+};
+
+struct CompressionNeeds
+{
+    SearchSpace space;
+    Extended Nt = 0;
+    std::vector<TriedSize> freeLengths;
+    Extended x1 = 0, P1 = 0;
+    std::optional<std::pair<Extended, Extended>> second; // x2 and P2
+    Extended solidMargin = 0;
+    // The shortest length the spring works at: x2 with a second working point, else x1.
+    Extended shortestLength() const { return second ? second->first : x1; }
+};
+
+Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& requirement);
+Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequirement& requirement);
+
+// A number of tenths or quarters as the text a user would type: "20", "20.3", "10.25".
+std::string decimalText(long units, int perUnit);
+
+} // namespace helmaro

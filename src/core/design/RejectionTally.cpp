@@ -1,0 +1,64 @@
+#include "core/design/RejectionTally.h"
+
+#include <algorithm>
+
+namespace helmaro {
+
+namespace {
+
+template <class Rules, class Check>
+std::string_view reasonOf(const Rules& rules, Check check)
+{
+    const auto rule =
+        std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.check == check; });
+    return rule == rules.end() ? std::string_view("計算が途中で止まります") : rule->designReason;
+}
+
+std::string_view textOf(const Rejection& rejection)
+{
+    switch (rejection.kind) {
+    case Rejection::Kind::Loads:
+    case Rejection::Kind::LoadsOutOfReach:
+        return "荷重が許容差に収まりません";
+    case Rejection::Kind::TooManyCoils:
+        return "有効巻数が多すぎます（数百万巻以上）";
+    case Rejection::Kind::Rule:
+        return rejection.reason;
+    case Rejection::Kind::SolidMargin:
+        return "密着高さまでの余裕が足りません";
+    case Rejection::Kind::FreeLengthLimit:
+        return "自然長が最大の自然長を超えます";
+    case Rejection::Kind::Stopped:
+        break;
+    }
+    return "計算が途中で止まります";
+}
+
+} // namespace
+
+Rejection Rejection::rule(TensionCheck check)
+{
+    return {Kind::Rule, reasonOf(kTensionRules, check)};
+}
+
+Rejection Rejection::rule(CompressionCheck check)
+{
+    return {Kind::Rule, reasonOf(kCompressionRules, check)};
+}
+
+std::string_view RejectionTally::mostFrequent() const
+{
+    auto most = m_counts.end();
+    for (auto entry = m_counts.begin(); entry != m_counts.end(); ++entry) {
+        if (entry->first.kind != Rejection::Kind::LoadsOutOfReach &&
+            (most == m_counts.end() || entry->second > most->second)) {
+            most = entry;
+        }
+    }
+    if (most != m_counts.end()) {
+        return textOf(most->first);
+    }
+    return m_counts.empty() ? kNoSpace : textOf(Rejection{Rejection::Kind::LoadsOutOfReach, {}});
+}
+
+} // namespace helmaro
