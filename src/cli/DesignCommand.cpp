@@ -221,6 +221,8 @@ std::string_view optionFor(RequirementField field)
         {RequirementField::NaMax, "--Na-max"},
         {RequirementField::FreeLengthMax, "--x0-max"},
         {RequirementField::SolidMargin, "--solid-margin"},
+        {RequirementField::x0Max, "--x0"},
+        {RequirementField::dMax, "--d"},
     };
     for (const auto& [listed, option] : kOptions) {
         if (listed == field) {

@@ -8,23 +8,27 @@
 #include "WindowDriver.h"
 #include "core/calc/CompressionFieldTable.h"
 #include "core/calc/TensionFieldTable.h"
+#include "ui/widgets/FieldEdit.h"
 #include "ui/windows/CompressionWindow.h"
+#include "ui/windows/DesignRequirementForm.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace helmaro {
 namespace {
 
-using R = DesignWindow::Requirement;
+using R = RequirementField;
 using test::kBlack;
 using test::kRed;
 using test::retype;
@@ -49,17 +53,21 @@ protected:
     void fill(std::initializer_list<std::pair<R, const char*>> texts)
     {
         for (const auto& [requirement, text] : texts) {
-            retype(m_window->field(requirement), QString::fromUtf8(text));
+            retype(form()->field(requirement), QString::fromUtf8(text));
         }
     }
 
-    QTableWidget* table() const { return m_window->candidateTable(); }
+    DesignRequirementForm* form() const { return m_window->form(); }
+    QTableView* table() const { return m_window->candidateTable(); }
+    int rowCount() const { return table()->model()->rowCount(); }
 
     // The column whose head starts with this symbol.
     int column(const QString& symbol) const
     {
-        for (int c = 0; c < table()->columnCount(); ++c) {
-            if (table()->horizontalHeaderItem(c)->text().section('\n', 0, 0) == symbol) {
+        const QAbstractItemModel* model = table()->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().section('\n', 0, 0) ==
+                symbol) {
                 return c;
             }
         }
@@ -69,12 +77,12 @@ protected:
 
     QString listed(int row, const QString& symbol) const
     {
-        return table()->item(row, column(symbol))->text();
+        return table()->model()->index(row, column(symbol)).data().toString();
     }
 
     int rowOf(std::initializer_list<std::pair<const char*, const char*>> inputs) const
     {
-        for (int row = 0; row < table()->rowCount(); ++row) {
+        for (int row = 0; row < rowCount(); ++row) {
             bool all = true;
             for (const auto& [symbol, text] : inputs) {
                 all = all && listed(row, QString::fromUtf8(symbol)) == QString::fromUtf8(text);
@@ -130,8 +138,8 @@ TEST_F(DesignWindowTest, OpensAFoundTensionSpringIntoItsWindowShowingTheListedVa
           {R::P1, "2.6467"},
           {R::x2, "70"},
           {R::P2, "5.3901"}});
-    QTest::keyClick(m_window->field(R::P2), Qt::Key_Return); // Enter searches, as "計算" does
-    ASSERT_GT(table()->rowCount(), 0) << m_window->statusLabel()->text().toStdString();
+    QTest::keyClick(form()->field(R::P2), Qt::Key_Return); // Enter searches, as "計算" does
+    ASSERT_GT(rowCount(), 0) << m_window->statusLabel()->text().toStdString();
     EXPECT_TRUE(m_window->statusLabel()->text().startsWith(QStringLiteral("条件を満たすばね ")))
         << m_window->statusLabel()->text().toStdString();
 
@@ -158,22 +166,22 @@ TEST_F(DesignWindowTest, OpensAFoundTensionSpringIntoItsWindowShowingTheListedVa
 
 TEST_F(DesignWindowTest, OpensACompressionSpringFoundInARangeOfFreeLengths)
 {
-    QTest::mouseClick(m_window->compressionButton(), Qt::LeftButton);
-    test::pickMaterial(m_window->materialBox(), 10); // "SWO～" proposes 8000
-    EXPECT_EQ(m_window->field(R::ShearModulus)->text(), QStringLiteral("8000"));
+    QTest::mouseClick(form()->compressionButton(), Qt::LeftButton);
+    test::pickMaterial(form()->materialBox(), 10); // "SWO～" proposes 8000
+    EXPECT_EQ(form()->field(R::ShearModulus)->text(), QStringLiteral("8000"));
     fill({{R::OdMax, "30"},
           {R::IdMin, "8"},
           {R::x1, "35"},
           {R::P1, "12"},
-          {R::x0Min, "45"},
+          {R::x0, "45"},
           {R::x0Max, "55"},
           {R::Nt, "1.5"}});
     QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
-    ASSERT_EQ(table()->rowCount(), static_cast<int>(kShownCandidates))
+    ASSERT_EQ(rowCount(), static_cast<int>(kShownCandidates))
         << m_window->statusLabel()->text().toStdString();
     EXPECT_TRUE(m_window->statusLabel()->text().contains(QStringLiteral("50 件を表示")));
 
-    const int last = table()->rowCount() - 1;
+    const int last = rowCount() - 1;
     openRow(last);
     CompressionWindow* window = compressionWindow();
     EXPECT_TRUE(window->isVisible());
@@ -192,15 +200,15 @@ TEST_F(DesignWindowTest, SaysInRedWhatIsWrongOrWhyNothingWasFound)
     QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
     EXPECT_EQ(m_window->statusLabel()->text(), QStringLiteral("最大外径を入力してください"));
     EXPECT_EQ(m_window->statusLabel()->palette().color(QPalette::WindowText), kRed);
-    EXPECT_EQ(m_window->focusWidget(), m_window->field(R::OdMax));
-    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_EQ(m_window->focusWidget(), form()->field(R::OdMax));
+    EXPECT_EQ(rowCount(), 0);
 
     // Heavy loads on a small spring: none, and the requirement that excluded the most.
     fill({{R::OdMax, "8"}, {R::x1, "40"}, {R::P1, "10"}, {R::x2, "60"}, {R::P2, "20"}});
     QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
     EXPECT_TRUE(m_window->statusLabel()->text().endsWith(QStringLiteral("応力比が上限を超えます")))
         << m_window->statusLabel()->text().toStdString();
-    EXPECT_EQ(table()->rowCount(), 0);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_FALSE(m_window->openButton()->isEnabled());
 }
 
@@ -208,16 +216,76 @@ TEST_F(DesignWindowTest, ChoosingTheOtherKindForgetsTheList)
 {
     fill({{R::OdMax, "20"}, {R::x1, "60"}, {R::P1, "2.6467"}, {R::x2, "70"}, {R::P2, "5.3901"}});
     QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
-    ASSERT_GT(table()->rowCount(), 0);
+    ASSERT_GT(rowCount(), 0);
     EXPECT_TRUE(m_window->openButton()->isEnabled());
-    EXPECT_FALSE(m_window->field(R::x0Min)->isVisibleTo(m_window));
+    EXPECT_FALSE(form()->field(R::x0, false)->isVisibleTo(m_window));
 
-    QTest::mouseClick(m_window->compressionButton(), Qt::LeftButton);
-    EXPECT_EQ(table()->rowCount(), 0);
+    QTest::mouseClick(form()->compressionButton(), Qt::LeftButton);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_FALSE(m_window->openButton()->isEnabled());
-    EXPECT_TRUE(m_window->field(R::x0Min)->isVisibleTo(m_window));
-    EXPECT_FALSE(m_window->field(R::x2)->isVisibleTo(m_window));
-    EXPECT_FALSE(m_window->hookCheckBox()->isVisibleTo(m_window));
+    EXPECT_TRUE(form()->field(R::x0)->isVisibleTo(m_window));
+    EXPECT_FALSE(form()->field(R::x2, true)->isVisibleTo(m_window)) << "the tension spring's loaded length";
+    EXPECT_TRUE(form()->field(R::x2, false)->isVisibleTo(m_window)) << "the second working point";
+    EXPECT_FALSE(form()->field(R::FreeLengthMax, true)->isVisibleTo(m_window));
+    EXPECT_TRUE(form()->field(R::SolidMargin, false)->isVisibleTo(m_window));
+    EXPECT_FALSE(form()->hookCheckBox()->isVisibleTo(m_window));
+}
+
+// The order and the limits chosen in the window shape the list as the command's options do, and
+// a compression spring's second working point and margin to solid reach every listed spring.
+TEST_F(DesignWindowTest, OrderLimitsAndSecondPointShapeTheList)
+{
+    fill({{R::ShearModulus, "8000"},
+          {R::OdMax, "20"},
+          {R::x1, "60"},
+          {R::P1, "2.6467"},
+          {R::x2, "70"},
+          {R::P2, "5.3901"},
+          {R::d, "1.6"},
+          {R::dMax, "2"}});
+    form()->orderBox()->setCurrentIndex(1);    // the smallest load error first
+    form()->coilStepBox()->setCurrentIndex(1); // half turns
+    QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
+    ASSERT_GT(rowCount(), 1) << m_window->statusLabel()->text().toStdString();
+    EXPECT_TRUE(m_window->statusLabel()->text().contains(QStringLiteral("荷重の誤差の小さい順")))
+        << m_window->statusLabel()->text().toStdString();
+    for (int row = 0; row < rowCount(); ++row) {
+        const double d = listed(row, QStringLiteral("d")).toDouble();
+        EXPECT_TRUE(d >= 1.6 && d <= 2) << row;
+        EXPECT_EQ(std::fmod(listed(row, QStringLiteral("Na")).toDouble() * 2, 1), 0) << row;
+        if (row > 0) {
+            EXPECT_LE(listed(row - 1, QStringLiteral("誤差")).toDouble(),
+                      listed(row, QStringLiteral("誤差")).toDouble())
+                << row;
+        }
+    }
+
+    // A compression spring with a second working point and room to solid: a problem with the
+    // second point names its field, then the list shows the load there.
+    QTest::mouseClick(form()->compressionButton(), Qt::LeftButton);
+    m_window->show();
+    fill({{R::d, ""},
+          {R::dMax, ""},
+          {R::IdMin, "8"},
+          {R::x1, "35"},
+          {R::P1, "12"},
+          {R::x0, "45"},
+          {R::x0Max, "50"}});
+    fill({{R::x2, "40"}, {R::P2, "17"}, {R::SolidMargin, "3"}});
+    QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
+    EXPECT_EQ(m_window->focusWidget(), form()->field(R::x2, false))
+        << m_window->statusLabel()->text().toStdString();
+    EXPECT_EQ(m_window->statusLabel()->palette().color(QPalette::WindowText), kRed);
+
+    fill({{R::x2, "30"}});
+    form()->coilStepBox()->setCurrentIndex(0);
+    QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
+    ASSERT_GT(rowCount(), 0) << m_window->statusLabel()->text().toStdString();
+    for (int row = 0; row < rowCount(); ++row) {
+        EXPECT_NEAR(listed(row, QStringLiteral("P2")).toDouble(), 17, 17 * 0.05 + 1e-9) << row;
+        EXPECT_LE(listed(row, QStringLiteral("x2")).toDouble(), 27 + 1e-9)
+            << "the solid height, 3 mm short of x2";
+    }
 }
 
 } // namespace

@@ -68,8 +68,9 @@ void readWires(const SpringLimits& limits, SearchSpace& space, Numbers& numbers)
         space.wires.push_back({limits.dMin, least});
         return;
     }
-    const Extended most = numbers(RequirementField::d, limits.dMax, "線径 d");
-    numbers.require(most >= least, RequirementField::d, "線径 d の範囲は細い方から太い方へ指定してください");
+    const Extended most = numbers(RequirementField::dMax, limits.dMax, "線径 d");
+    numbers.require(most >= least, RequirementField::dMax,
+                    "線径 d の範囲は細い方から太い方へ指定してください");
     for (const std::string_view text : kStandardWireDiameters) {
         const Extended d = *parseNumberText(text);
         if (d >= least - kOnStep && d <= most + kOnStep) {
@@ -246,16 +247,16 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
     needs.Nt = numbers(RequirementField::Nt, requirement.Nt, "座巻数 Nt");
     const Extended x0Min = numbers(RequirementField::x0, requirement.x0Min, "自然長 x0");
     const Extended x0Max =
-        requirement.x0Max.empty() ? x0Min : numbers(RequirementField::x0, requirement.x0Max, "自然長 x0");
+        requirement.x0Max.empty() ? x0Min : numbers(RequirementField::x0Max, requirement.x0Max, "自然長 x0");
     needs.x1 = numbers(RequirementField::x1, requirement.x1, "荷重長 x1");
     needs.P1 = numbers(RequirementField::P1, requirement.P1, "荷重 P1");
     numbers.require(needs.Nt >= 0, RequirementField::Nt, "座巻数 Nt は0以上にしてください");
     numbers.require(needs.x1 > 0, RequirementField::x1, "荷重長 x1 は正の値にしてください");
     numbers.require(needs.P1 > 0, RequirementField::P1, "荷重 P1 は正の値にしてください");
     numbers.require(x0Min > needs.x1, RequirementField::x0, "自然長 x0 は荷重長 x1 より長くしてください");
-    numbers.require(x0Max >= x0Min, RequirementField::x0,
+    numbers.require(x0Max >= x0Min, RequirementField::x0Max,
                     "自然長 x0 の範囲は短い方から長い方へ指定してください");
-    numbers.require(x0Max <= kLongestLength, RequirementField::x0,
+    numbers.require(x0Max <= kLongestLength, RequirementField::x0Max,
                     "自然長 x0 は 100000 mm 以下にしてください");
     if (!requirement.x2.empty() || !requirement.P2.empty()) {
         const Extended x2 = numbers(RequirementField::x2, requirement.x2, "第2の荷重長 x2");

@@ -10,6 +10,7 @@
 #include "core/text/Expected.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,16 +112,20 @@ enum class RequirementField
     P2,
     U1,
     U2,
-    x0, // the free length, or either end of its range
+    x0,    // the free length, or the short end of its range
+    x0Max, // the long end of the range
     Nt,
-    d, // the wire diameter, or either end of its range
+    d,    // the wire diameter, or the thin end of a range
+    dMax, // the thick end of the range
     D2,
     D2Step,
     NaStep,
     NaMax,
     FreeLengthMax,
-    SolidMargin,
+    SolidMargin, // the last
 };
+inline constexpr std::size_t kRequirementFieldCount =
+    static_cast<std::size_t>(RequirementField::SolidMargin) + 1;
 
 // A requirement that cannot be searched: which one, and why.
 struct DesignProblem

@@ -1,0 +1,42 @@
+#pragma once
+
+// The springs a design search listed, as a table: the inputs found, every result the
+// calculation window shows in its order, the load at a second working point where one was
+// asked for, the load error and the mass. Each head is the symbol over the unit, its caption
+// on hover; cells are the listed texts, right-aligned like the calculation windows' fields.
+
+#include "core/design/DesignCandidate.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <vector>
+
+namespace helmaro {
+
+class CandidateTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void list(const DesignReport<TensionResult>& report);
+    void list(const DesignReport<CompressionResult>& report);
+    void clear();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    template <class Result, std::size_t N>
+    void listReport(const DesignReport<Result>& report, const std::array<Quantity, N>& quantities,
+                    bool freeLength);
+
+    QStringList m_heads;    // "symbol\nunit"
+    QStringList m_captions; // on hover
+    std::vector<QStringList> m_rows;
+};
+
+} // namespace helmaro

@@ -1,0 +1,84 @@
+#pragma once
+
+// The design window's requirement: the kind of spring, the material, the loads, lengths and
+// space, the limits on the spring itself and the order of the list, laid out at fixed positions
+// like the calculation windows. It reads as the requirement the search takes
+// (DesignRequirement.h) and names its fields by the requirement they state, so a problem the
+// search reports can take the focus to its field.
+
+#include "core/design/DesignRequirement.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+namespace helmaro {
+
+class FieldEdit;
+class MaterialBox;
+
+class DesignRequirementForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A field's place in the form (DesignRequirementForm.cpp).
+    struct Row;
+
+    explicit DesignRequirementForm(QWidget* parent);
+
+    // The field that states a requirement for the kind chosen: x2 and P2 are a tension
+    // spring's loaded length and load, or a compression spring's second working point.
+    FieldEdit* field(RequirementField requirement) const;
+    // The same for one kind, whether shown or not.
+    FieldEdit* field(RequirementField requirement, bool tension) const;
+
+    MaterialBox* materialBox() const { return m_material; }
+    QRadioButton* tensionButton() const { return m_tension; }
+    QRadioButton* compressionButton() const { return m_compression; }
+    QCheckBox* hookCheckBox() const { return m_roundHooks; }
+    QComboBox* orderBox() const { return m_order; }
+    QComboBox* coilStepBox() const { return m_coilStep; }
+    // The last of the form's controls in the keyboard's order.
+    QWidget* lastInTabOrder() const;
+
+    bool tensionChosen() const;
+    TensionRequirement tensionRequirement() const;
+    CompressionRequirement compressionRequirement() const;
+
+    // The field of a requirement the search could not take: focused, its text selected.
+    void focusProblem(RequirementField requirement);
+
+signals:
+    void changed();     // a text or a choice of the requirement
+    void kindChanged(); // the other kind of spring
+    void submitted();   // Enter in a field
+
+private:
+    void addRow(QWidget* group, const Row& row);
+    void addLimitsGroup();
+    void showKind();
+    DesignSpace space() const;
+    SpringLimits limits() const;
+    std::string text(RequirementField requirement) const;
+
+    // Each kind's fields by requirement; a field both kinds ask for is in both.
+    std::array<std::array<FieldEdit*, kRequirementFieldCount>, 2> m_fields{};
+    std::vector<QWidget*> m_tensionOnly; // with their labels
+    std::vector<QWidget*> m_compressionOnly;
+    QLabel* m_x1Caption = nullptr;
+    QLabel* m_P1Caption = nullptr;
+    MaterialBox* m_material = nullptr;
+    QRadioButton* m_tension = nullptr;
+    QRadioButton* m_compression = nullptr;
+    QCheckBox* m_roundHooks = nullptr;
+    QComboBox* m_coilStep = nullptr;
+    QComboBox* m_order = nullptr;
+};
+
+} // namespace helmaro
