@@ -247,7 +247,22 @@ TEST(DesignCommand, MessagesNameWhatReallyHappened)
     feather[std::find(feather.begin(), feather.end(), "12") - feather.begin()] = "1e-300";
     const test::Finished stiff = runHelmaro(feather);
     EXPECT_EQ(stiff.status, 1);
-    EXPECT_NE(stiff.out.find("有効巻数が多すぎます"), std::string::npos) << stiff.out;
+    // (A load that small shows as 0, reached with so many coils that they pass the loaded length.)
+    EXPECT_TRUE(stiff.out.find("有効巻数が多すぎます") != std::string::npos ||
+                stiff.out.find("密着高さが荷重長を超えます") != std::string::npos)
+        << stiff.out;
+    std::vector<std::string> far = kTensionExample;
+    far[std::find(far.begin(), far.end(), "60") - far.begin()] = "1e30";
+    far[std::find(far.begin(), far.end(), "70") - far.begin()] = "2e30";
+    const test::Finished distant = runHelmaro(far);
+    EXPECT_EQ(distant.status, 1);
+    EXPECT_NE(distant.out.find("有効巻数が多すぎます"), std::string::npos) << distant.out;
+    // A modulus so stiff that the initial tension alone passes the loads, whatever the coils.
+    std::vector<std::string> rigid = kTensionExample;
+    rigid[std::find(rigid.begin(), rigid.end(), "8000") - rigid.begin()] = "1e37";
+    const test::Finished tense = runHelmaro(rigid);
+    EXPECT_EQ(tense.status, 1);
+    EXPECT_NE(tense.out.find("初張力だけで荷重を超えます"), std::string::npos) << tense.out;
 
     // A range of free lengths without a half millimetre in it tries its own ends.
     std::vector<std::string> narrow = kCompressionRange;

@@ -236,7 +236,7 @@ std::vector<long> outerTenthsFor(const DesignSpace& space, const SpringLimits& l
 {
     std::vector<long> tenths;
     const long step = limits.D2Step.empty() ? 1 : std::lround(value(limits.D2Step) * 10);
-    for (long t = step; t <= std::lround(value(space.odMax) * 10); t += step) {
+    for (long t = step; t <= std::floor(value(space.odMax) * 10 + 1e-9L); t += step) {
         if (t / 10.0L - d > 0 && t / 10.0L - 2 * d >= value(space.idMin) - 1e-9L &&
             (limits.D2.empty() || t == std::lround(value(limits.D2) * 10))) {
             tenths.push_back(t);
@@ -288,9 +288,17 @@ std::vector<Enumerated> everySpringMeeting(const CompressionRequirement& r)
         const Extended d = value(dText);
         for (const long tenths : outerTenthsFor(r.space, r.limits, d)) {
             const Extended Dm = tenths / 10.0L - d;
-            const long x0To = std::lround(value(r.x0Max.empty() ? r.x0Min : r.x0Max) * 2);
-            for (long halves = std::lround(value(r.x0Min) * 2); halves <= x0To; ++halves) {
-                const Extended x0 = halves / 2.0L;
+            // One free length as given, or a range on the half-millimetre grid.
+            std::vector<std::string> freeLengths{r.x0Min};
+            if (!r.x0Max.empty()) {
+                freeLengths.clear();
+                for (long halves = std::lround(value(r.x0Min) * 2); halves <= std::lround(value(r.x0Max) * 2);
+                     ++halves) {
+                    freeLengths.push_back(fractionText(halves, 2));
+                }
+            }
+            for (const std::string& x0Text : freeLengths) {
+                const Extended x0 = value(x0Text);
                 const Extended nominal = d * d * d * d * G * (x0 - x1) / (8 * Dm * Dm * Dm * P1);
                 const long step = quarterStepFor(r.limits);
                 long last = std::lround(std::min(nominal * 1.5L, x1 / d + 2) * 4);
@@ -302,14 +310,8 @@ std::vector<Enumerated> everySpringMeeting(const CompressionRequirement& r)
                     if (quarters == 0) {
                         continue;
                     }
-                    Enumerated spring{dText,
-                                      fractionText(tenths, 10),
-                                      fractionText(quarters, 4),
-                                      fractionText(halves, 2),
-                                      0,
-                                      0,
-                                      0,
-                                      x0};
+                    Enumerated spring{
+                        dText, fractionText(tenths, 10), fractionText(quarters, 4), x0Text, 0, 0, 0, x0};
                     CompressionInputs inputs{spring.d,  spring.D2, spring.Na, r.Nt,
                                              spring.x0, r.x1,      r.space.G};
                     const CompressionOutcome outcome = recomputeCompression(inputs);
@@ -481,6 +483,9 @@ INSTANTIATE_TEST_SUITE_P(
                        withSecondPoint(freeLengthRange({}, DesignOrder::LoadError, "20"), "30", "17")},
         EnumeratedCase{"compression, a margin to solid and few coils",
                        withSecondPoint(freeLengthRange({.NaMax = "12"}), "", "", "2")},
+        EnumeratedCase{"compression, a load of two grams-force, exactly",
+                       CompressionRequirement{
+                           {"SUS304", "3023.529", "2.11", "", "0"}, "0", "5.202", "", "4.702", "0.002"}},
         EnumeratedCase{
             "compression, one wire, a coarse diameter step, whole turns",
             freeLengthRange({.dMin = "2.6", .D2Step = "0.5", .NaStep = "1"}, DesignOrder::Mass, "20")}));

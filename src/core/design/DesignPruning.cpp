@@ -149,10 +149,16 @@ Expected<QuarterRange, Rejection> tensionQuarters(const TensionCoil& coil, const
     Extended lowest = 0;
     Extended highest = most;
     const Extended slack = needs.space.tolerance + 1e-9L;
+    // A load at a length no shorter than the free length is at least the initial tension, which
+    // no number of coils changes.
+    if (P0 > needs.P1 * (1 + slack) + kHalfDigit) {
+        return Unexpected(Rejection{Rejection::Kind::InitialTension, {}});
+    }
     for (const auto& [x, P] : {std::pair{needs.x1, needs.P1}, std::pair{needs.x2, needs.P2}}) {
         const Extended A = (x - 2 * coil.d - coil.hooks) * C;
-        const Extended above = P * (1 + slack) - base; // A / Na may be at most this
-        const Extended below = P * (1 - slack) - base; // and at least this
+        // A load shows within the tolerance while it lies half a shown digit beyond it.
+        const Extended above = P * (1 + slack) + kHalfDigit - base; // A / Na may be at most this
+        const Extended below = P * (1 - slack) - kHalfDigit - base; // and at least this
         if (!(above > 0)) {
             return Unexpected(Rejection{Rejection::Kind::LoadsOutOfReach, {}});
         }
@@ -172,11 +178,12 @@ Expected<QuarterRange, Rejection> CompressionEstimate::quarters(Extended x0) con
     Extended lowest = 0;
     Extended highest = std::numeric_limits<Extended>::max();
     const auto bound = [&](Extended x, Extended P) {
-        // P = (x0 − x)·C / Na within P·(1 ± slack).
+        // P = (x0 − x)·C / Na within P·(1 ± slack), and half a shown digit beyond, which still
+        // shows within it.
         const Extended A = (x0 - x) * C;
-        lowest = std::max(lowest, A / (P * (1 + slack)));
-        if (slack < 1) {
-            highest = std::min(highest, A / (P * (1 - slack)));
+        lowest = std::max(lowest, A / (P * (1 + slack) + kHalfDigit));
+        if (const Extended least = P * (1 - slack) - kHalfDigit; least > 0) {
+            highest = std::min(highest, A / least);
         }
     };
     bound(needs.x1, needs.P1);

@@ -20,6 +20,8 @@ std::string_view textOf(const Rejection& rejection)
     case Rejection::Kind::Loads:
     case Rejection::Kind::LoadsOutOfReach:
         return "荷重が許容差に収まりません";
+    case Rejection::Kind::InitialTension:
+        return "初張力だけで荷重を超えます";
     case Rejection::Kind::TooManyCoils:
         return "有効巻数が多すぎます（数百万巻以上）";
     case Rejection::Kind::Rule:
@@ -48,17 +50,26 @@ Rejection Rejection::rule(CompressionCheck check)
 
 std::string_view RejectionTally::mostFrequent() const
 {
-    auto most = m_counts.end();
-    for (auto entry = m_counts.begin(); entry != m_counts.end(); ++entry) {
-        if (entry->first.kind != Rejection::Kind::LoadsOutOfReach &&
-            (most == m_counts.end() || entry->second > most->second)) {
-            most = entry;
+    const auto outOfReach = [](const Rejection& rejection) {
+        return rejection.kind == Rejection::Kind::LoadsOutOfReach ||
+               rejection.kind == Rejection::Kind::InitialTension;
+    };
+    const auto most = [&](bool tried) {
+        const std::pair<Rejection, std::size_t>* found = nullptr;
+        for (const auto& entry : m_counts) {
+            if (outOfReach(entry.first) != tried && (!found || entry.second > found->second)) {
+                found = &entry;
+            }
         }
+        return found;
+    };
+    if (const auto* tried = most(true)) {
+        return textOf(tried->first);
     }
-    if (most != m_counts.end()) {
-        return textOf(most->first);
+    if (const auto* unreached = most(false)) {
+        return textOf(unreached->first);
     }
-    return m_counts.empty() ? kNoSpace : textOf(Rejection{Rejection::Kind::LoadsOutOfReach, {}});
+    return kNoSpace;
 }
 
 } // namespace helmaro

@@ -21,6 +21,7 @@ struct Rejection
     {
         Loads,           // a load outside the tolerance
         LoadsOutOfReach, // no active coils give the loads: said only when nothing else was tried
+        InitialTension,  // a tension spring's initial tension alone passes a load: likewise
         TooManyCoils,    // millions of turns: no spring made
         Rule,            // a design rule of the calculation window: `reason` says which
         SolidMargin,     // too little room left to the solid height
@@ -59,7 +60,7 @@ public:
 
     // The reason most springs tried were excluded for. Wires and diameters that no number of
     // coils brings to the loads count only when no spring was tried at all: the springs that
-    // could give the loads say more of what stands in the way.
+    // could give the loads say more of what stands in the way. Then the most frequent of them.
     std::string_view mostFrequent() const;
 
 private:
