@@ -232,66 +232,95 @@ void judgeCompression(const CompressionRequirement& requirement, const Compressi
     search.add(std::move(candidate));
 }
 
+// A compression coil: one wire and outer diameter, and its estimate.
+struct CompressionCoil
+{
+    const TriedSize& wire;
+    const TriedSize& outer;
+    Extended Dm;
+    const CompressionEstimate& estimate;
+    bool overstressed; // even at the least load allowed, whatever the free length
+};
+
+// The coils to try at one free length, none (the springs left out tallied), or none for this
+// and every longer free length, `longer` of them in all.
+std::optional<QuarterRange> coilsToTry(const CompressionCoil& coil, Extended x0, std::size_t longer,
+                                       Search<CompressionResult>& search, bool& noLonger)
+{
+    const Expected<QuarterRange, Rejection> reach = coil.estimate.quarters(x0);
+    if (!reach) {
+        search.tally.add(reach.error());
+        return std::nullopt;
+    }
+    // The loads of a longer spring need still more coils: the rest pass solid.
+    const bool onPaper = reach.value().insideFirst <= reach.value().insideLast;
+    if (reach.value().first > coil.estimate.mostQuarters()) {
+        search.tally.add(onPaper ? coil.estimate.solidRejection() : Rejection{Rejection::Kind::Loads, {}},
+                         longer);
+        noLonger = true;
+        return std::nullopt;
+    }
+    // Springs that surely break a rule whatever their coils; as elsewhere the loads come first,
+    // so where no quarter turn meets them on paper it is they that exclude the springs.
+    const std::optional<Rejection> aspect = coil.estimate.outsideAspectRatio(x0);
+    if (coil.overstressed || aspect) {
+        search.tally.add(!onPaper            ? Rejection{Rejection::Kind::Loads, {}}
+                         : coil.overstressed ? Rejection::rule(CompressionCheck::StressRatio)
+                                             : *aspect);
+        return std::nullopt;
+    }
+    return coil.estimate.narrowed(reach.value(), x0, search.tally);
+}
+
+// One compression spring: left out or counted by its estimate where that is sure, else
+// recomputed and judged.
+void tryCompression(const CompressionRequirement& requirement, const CompressionNeeds& needs,
+                    const CompressionCoil& coil, const TriedSize& freeLength, const QuarterRange& range,
+                    long quarters, Search<CompressionResult>& search)
+{
+    const Extended d = coil.wire.value;
+    const Extended x0 = freeLength.value;
+    const Extended mass = wireMass(d, coil.Dm, quarters / 4.0L + 2 * needs.Nt, needs.space.density);
+    const Estimate estimated = coil.estimate.judge(x0, quarters, mass, coil.outer.value);
+    if (estimated.verdict == Estimate::Verdict::Fails) {
+        if (estimated.rejection.kind == Rejection::Kind::Loads) {
+            search.tallyLoads(range, quarters);
+        } else {
+            search.tally.add(estimated.rejection);
+        }
+        return;
+    }
+    if (estimated.verdict == Estimate::Verdict::Passes &&
+        search.best().surelyOutranked(estimated.rank, {d, coil.outer.value, quarters / 4.0L, x0})) {
+        search.countUnlisted();
+        return;
+    }
+    Candidate<CompressionResult> candidate;
+    candidate.d = coil.wire.text;
+    candidate.D2 = coil.outer.text;
+    candidate.Na = decimalText(quarters, 4);
+    candidate.x0 = freeLength.text;
+    candidate.mass = mass;
+    candidate.length = x0;
+    judgeCompression(requirement, needs, std::move(candidate), range, quarters, search);
+}
+
 void searchCompression(const CompressionRequirement& requirement, const CompressionNeeds& needs,
                        Search<CompressionResult>& search)
 {
-    const SearchSpace& space = needs.space;
-    forEachCoil(space, [&](const TriedSize& wire, const TriedSize& outer, Extended Dm) {
-        const Extended d = wire.value;
-        const CompressionEstimate estimate(d, Dm, needs);
-        // Too much stress even at the least load allowed: no free length helps.
-        const bool overstressed = estimate.overstressed();
-        for (std::size_t i = 0; i < needs.freeLengths.size(); ++i) {
+    forEachCoil(needs.space, [&](const TriedSize& wire, const TriedSize& outer, Extended Dm) {
+        const CompressionEstimate estimate(wire.value, Dm, needs);
+        const CompressionCoil coil{wire, outer, Dm, estimate, estimate.overstressed()};
+        bool noLonger = false;
+        for (std::size_t i = 0; i < needs.freeLengths.size() && !noLonger; ++i) {
             const TriedSize& freeLength = needs.freeLengths[i];
-            const Extended x0 = freeLength.value;
-            const Expected<QuarterRange, Rejection> reach = estimate.quarters(x0);
-            if (!reach) {
-                search.tally.add(reach.error());
-                continue;
+            const std::optional<QuarterRange> range =
+                coilsToTry(coil, freeLength.value, needs.freeLengths.size() - i, search, noLonger);
+            if (range) {
+                forEachQuarter(*range, needs.space, [&](long quarters) {
+                    tryCompression(requirement, needs, coil, freeLength, *range, quarters, search);
+                });
             }
-            // The loads of a longer spring need still more coils: the rest pass solid.
-            const bool onPaper = reach.value().insideFirst <= reach.value().insideLast;
-            if (reach.value().first > estimate.mostQuarters()) {
-                search.tally.add(onPaper ? estimate.solidRejection() : Rejection{Rejection::Kind::Loads, {}},
-                                 needs.freeLengths.size() - i);
-                break;
-            }
-            // Springs that surely break a rule whatever their coils; as elsewhere the loads
-            // come first, so where no quarter turn meets them on paper it is they that
-            // exclude the springs.
-            const std::optional<Rejection> aspect = estimate.outsideAspectRatio(x0);
-            if (overstressed || aspect) {
-                search.tally.add(!onPaper       ? Rejection{Rejection::Kind::Loads, {}}
-                                 : overstressed ? Rejection::rule(CompressionCheck::StressRatio)
-                                                : *aspect);
-                continue;
-            }
-            const QuarterRange range = estimate.narrowed(reach.value(), x0, search.tally);
-            forEachQuarter(range, space, [&](long quarters) {
-                const Extended mass = wireMass(d, Dm, quarters / 4.0L + 2 * needs.Nt, space.density);
-                const Estimate estimated = estimate.judge(x0, quarters, mass, outer.value);
-                if (estimated.verdict == Estimate::Verdict::Fails) {
-                    if (estimated.rejection.kind == Rejection::Kind::Loads) {
-                        search.tallyLoads(range, quarters);
-                    } else {
-                        search.tally.add(estimated.rejection);
-                    }
-                    return;
-                }
-                if (estimated.verdict == Estimate::Verdict::Passes &&
-                    search.best().surelyOutranked(estimated.rank, {d, outer.value, quarters / 4.0L, x0})) {
-                    search.countUnlisted();
-                    return;
-                }
-                Candidate<CompressionResult> candidate;
-                candidate.d = wire.text;
-                candidate.D2 = outer.text;
-                candidate.Na = decimalText(quarters, 4);
-                candidate.x0 = freeLength.text;
-                candidate.mass = mass;
-                candidate.length = x0;
-                judgeCompression(requirement, needs, std::move(candidate), range, quarters, search);
-            });
         }
     });
 }
