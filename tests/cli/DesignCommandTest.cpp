@@ -251,10 +251,12 @@ TEST(DesignCommand, MessagesNameWhatReallyHappened)
     EXPECT_TRUE(stiff.out.find("有効巻数が多すぎます") != std::string::npos ||
                 stiff.out.find("密着高さが荷重長を超えます") != std::string::npos)
         << stiff.out;
-    std::vector<std::string> far = kTensionExample;
-    far[std::find(far.begin(), far.end(), "60") - far.begin()] = "1e30";
-    far[std::find(far.begin(), far.end(), "70") - far.begin()] = "2e30";
-    const test::Finished distant = runHelmaro(far);
+    std::vector<std::string> distantLengths = kTensionExample;
+    distantLengths[std::find(distantLengths.begin(), distantLengths.end(), "60") - distantLengths.begin()] =
+        "1e30";
+    distantLengths[std::find(distantLengths.begin(), distantLengths.end(), "70") - distantLengths.begin()] =
+        "2e30";
+    const test::Finished distant = runHelmaro(distantLengths);
     EXPECT_EQ(distant.status, 1);
     EXPECT_NE(distant.out.find("有効巻数が多すぎます"), std::string::npos) << distant.out;
     // A modulus so stiff that the initial tension alone passes the loads, whatever the coils.
