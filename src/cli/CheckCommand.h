@@ -11,6 +11,13 @@ inline constexpr OptionSpec kCheckOptions[] = {
     {"--json"},
     {"--quiet", "-q"},
     {"--kind", {}, true},
+    {"--checks"},
+    {"--ends", {}, true},
+    {"--end-form", {}, true},
+    {"--loading", {}, true},
+    {"--coiling", {}, true},
+    {"--frequency", {}, true},
+    {"--hook-radius", {}, true},
 };
 
 int runCheck(const ScannedArguments& arguments, const CommandContext& context);

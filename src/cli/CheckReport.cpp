@@ -6,6 +6,7 @@
 #include "core/calc/NumberText.h"
 #include "core/calc/RealOverflow.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace helmaro {
@@ -64,6 +65,71 @@ std::string stopSentence(const SpringCheck& check)
     return name;
 }
 
+// A check's figure as the reports give it: six significant digits, "27.539", "0.27435".
+std::string figureText(Extended value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
+    return text;
+}
+
+std::string_view verdictWord(CheckVerdict verdict)
+{
+    switch (verdict) {
+    case CheckVerdict::Holds:
+        return "holds";
+    case CheckVerdict::Fails:
+        return "fails";
+    case CheckVerdict::Advice:
+        break;
+    }
+    return "advice";
+}
+
+// What the checks assumed, in words.
+std::string settingsSentence(const SpringCheck& check)
+{
+    const CheckSettings& s = check.settings;
+    std::string text;
+    if (check.kind == SpringKind::Compression) {
+        const EndCondition& ends = kEndConditions[static_cast<std::size_t>(s.endCondition - 1)];
+        text = "端部条件 " + std::to_string(ends.number) + "（" + std::string(ends.caption) +
+               "、ν=" + figureText(ends.nu) + "）、" + std::string(choiceName(kEndForms, s.endForm).caption) +
+               "、" + std::string(choiceName(kCoilings, s.coiling).caption) + "、" +
+               std::string(choiceName(kLoadings, s.loading).caption);
+    } else {
+        text = "フック曲げ半径 " +
+               (s.hookBendRadius ? figureText(*s.hookBendRadius) + " mm" : std::string("2d"));
+    }
+    return text + "、加振振動数 " +
+           (s.forcingFrequency ? figureText(*s.forcingFrequency) + " Hz" : std::string("なし"));
+}
+
+std::string checksText(const SpringCheck& check)
+{
+    std::string text = "  工学的な検討（" + settingsSentence(check) + "）:\n";
+    for (const CheckResult& result : *check.engineering) {
+        const CheckInfo& info = checkInfo(result.id);
+        std::string line = "    " + padded(info.caption, 34);
+        if (result.value) {
+            line += figureText(*result.value);
+            if (!info.unit.empty()) {
+                line += ' ';
+                line += info.unit;
+            }
+        } else {
+            line += result.note;
+        }
+        if (result.verdict == CheckVerdict::Holds) {
+            line += "  満たす";
+        } else if (result.verdict == CheckVerdict::Fails) {
+            line += "  満たさない";
+        }
+        text += line + '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 std::string textReport(std::string_view path, const SpringCheck& check)
@@ -84,6 +150,9 @@ std::string textReport(std::string_view path, const SpringCheck& check)
         report += "  設計基準: " + std::string(*message) + '\n';
     } else {
         report += "  設計基準: すべて満たしています。\n";
+    }
+    if (check.engineering) {
+        report += checksText(check);
     }
     return report;
 }
@@ -121,6 +190,37 @@ nlohmann::ordered_json stopRecord(const SpringCheck& check)
     return stop;
 }
 
+// {"settings": {...}, key: {"value": number or null, "verdict": word, "note": text or null}, ...}
+nlohmann::ordered_json checksRecord(const SpringCheck& check)
+{
+    const CheckSettings& s = check.settings;
+    nlohmann::ordered_json settings;
+    if (check.kind == SpringKind::Compression) {
+        settings["ends"] = s.endCondition;
+        settings["endForm"] = choiceName(kEndForms, s.endForm).name;
+        settings["coiling"] = choiceName(kCoilings, s.coiling).name;
+        settings["loading"] = choiceName(kLoadings, s.loading).name;
+    } else {
+        settings["hookRadius_mm"] =
+            s.hookBendRadius ? nlohmann::ordered_json(static_cast<double>(*s.hookBendRadius)) : nullptr;
+    }
+    settings["frequency_Hz"] =
+        s.forcingFrequency ? nlohmann::ordered_json(static_cast<double>(*s.forcingFrequency)) : nullptr;
+    nlohmann::ordered_json checks;
+    checks["settings"] = std::move(settings);
+    for (const CheckResult& result : *check.engineering) {
+        nlohmann::ordered_json entry;
+        // The figure as the text report shows it.
+        entry["value"] = result.value ? nlohmann::ordered_json(static_cast<double>(
+                                            parseNumberText(figureText(*result.value)).value_or(0)))
+                                      : nullptr;
+        entry["verdict"] = verdictWord(result.verdict);
+        entry["note"] = result.value ? nullptr : nlohmann::ordered_json(result.note);
+        checks[std::string(checkInfo(result.id).key)] = std::move(entry);
+    }
+    return checks;
+}
+
 } // namespace
 
 std::string jsonReport(const RecordSource& source, const SpringCheck& check)
@@ -137,6 +237,9 @@ std::string jsonReport(const RecordSource& source, const SpringCheck& check)
     const std::optional<std::string_view> message = check.message();
     record["message"] = message ? nlohmann::ordered_json(*message) : nlohmann::ordered_json(nullptr);
     record["stop"] = stopRecord(check);
+    if (check.engineering) {
+        record["checks"] = checksRecord(check);
+    }
     return line(record);
 }
 

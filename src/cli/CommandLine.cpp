@@ -19,7 +19,15 @@ constexpr Command kCommands[] = {
      "check のオプション:\n"
      "  --json            1 ファイルにつき 1 行の JSON で報告します\n"
      "  -q, --quiet       報告を出さず、終了状態だけを返します\n"
-     "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"},
+     "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"
+     "  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も\n"
+     "                    報告します（終了状態は変わりません）。次の指定はこれと共に:\n"
+     "  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）\n"
+     "  --end-form F      端部形状 unground、ground、hot（既定 unground）\n"
+     "  --coiling C       cold か hot（既定 cold）\n"
+     "  --loading L       static か dynamic（既定 static）\n"
+     "  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）\n"
+     "  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）\n"},
     {"print", kPrintOptions, runPrint, true,
      "  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます\n"
      "                                            （画面不要）\n",

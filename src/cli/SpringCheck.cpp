@@ -48,16 +48,31 @@ void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quanti
 
 } // namespace
 
-SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet)
+SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
+                             const std::optional<CheckSettings>& settings)
 {
     SpringCheck check;
     check.kind = kind;
     if (kind == SpringKind::Tension) {
-        collect<TensionInput>(check, recomputeTension(tensionInputsFromSheet(sheet)),
-                              kTensionResultQuantities, kTensionInputQuantities, sheet);
+        const TensionInputs inputs = tensionInputsFromSheet(sheet);
+        const TensionOutcome outcome = recomputeTension(inputs);
+        collect<TensionInput>(check, outcome, kTensionResultQuantities, kTensionInputQuantities, sheet);
+        if (settings) {
+            const WireData wire = wireDataOf(tensionTextsOfSheet(sheet).fields.text(TensionField::Material));
+            check.engineering = tensionChecks(outcome.values, inputs.hook, wire, *settings);
+        }
     } else {
-        collect<CompressionInput>(check, recomputeCompression(compressionInputsFromSheet(sheet)),
-                                  kCompressionResultQuantities, kCompressionInputQuantities, sheet);
+        const CompressionOutcome outcome = recomputeCompression(compressionInputsFromSheet(sheet));
+        collect<CompressionInput>(check, outcome, kCompressionResultQuantities, kCompressionInputQuantities,
+                                  sheet);
+        if (settings) {
+            const WireData wire =
+                wireDataOf(compressionTextsOfSheet(sheet).fields.text(CompressionField::Material));
+            check.engineering = compressionChecks(outcome.values, wire, *settings);
+        }
+    }
+    if (settings) {
+        check.settings = *settings;
     }
     return check;
 }

@@ -8,6 +8,7 @@
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/Quantity.h"
 #include "core/calc/TensionCalc.h"
+#include "core/checks/EngineeringChecks.h"
 #include "core/sheet/DataSheet.h"
 #include "core/sheet/SpringKind.h"
 
@@ -34,6 +35,9 @@ struct SpringCheck
     std::optional<CalcStop> stop;
     std::optional<std::size_t> stopLine; // for a stop at an input: its sheet line
     std::string stopText;                // ... and its text
+    // The engineering checks, when they were asked for, and what they assumed.
+    std::optional<std::vector<CheckResult>> engineering;
+    CheckSettings settings;
 
     bool passed() const;
     // As the reports name the verdict ("Passed", "SpringIndex", …) and the broken rule's message.
@@ -41,6 +45,9 @@ struct SpringCheck
     std::optional<std::string_view> message() const;
 };
 
-SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet);
+// With settings, the engineering checks too, from the recomputation's stored values and the
+// sheet's material.
+SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
+                             const std::optional<CheckSettings>& settings = std::nullopt);
 
 } // namespace helmaro

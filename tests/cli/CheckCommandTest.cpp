@@ -2,6 +2,7 @@
 // program runs it without any display.
 
 #include "cli/CommandLine.h"
+#include "core/calc/CompressionFieldTable.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -212,6 +214,61 @@ TEST_F(CheckCommand, ExitStatus)
         EXPECT_EQ(run.status, kExitUsage);
         EXPECT_EQ(run.err, "helmaro check: " + message + ".\n");
         EXPECT_NE(run.out.find(broken), std::string::npos);
+    }
+}
+
+// The engineering checks come only when asked for, with the settings they assumed; they never
+// change the exit status, which the design rules decide.
+TEST_F(CheckCommand, EngineeringChecksOnRequest)
+{
+    const std::string spring =
+        compression("spring.Csp", {{*fieldInfo(CompressionField::Material).sheetLine, "SWP"}});
+    const Run plain = check({"--json", spring});
+    EXPECT_EQ(plain.out.find("\"checks\""), std::string::npos);
+
+    const Run run = check({"--json", "--checks", spring});
+    EXPECT_EQ(run.status, kExitPassed);
+    const nlohmann::json checks = nlohmann::json::parse(run.out)["checks"];
+    EXPECT_EQ(checks["settings"]["ends"], 2);
+    EXPECT_EQ(checks["settings"]["endForm"], "unground");
+    EXPECT_EQ(checks["bucklingDeflection_mm"]["value"], 27.5392);
+    EXPECT_EQ(checks["bucklingDeflection_mm"]["verdict"], "holds");
+    EXPECT_EQ(checks["naturalFrequency_Hz"]["value"], 219.614);
+    EXPECT_EQ(checks["frequencyRatio"]["value"], nullptr);
+    EXPECT_EQ(checks["frequencyRatio"]["note"], "加振振動数を入れると判定します");
+
+    // One end free: the spring buckles well before x1; the exit status stays the rules'.
+    const Run free =
+        check({"--json", "--checks", "--ends", "1", "--end-form", "ground", "--frequency", "10", spring});
+    EXPECT_EQ(free.status, kExitPassed);
+    const nlohmann::json freeChecks = nlohmann::json::parse(free.out)["checks"];
+    EXPECT_EQ(freeChecks["bucklingDeflection_mm"]["verdict"], "fails");
+    EXPECT_EQ(freeChecks["solidHeight_mm"]["value"], 24);
+    EXPECT_EQ(freeChecks["frequencyRatio"]["verdict"], "holds");
+
+    // A material typed by the user: the checks that need its data say so.
+    const std::string typed =
+        compression("typed.Csp", {{*fieldInfo(CompressionField::Material).sheetLine, "XYZ"}});
+    const nlohmann::json typedChecks =
+        nlohmann::json::parse(check({"--json", "--checks", typed}).out)["checks"];
+    EXPECT_EQ(typedChecks["bucklingDeflection_mm"]["note"], "材料の縦弾性係数 E が必要です");
+    EXPECT_EQ(typedChecks["wireMass_g"]["note"], "材料の密度が必要です");
+
+    const Run text = check({"--checks", spring});
+    EXPECT_NE(text.out.find("  工学的な検討（端部条件 2"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("座屈たわみ sK"), std::string::npos);
+    const Run stopped = check({"--checks", compression("stopped.Csp", {{8, "0"}})});
+    EXPECT_NE(stopped.out.find("計算が止まっているため求められません"), std::string::npos) << stopped.out;
+
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--ends", "2", spring},
+                                               {"--checks", "--ends", "6", spring},
+                                               {"--checks", "--end-form", "polished", spring},
+                                               {"--checks", "--frequency", "-3", spring},
+                                               {"--checks", "--hook-radius", "x", spring}}) {
+        const Run refused = check(args);
+        EXPECT_EQ(refused.status, kExitUsage) << args.front();
+        EXPECT_EQ(refused.out, "");
     }
 }
 

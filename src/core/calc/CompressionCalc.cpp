@@ -52,6 +52,7 @@ CompressionOutcome recomputeCompression(const CompressionInputs& in)
         v.pDm = storeAt(kPitchRatioQuantity, divide(kPitchRatioQuantity, v.p, v.Dm));
 
         out.check = checkCompression(v);
+        out.values = v;
     } catch (const detail::SequenceStopped& stopped) {
         out.stop = stopped.stop;
     }

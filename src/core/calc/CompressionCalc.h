@@ -183,6 +183,8 @@ struct CompressionOutcome
     std::vector<ResultText<CompressionResult>> texts;
     // Present only when every result, pDm included, was computed.
     std::optional<CompressionCheck> check;
+    // The stored values behind the texts, with the verdict: what the engineering checks start from.
+    std::optional<CompressionValues> values;
     // Absent when the sequence ran to its end.
     std::optional<CalcStop> stop;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 // The wire materials that both calculation windows offer, with their densities (from copper
-// makers', copper-industry and stainless-association tables). Picking one only proposes its
-// shear modulus; the name travels on as text into the data sheet, the file and the drawing,
-// so the names are kept byte for byte (the wave dash of "SWO～" is U+FF5E, code page 932
-// 0x81 0x60).
+// makers', copper-industry and stainless-association tables) and Young's moduli. Picking one only proposes
+// its shear modulus; the name travels on as text into the data sheet, the file and the drawing, so the names
+// are kept byte for byte (the wave dash of "SWO～" is U+FF5E, code page 932 0x81 0x60).
 
 #include <array>
 #include <string_view>
@@ -16,35 +15,38 @@ struct SpringMaterial
     std::string_view Name;
     std::string_view ShearModulus; // kgf/mm², as written into the shear modulus field
     long double density;           // g/cm³, for the wire's mass; the weaker entries say so
+    // Young's modulus, kgf/mm², as Japanese spring makers use it, for buckling. The copper
+    // alloys' are the weaker figures: makers' own run 5 to 25 % higher.
+    long double youngsModulus;
 };
 
 inline constexpr std::array<SpringMaterial, 25> kSpringMaterials{{
-    {"SUP 6", "8000", 7.85L},  // spring steel
-    {"SUP 7", "8000", 7.85L},  // spring steel
-    {"SUP 9", "8000", 7.85L},  // spring steel
-    {"SUP10", "8000", 7.85L},  // spring steel
-    {"SUP11", "8000", 7.85L},  // spring steel
-    {"SUP12", "8000", 7.85L},  // spring steel
-    {"SUP13", "8000", 7.85L},  // spring steel
-    {"SWB", "8000", 7.85L},    // hard-drawn steel wire
-    {"SWC", "8000", 7.85L},    // hard-drawn steel wire
-    {"SWP", "8000", 7.85L},    // piano wire
-    {"SWO～", "8000", 7.85L},  // oil-tempered wire
-    {"SUS302", "7000", 7.93L}, // stainless steel
-    {"SUS304", "7000", 7.93L}, // stainless steel
-    {"SUS316", "7000", 7.98L}, // stainless steel
-    {"SUS631J1", "7500",
-     7.81L}, // precipitation-hardening stainless steel; density of the parent grade's strip
-    {"C2600W-H", "4000", 8.53L}, // brass wire
-    {"C2700W-H", "4000", 8.47L}, // brass wire; density of the nearest grade
-    {"C2800W-H", "4000", 8.39L}, // brass wire
-    {"C7521W-H", "4000", 8.70L}, // nickel silver wire
-    {"C7541W-H", "4000", 8.70L}, // nickel silver wire
-    {"C7701W-H", "4000", 8.70L}, // nickel silver wire
-    {"C5102W-H", "4300", 8.86L}, // phosphor bronze wire
-    {"C5191W-H", "4300", 8.83L}, // phosphor bronze wire
-    {"C5212W-H", "4300", 8.80L}, // phosphor bronze wire
-    {"C1720W-H", "4500", 8.26L}, // beryllium copper wire
+    {"SUP 6", "8000", 7.85L, 21000L},  // spring steel
+    {"SUP 7", "8000", 7.85L, 21000L},  // spring steel
+    {"SUP 9", "8000", 7.85L, 21000L},  // spring steel
+    {"SUP10", "8000", 7.85L, 21000L},  // spring steel
+    {"SUP11", "8000", 7.85L, 21000L},  // spring steel
+    {"SUP12", "8000", 7.85L, 21000L},  // spring steel
+    {"SUP13", "8000", 7.85L, 21000L},  // spring steel
+    {"SWB", "8000", 7.85L, 21000L},    // hard-drawn steel wire
+    {"SWC", "8000", 7.85L, 21000L},    // hard-drawn steel wire
+    {"SWP", "8000", 7.85L, 21000L},    // piano wire
+    {"SWO～", "8000", 7.85L, 21000L},  // oil-tempered wire
+    {"SUS302", "7000", 7.93L, 19000L}, // stainless steel
+    {"SUS304", "7000", 7.93L, 19000L}, // stainless steel
+    {"SUS316", "7000", 7.98L, 19000L}, // stainless steel
+    // precipitation-hardening stainless steel; the density is that of the parent grade's strip
+    {"SUS631J1", "7500", 7.81L, 20000L},
+    {"C2600W-H", "4000", 8.53L, 10000L}, // brass wire
+    {"C2700W-H", "4000", 8.47L, 10000L}, // brass wire; density of the nearest grade
+    {"C2800W-H", "4000", 8.39L, 10000L}, // brass wire
+    {"C7521W-H", "4000", 8.70L, 11000L}, // nickel silver wire
+    {"C7541W-H", "4000", 8.70L, 11000L}, // nickel silver wire
+    {"C7701W-H", "4000", 8.70L, 11000L}, // nickel silver wire
+    {"C5102W-H", "4300", 8.86L, 10000L}, // phosphor bronze wire
+    {"C5191W-H", "4300", 8.83L, 10000L}, // phosphor bronze wire
+    {"C5212W-H", "4300", 8.80L, 10000L}, // phosphor bronze wire
+    {"C1720W-H", "4500", 8.26L, 13000L}, // beryllium copper wire
 }};
 
 // The start-up text of the material box and of the shear modulus field.

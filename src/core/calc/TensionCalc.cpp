@@ -61,6 +61,7 @@ TensionOutcome recomputeTension(const TensionInputs& in)
         v.TRatio = recorder.record(R::TRatio, divide(quantityOf(R::TRatio), v.T, v.Ta));
 
         out.check = checkTension(v);
+        out.values = v;
     } catch (const detail::SequenceStopped& stopped) {
         out.stop = stopped.stop;
     }

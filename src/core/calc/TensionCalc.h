@@ -184,6 +184,8 @@ struct TensionOutcome
     std::optional<HookKind> hookPictures;
     // Present only when every result was computed.
     std::optional<TensionCheck> check;
+    // The stored values behind the texts, with the verdict: what the engineering checks start from.
+    std::optional<TensionValues> values;
     // Absent when the sequence ran to its end.
     std::optional<CalcStop> stop;
 };

@@ -1,0 +1,261 @@
+#include "core/checks/EngineeringChecks.h"
+
+#include "core/calc/Materials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace helmaro {
+
+namespace {
+
+constexpr Extended kPi = std::numbers::pi_v<Extended>;
+constexpr Extended kGravity = 9806.65L; // mm/s²
+// The published rule for surge: the natural frequency at least this many times the forcing one.
+constexpr Extended kFrequencyRule = 13;
+
+constexpr std::string_view kStopped = "計算が止まっているため求められません";
+constexpr std::string_view kNeedsModulus = "材料の縦弾性係数 E が必要です";
+constexpr std::string_view kNeedsDensity = "材料の密度が必要です";
+constexpr std::string_view kNeedsForcing = "加振振動数を入れると判定します";
+constexpr std::string_view kNeedsLoopRadius = "U フックのループ半径を入れると求めます";
+constexpr std::string_view kCannotBuckle = "座屈しません";
+constexpr std::string_view kNoFigure = "この寸法では求められません";
+
+// Collects the checks in table order.
+class Answers
+{
+public:
+    void value(CheckId id, Extended v, CheckVerdict verdict = CheckVerdict::Advice)
+    {
+        // A spring whose rules fail may have values no formula here takes (a mean diameter
+        // below zero, a hook radius within the wire): no figure rather than a meaningless one.
+        if (!std::isfinite(v)) {
+            none(id, kNoFigure);
+            return;
+        }
+        m_results.push_back({id, v, verdict, {}});
+    }
+    // A rule: holds when `holds`.
+    void rule(CheckId id, Extended v, bool holds)
+    {
+        value(id, v, holds ? CheckVerdict::Holds : CheckVerdict::Fails);
+    }
+    void none(CheckId id, std::string_view note, CheckVerdict verdict = CheckVerdict::Advice)
+    {
+        m_results.push_back({id, std::nullopt, verdict, note});
+    }
+    std::vector<CheckResult> take() { return std::move(m_results); }
+
+private:
+    std::vector<CheckResult> m_results;
+};
+
+// The Wahl-corrected stress of a load on this coil, as the calculation windows compute it.
+Extended wahlStress(Extended P, Extended Dm, Extended d)
+{
+    const Extended c = Dm / d;
+    const Extended wahl = (4 * c - 1) / (4 * c - 4) + 0.615L / c;
+    return wahl * 8 * P * Dm / (kPi * d * d * d);
+}
+
+// The first mode of surge over the active coils, both ends seated.
+Extended naturalFrequency(Extended d, Extended Dm, Extended Na, Extended G, Extended density)
+{
+    const Extended weightDensity = density * 1e-6L; // kgf/mm³
+    return d / (2 * std::numbers::sqrt2_v<Extended> * kPi * Na * Dm * Dm) *
+           std::sqrt(G * kGravity / weightDensity);
+}
+
+// The frequency, its ratio to the forcing one, the wire's length and its mass.
+void addSurgeAndWire(Answers& answers, Extended d, Extended Dm, Extended Na, Extended G, Extended turns,
+                     const WireData& wire, const CheckSettings& settings)
+{
+    if (wire.density) {
+        const Extended f1 = naturalFrequency(d, Dm, Na, G, *wire.density);
+        answers.value(CheckId::NaturalFrequency, f1);
+        if (settings.forcingFrequency && *settings.forcingFrequency > 0) {
+            const Extended ratio = f1 / *settings.forcingFrequency;
+            answers.rule(CheckId::FrequencyRatio, ratio, ratio >= kFrequencyRule);
+        } else {
+            answers.none(CheckId::FrequencyRatio, kNeedsForcing);
+        }
+    } else {
+        answers.none(CheckId::NaturalFrequency, kNeedsDensity);
+        answers.none(CheckId::FrequencyRatio, kNeedsDensity);
+    }
+    const Extended length = kPi * Dm * turns;
+    answers.value(CheckId::WireLength, length);
+    if (wire.density) {
+        answers.value(CheckId::WireMass, *wire.density / 1000 * kPi / 4 * d * d * length);
+    } else {
+        answers.none(CheckId::WireMass, kNeedsDensity);
+    }
+}
+
+void addBuckling(Answers& answers, const CompressionValues& v, const WireData& wire,
+                 const CheckSettings& settings)
+{
+    const EndCondition& ends =
+        kEndConditions[static_cast<std::size_t>(std::clamp(settings.endCondition, 1, 5) - 1)];
+    const Extended slenderness = ends.nu * v.x0 / v.Dm;
+    answers.value(CheckId::Slenderness, slenderness);
+    if (!wire.youngsModulus) {
+        for (const CheckId id :
+             {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin}) {
+            answers.none(id, kNeedsModulus);
+        }
+        return;
+    }
+    const Extended E = *wire.youngsModulus;
+    const Extended C1 = E / (2 * (E - v.G));
+    const Extended C2 = 2 * kPi * kPi * (E - v.G) / (2 * v.G + E);
+    const Extended root = 1 - C2 / (slenderness * slenderness);
+    if (!(root > 0)) {
+        // Too short for its ends to buckle at any deflection.
+        answers.none(CheckId::BucklingDeflection, kCannotBuckle, CheckVerdict::Holds);
+        answers.none(CheckId::CriticalLoad, kCannotBuckle);
+        answers.none(CheckId::BucklingMargin, kCannotBuckle, CheckVerdict::Holds);
+        return;
+    }
+    const Extended sK = v.x0 * C1 * (1 - std::sqrt(root));
+    const Extended deflection = v.x0 - v.x1;
+    answers.rule(CheckId::BucklingDeflection, sK, sK > deflection);
+    answers.value(CheckId::CriticalLoad, v.k * sK);
+    answers.rule(CheckId::BucklingMargin, sK / deflection, sK > deflection);
+}
+
+Extended solidHeightOf(const CompressionValues& v, EndForm form)
+{
+    const Extended coils = v.Na + 2 * v.Nt;
+    switch (form) {
+    case EndForm::Ground:
+        return coils * v.d;
+    case EndForm::HotCoiled:
+        return (coils - 0.3L) * v.d;
+    case EndForm::Unground:
+        break;
+    }
+    return (coils + 1.5L) * v.d;
+}
+
+Extended coilGapsOf(const CompressionValues& v, const CheckSettings& settings)
+{
+    const bool dynamic = settings.loading == Loading::Dynamic;
+    if (settings.coiling == Coiling::Hot) {
+        return 0.02L * v.Na * (v.Dm + v.d) * (dynamic ? 2 : 1);
+    }
+    return v.Na * (0.0015L * v.Dm * v.Dm / v.d + 0.1L * v.d) * (dynamic ? 1.5L : 1);
+}
+
+} // namespace
+
+WireData wireDataOf(std::string_view material)
+{
+    for (const SpringMaterial& listed : kSpringMaterials) {
+        if (listed.Name == material) {
+            return {listed.youngsModulus, listed.density};
+        }
+    }
+    return {};
+}
+
+const CheckInfo& checkInfo(CheckId id)
+{
+    return *std::find_if(kCheckInfos.begin(), kCheckInfos.end(),
+                         [&](const CheckInfo& info) { return info.id == id; });
+}
+
+std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues>& values,
+                                           const WireData& wire, const CheckSettings& settings)
+{
+    Answers answers;
+    if (!values) {
+        for (const CheckId id :
+             {CheckId::Slenderness, CheckId::BucklingDeflection, CheckId::CriticalLoad,
+              CheckId::BucklingMargin, CheckId::ProgramSolidHeight, CheckId::SolidHeight, CheckId::CoilGaps,
+              CheckId::ShortestWorkingLength, CheckId::EightyPercentLength, CheckId::SolidLoad,
+              CheckId::SolidStress, CheckId::SolidStressRatio, CheckId::NaturalFrequency,
+              CheckId::FrequencyRatio, CheckId::HelixAngle, CheckId::WireLength, CheckId::WireMass,
+              CheckId::StoredEnergy}) {
+            answers.none(id, kStopped);
+        }
+        return answers.take();
+    }
+    const CompressionValues& v = *values;
+    addBuckling(answers, v, wire, settings);
+
+    answers.rule(CheckId::ProgramSolidHeight, v.x2, v.x1 >= v.x2);
+    const Extended Hs = solidHeightOf(v, settings.endForm);
+    answers.rule(CheckId::SolidHeight, Hs, v.x1 >= Hs);
+    const Extended Sa = coilGapsOf(v, settings);
+    answers.value(CheckId::CoilGaps, Sa);
+    answers.rule(CheckId::ShortestWorkingLength, Hs + Sa, v.x1 >= Hs + Sa);
+    const Extended eighty = v.x0 - 0.8L * (v.x0 - Hs);
+    answers.rule(CheckId::EightyPercentLength, eighty, v.x1 >= eighty);
+
+    const Extended Pc = v.k * (v.x0 - Hs);
+    answers.value(CheckId::SolidLoad, Pc);
+    const Extended stress = wahlStress(Pc, v.Dm, v.d);
+    answers.rule(CheckId::SolidStress, stress, stress <= v.Ta);
+    answers.value(CheckId::SolidStressRatio, stress / v.Ta * 100);
+
+    addSurgeAndWire(answers, v.d, v.Dm, v.Na, v.G, v.Na + 2 * v.Nt, wire, settings);
+    answers.value(CheckId::HelixAngle, std::atan(v.p / (kPi * v.Dm)) * 180 / kPi);
+    answers.value(CheckId::StoredEnergy, v.k * (v.x0 - v.x1) * (v.x0 - v.x1) / 2);
+    std::vector<CheckResult> results = answers.take();
+    // In the table's order.
+    std::stable_sort(results.begin(), results.end(),
+                     [](const CheckResult& a, const CheckResult& b) { return a.id < b.id; });
+    return results;
+}
+
+std::vector<CheckResult> tensionChecks(const std::optional<TensionValues>& values, HookKind hooks,
+                                       const WireData& wire, const CheckSettings& settings)
+{
+    Answers answers;
+    if (!values) {
+        for (const CheckId id :
+             {CheckId::InitialStress, CheckId::HookBendingStress, CheckId::HookBendingRatio,
+              CheckId::HookTorsionStress, CheckId::HookTorsionRatio, CheckId::WorkEnergy,
+              CheckId::NaturalFrequency, CheckId::FrequencyRatio, CheckId::WireLength, CheckId::WireMass}) {
+            answers.none(id, kStopped);
+        }
+        return answers.take();
+    }
+    const TensionValues& v = *values;
+    answers.value(CheckId::InitialStress, 8 * v.P0 * v.Dm / (kPi * v.d * v.d * v.d));
+
+    // The hooks at the greater load: the loop's bending and the torsion where the body bends
+    // into the hook. No verdict: their allowables are not available as numbers.
+    const std::optional<Extended> loopRadius =
+        hooks == HookKind::Round ? std::optional<Extended>(v.Dm / 2) : settings.hookLoopRadius;
+    if (loopRadius) {
+        const Extended C1 = 2 * *loopRadius / v.d;
+        const Extended K1 = (4 * C1 * C1 - C1 - 1) / (4 * C1 * (C1 - 1));
+        const Extended sigma =
+            v.P2 * (K1 * 32 * *loopRadius / (kPi * v.d * v.d * v.d) + 4 / (kPi * v.d * v.d));
+        answers.value(CheckId::HookBendingStress, sigma);
+        answers.value(CheckId::HookBendingRatio, sigma / v.T);
+    } else {
+        answers.none(CheckId::HookBendingStress, kNeedsLoopRadius);
+        answers.none(CheckId::HookBendingRatio, kNeedsLoopRadius);
+    }
+    const Extended bendRadius = settings.hookBendRadius.value_or(2 * v.d);
+    const Extended C2 = 2 * bendRadius / v.d;
+    const Extended K2 = (4 * C2 - 1) / (4 * C2 - 4);
+    const Extended tauB = K2 * 8 * v.P2 * v.Dm / (kPi * v.d * v.d * v.d);
+    answers.value(CheckId::HookTorsionStress, tauB);
+    answers.value(CheckId::HookTorsionRatio, tauB / v.T);
+    answers.value(CheckId::WorkEnergy, (v.P1 + v.P2) / 2 * (v.x2 - v.x1));
+
+    // The hooks as one coil each for the wire's length.
+    addSurgeAndWire(answers, v.d, v.Dm, v.Na, v.G, v.Na + 2, wire, settings);
+    std::vector<CheckResult> results = answers.take();
+    std::stable_sort(results.begin(), results.end(),
+                     [](const CheckResult& a, const CheckResult& b) { return a.id < b.id; });
+    return results;
+}
+
+} // namespace helmaro

@@ -1,0 +1,214 @@
+#pragma once
+
+// The checks a spring maker asks about, beside the exact calculation: buckling, natural
+// frequency, solid height and working length, stress at solid, hook stresses, the wire's length
+// and mass, the energy stored. They are advice: they start from a recomputation's stored values
+// and never change its results, red fields or rule verdicts. One table (kCompressionChecks,
+// kTensionChecks) gives each check's key, caption, unit and source; the formulas, their
+// sources and worked examples are in docs/engineering-checks.md.
+
+#include "core/calc/CompressionCalc.h"
+#include "core/calc/StoredReal.h"
+#include "core/calc/TensionCalc.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace helmaro {
+
+// How the compression spring's ends sit, with its seating coefficient ν.
+struct EndCondition
+{
+    int number; // 1 to 5
+    Extended nu;
+    std::string_view caption;
+};
+inline constexpr std::array<EndCondition, 5> kEndConditions{{
+    {1, 2.0L, "一端固定・他端自由"},
+    {2, 1.0L, "両端ヒンジ（荷重側案内）"},
+    {3, 1.0L, "両端固定・荷重側横移動"},
+    {4, 0.7L, "一端固定・他端ヒンジ"},
+    {5, 0.5L, "両端固定（平行平面間）"},
+}};
+
+enum class EndForm
+{
+    Unground, // closed, not ground
+    Ground,   // closed and ground
+    HotCoiled // hot coiled, closed and ground
+};
+
+enum class Coiling
+{
+    Cold,
+    Hot,
+};
+
+enum class Loading
+{
+    Static,
+    Dynamic,
+};
+
+// Each choice's name on the command line and in JSON, and its words in Japanese.
+template <class Choice>
+struct ChoiceName
+{
+    Choice choice;
+    std::string_view name;
+    std::string_view caption;
+};
+inline constexpr std::array<ChoiceName<EndForm>, 3> kEndForms{{
+    {EndForm::Unground, "unground", "クローズドエンド（研削なし）"},
+    {EndForm::Ground, "ground", "クローズドエンド（研削あり）"},
+    {EndForm::HotCoiled, "hot", "熱間成形（研削あり）"},
+}};
+inline constexpr std::array<ChoiceName<Coiling>, 2> kCoilings{{
+    {Coiling::Cold, "cold", "冷間成形"},
+    {Coiling::Hot, "hot", "熱間成形"},
+}};
+inline constexpr std::array<ChoiceName<Loading>, 2> kLoadings{{
+    {Loading::Static, "static", "静荷重"},
+    {Loading::Dynamic, "dynamic", "動荷重"},
+}};
+
+template <class Choice, std::size_t N>
+constexpr const ChoiceName<Choice>& choiceName(const std::array<ChoiceName<Choice>, N>& names, Choice choice)
+{
+    for (const auto& named : names) {
+        if (named.choice == choice) {
+            return named;
+        }
+    }
+    return names.front();
+}
+
+// What the checks assume. The defaults are the cautious ones: ν = 1, ends not ground, cold
+// coiled, static loading.
+struct CheckSettings
+{
+    int endCondition = 2;
+    EndForm endForm = EndForm::Unground;
+    Coiling coiling = Coiling::Cold;
+    Loading loading = Loading::Static;
+    std::optional<Extended> forcingFrequency; // Hz
+    std::optional<Extended> hookBendRadius;   // mm; 2d unless given
+    std::optional<Extended> hookLoopRadius;   // mm; U hooks only, a round hook's is Dm / 2
+};
+
+// The wire's data the checks need beyond the calculation: Young's modulus (kgf/mm²) for
+// buckling, the density (g/cm³) for the frequency and the mass; absent for a material typed by
+// the user until given.
+struct WireData
+{
+    std::optional<Extended> youngsModulus;
+    std::optional<Extended> density;
+};
+// A listed material's; none for any other name.
+WireData wireDataOf(std::string_view material);
+
+enum class CheckId
+{
+    // compression springs
+    Slenderness,
+    BucklingDeflection,
+    CriticalLoad,
+    BucklingMargin,
+    ProgramSolidHeight,
+    SolidHeight,
+    CoilGaps,
+    ShortestWorkingLength,
+    EightyPercentLength,
+    SolidLoad,
+    SolidStress,
+    SolidStressRatio,
+    HelixAngle,
+    StoredEnergy,
+    // tension springs
+    InitialStress,
+    HookBendingStress,
+    HookBendingRatio,
+    HookTorsionStress,
+    HookTorsionRatio,
+    WorkEnergy,
+    // both
+    NaturalFrequency,
+    FrequencyRatio,
+    WireLength,
+    WireMass,
+};
+
+// What a check's verdict is: a rule it holds to, or advice only.
+enum class CheckVerdict
+{
+    Holds,
+    Fails,
+    Advice,
+};
+
+struct CheckInfo
+{
+    CheckId id;
+    std::string_view key;     // in JSON records, the unit in the name: "sK_mm"
+    std::string_view caption; // in the window and the text report
+    std::string_view unit;    // "" for a pure number
+    std::string_view source;
+};
+
+inline constexpr std::string_view kEnSource = "EN 13906-1";
+inline constexpr std::string_view kJapaneseSource = "国内ばねメーカーの設計資料";
+inline constexpr std::string_view kPhysicsSource = "力学（材料力学の式）";
+inline constexpr std::string_view kHookSource = "Associated Spring / Shigley のフック応力式";
+
+inline constexpr std::array<CheckInfo, 24> kCheckInfos{{
+    {CheckId::Slenderness, "slenderness", "細長比 λ = ν·x0/Dm", "", kEnSource},
+    {CheckId::BucklingDeflection, "bucklingDeflection_mm", "座屈たわみ sK", "mm", kEnSource},
+    {CheckId::CriticalLoad, "criticalLoad_kgf", "座屈荷重 PK = k·sK", "kgf", kEnSource},
+    {CheckId::BucklingMargin, "bucklingMargin", "座屈の余裕 sK/(x0−x1)", "", kEnSource},
+    {CheckId::ProgramSolidHeight, "programSolidHeight_mm", "密着高さ（計算画面の x2）", "mm",
+     kJapaneseSource},
+    {CheckId::SolidHeight, "solidHeight_mm", "密着高さ Hs（端部形状による）", "mm", kEnSource},
+    {CheckId::CoilGaps, "coilGaps_mm", "コイル間の最小すきまの和 Sa", "mm", kEnSource},
+    {CheckId::ShortestWorkingLength, "shortestWorkingLength_mm", "最小作動長 Hs+Sa", "mm", kEnSource},
+    {CheckId::EightyPercentLength, "eightyPercentLength_mm", "80 % たわみの長さ", "mm", kJapaneseSource},
+    {CheckId::SolidLoad, "solidLoad_kgf", "密着荷重 Pc", "kgf", kPhysicsSource},
+    {CheckId::SolidStress, "solidStress_kgfmm2", "密着時の応力 τc", "kgf/mm2", kJapaneseSource},
+    {CheckId::SolidStressRatio, "solidStressRatio_percent", "密着時の応力比 τc/τa", "%", kJapaneseSource},
+    {CheckId::HelixAngle, "helixAngle_deg", "ピッチ角", "°", kPhysicsSource},
+    {CheckId::StoredEnergy, "energyAtX1_kgfmm", "x1 で蓄えるエネルギー", "kgf·mm", kPhysicsSource},
+    {CheckId::InitialStress, "initialStress_kgfmm2", "初応力 τi", "kgf/mm2", kPhysicsSource},
+    {CheckId::HookBendingStress, "hookBendingStress_kgfmm2", "フックの曲げ応力 σA（P2）", "kgf/mm2",
+     kHookSource},
+    {CheckId::HookBendingRatio, "hookBendingRatio", "σA / 本体の応力 τ", "", kHookSource},
+    {CheckId::HookTorsionStress, "hookTorsionStress_kgfmm2", "フック根元のねじり応力 τB（P2）", "kgf/mm2",
+     kHookSource},
+    {CheckId::HookTorsionRatio, "hookTorsionRatio", "τB / 本体の応力 τ", "", kHookSource},
+    {CheckId::WorkEnergy, "energyX1toX2_kgfmm", "x1 から x2 までの仕事", "kgf·mm", kPhysicsSource},
+    {CheckId::NaturalFrequency, "naturalFrequency_Hz", "固有振動数 f1", "Hz", kEnSource},
+    {CheckId::FrequencyRatio, "frequencyRatio", "f1 / 加振振動数（13 倍以上）", "", kEnSource},
+    {CheckId::WireLength, "wireLength_mm", "線の長さ", "mm", kPhysicsSource},
+    {CheckId::WireMass, "wireMass_g", "線の質量", "g", kPhysicsSource},
+}};
+
+const CheckInfo& checkInfo(CheckId id);
+
+// One check's answer: its value, or what it needs instead (or why it has none, as "座屈しません"
+// for a spring too short to buckle); and its verdict.
+struct CheckResult
+{
+    CheckId id;
+    std::optional<Extended> value;
+    CheckVerdict verdict = CheckVerdict::Advice;
+    std::string_view note; // when there is no value: what is missing, or the answer in words
+};
+
+// The checks of a compression spring from its recomputation's stored values; none when the
+// recomputation stopped (`stopped` says so).
+std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues>& values,
+                                           const WireData& wire, const CheckSettings& settings);
+std::vector<CheckResult> tensionChecks(const std::optional<TensionValues>& values, HookKind hooks,
+                                       const WireData& wire, const CheckSettings& settings);
+
+} // namespace helmaro
