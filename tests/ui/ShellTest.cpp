@@ -5,6 +5,7 @@
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MaterialBox.h"
 #include "ui/widgets/Resources.h"
+#include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/MainWindow.h"
@@ -64,8 +65,13 @@ TEST_F(Shell, MenusHaveTheirAcceleratorsAndSeparator)
     ASSERT_EQ(file.size(), 1);
     EXPECT_EQ(file[0]->text(), QStringLiteral("終了(&C)"));
     const QList<QAction*> design = menus[1]->menu()->actions();
-    ASSERT_EQ(design.size(), 1);
+    ASSERT_EQ(design.size(), 4);
     EXPECT_EQ(design[0]->text(), QStringLiteral("条件からばねを探す(&S)..."));
+    EXPECT_TRUE(design[1]->isSeparator());
+    EXPECT_EQ(design[2]->text(), QStringLiteral("引張りばねの工学的な検討(&T)..."));
+    EXPECT_EQ(design[3]->text(), QStringLiteral("圧縮ばねの工学的な検討(&C)..."));
+    design[2]->trigger();
+    EXPECT_TRUE(tensionChecksWindow()->isVisible());
     const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 3);
     EXPECT_EQ(help[0]->text(), QStringLiteral("バージョン情報(&A)"));

@@ -155,6 +155,7 @@ struct CheckInfo
     std::string_view caption; // in the window and the text report
     std::string_view unit;    // "" for a pure number
     std::string_view source;
+    std::string_view inputs; // what it is computed from
 };
 
 inline constexpr std::string_view kEnSource = "EN 13906-1";
@@ -163,33 +164,44 @@ inline constexpr std::string_view kPhysicsSource = "力学（材料力学の式�
 inline constexpr std::string_view kHookSource = "Associated Spring / Shigley のフック応力式";
 
 inline constexpr std::array<CheckInfo, 24> kCheckInfos{{
-    {CheckId::Slenderness, "slenderness", "細長比 λ = ν·x0/Dm", "", kEnSource},
-    {CheckId::BucklingDeflection, "bucklingDeflection_mm", "座屈たわみ sK", "mm", kEnSource},
-    {CheckId::CriticalLoad, "criticalLoad_kgf", "座屈荷重 PK = k·sK", "kgf", kEnSource},
-    {CheckId::BucklingMargin, "bucklingMargin", "座屈の余裕 sK/(x0−x1)", "", kEnSource},
-    {CheckId::ProgramSolidHeight, "programSolidHeight_mm", "密着高さ（計算画面の x2）", "mm",
-     kJapaneseSource},
-    {CheckId::SolidHeight, "solidHeight_mm", "密着高さ Hs（端部形状による）", "mm", kEnSource},
-    {CheckId::CoilGaps, "coilGaps_mm", "コイル間の最小すきまの和 Sa", "mm", kEnSource},
-    {CheckId::ShortestWorkingLength, "shortestWorkingLength_mm", "最小作動長 Hs+Sa", "mm", kEnSource},
-    {CheckId::EightyPercentLength, "eightyPercentLength_mm", "80 % たわみの長さ", "mm", kJapaneseSource},
-    {CheckId::SolidLoad, "solidLoad_kgf", "密着荷重 Pc", "kgf", kPhysicsSource},
-    {CheckId::SolidStress, "solidStress_kgfmm2", "密着時の応力 τc", "kgf/mm2", kJapaneseSource},
-    {CheckId::SolidStressRatio, "solidStressRatio_percent", "密着時の応力比 τc/τa", "%", kJapaneseSource},
-    {CheckId::HelixAngle, "helixAngle_deg", "ピッチ角", "°", kPhysicsSource},
-    {CheckId::StoredEnergy, "energyAtX1_kgfmm", "x1 で蓄えるエネルギー", "kgf·mm", kPhysicsSource},
-    {CheckId::InitialStress, "initialStress_kgfmm2", "初応力 τi", "kgf/mm2", kPhysicsSource},
+    {CheckId::Slenderness, "slenderness", "細長比 λ = ν·x0/Dm", "", kEnSource, "ν, x0, Dm"},
+    {CheckId::BucklingDeflection, "bucklingDeflection_mm", "座屈たわみ sK", "mm", kEnSource,
+     "ν, x0, Dm, E, G, x1"},
+    {CheckId::CriticalLoad, "criticalLoad_kgf", "座屈荷重 PK = k·sK", "kgf", kEnSource, "k, sK"},
+    {CheckId::BucklingMargin, "bucklingMargin", "座屈の余裕 sK/(x0−x1)", "", kEnSource, "sK, x0, x1"},
+    {CheckId::ProgramSolidHeight, "programSolidHeight_mm", "密着高さ（計算画面の x2）", "mm", kJapaneseSource,
+     "x2, x1"},
+    {CheckId::SolidHeight, "solidHeight_mm", "密着高さ Hs（端部形状による）", "mm", kEnSource,
+     "d, Na, Nt, end form, x1"},
+    {CheckId::CoilGaps, "coilGaps_mm", "コイル間の最小すきまの和 Sa", "mm", kEnSource,
+     "d, Dm, Na, coiling, loading"},
+    {CheckId::ShortestWorkingLength, "shortestWorkingLength_mm", "最小作動長 Hs+Sa", "mm", kEnSource,
+     "Hs, Sa, x1"},
+    {CheckId::EightyPercentLength, "eightyPercentLength_mm", "80 % たわみの長さ", "mm", kJapaneseSource,
+     "x0, Hs, x1"},
+    {CheckId::SolidLoad, "solidLoad_kgf", "密着荷重 Pc", "kgf", kPhysicsSource, "k, x0, Hs"},
+    {CheckId::SolidStress, "solidStress_kgfmm2", "密着時の応力 τc", "kgf/mm2", kJapaneseSource,
+     "Pc, Dm, d, τa"},
+    {CheckId::SolidStressRatio, "solidStressRatio_percent", "密着時の応力比 τc/τa", "%", kJapaneseSource,
+     "τc, τa"},
+    {CheckId::HelixAngle, "helixAngle_deg", "ピッチ角", "°", kPhysicsSource, "p, Dm"},
+    {CheckId::StoredEnergy, "energyAtX1_kgfmm", "x1 で蓄えるエネルギー", "kgf·mm", kPhysicsSource,
+     "k, x0, x1"},
+    {CheckId::InitialStress, "initialStress_kgfmm2", "初応力 τi", "kgf/mm2", kPhysicsSource, "P0, Dm, d"},
     {CheckId::HookBendingStress, "hookBendingStress_kgfmm2", "フックの曲げ応力 σA（P2）", "kgf/mm2",
-     kHookSource},
-    {CheckId::HookBendingRatio, "hookBendingRatio", "σA / 本体の応力 τ", "", kHookSource},
+     kHookSource, "P2, d, loop radius"},
+    {CheckId::HookBendingRatio, "hookBendingRatio", "σA / 本体の応力 τ", "", kHookSource, "σA, τ"},
     {CheckId::HookTorsionStress, "hookTorsionStress_kgfmm2", "フック根元のねじり応力 τB（P2）", "kgf/mm2",
-     kHookSource},
-    {CheckId::HookTorsionRatio, "hookTorsionRatio", "τB / 本体の応力 τ", "", kHookSource},
-    {CheckId::WorkEnergy, "energyX1toX2_kgfmm", "x1 から x2 までの仕事", "kgf·mm", kPhysicsSource},
-    {CheckId::NaturalFrequency, "naturalFrequency_Hz", "固有振動数 f1", "Hz", kEnSource},
-    {CheckId::FrequencyRatio, "frequencyRatio", "f1 / 加振振動数（13 倍以上）", "", kEnSource},
-    {CheckId::WireLength, "wireLength_mm", "線の長さ", "mm", kPhysicsSource},
-    {CheckId::WireMass, "wireMass_g", "線の質量", "g", kPhysicsSource},
+     kHookSource, "P2, Dm, d, bend radius"},
+    {CheckId::HookTorsionRatio, "hookTorsionRatio", "τB / 本体の応力 τ", "", kHookSource, "τB, τ"},
+    {CheckId::WorkEnergy, "energyX1toX2_kgfmm", "x1 から x2 までの仕事", "kgf·mm", kPhysicsSource,
+     "P1, P2, x1, x2"},
+    {CheckId::NaturalFrequency, "naturalFrequency_Hz", "固有振動数 f1", "Hz", kEnSource,
+     "d, Dm, Na, G, density"},
+    {CheckId::FrequencyRatio, "frequencyRatio", "f1 / 加振振動数（13 倍以上）", "", kEnSource,
+     "f1, forcing frequency"},
+    {CheckId::WireLength, "wireLength_mm", "線の長さ", "mm", kPhysicsSource, "Dm, Na, Nt"},
+    {CheckId::WireMass, "wireMass_g", "線の質量", "g", kPhysicsSource, "d, wire length, density"},
 }};
 
 const CheckInfo& checkInfo(CheckId id);

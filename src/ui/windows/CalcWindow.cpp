@@ -5,6 +5,7 @@
 #include "ui/widgets/GroupFrame.h"
 #include "ui/widgets/MaterialBox.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,6 +34,16 @@ CalcWindow::CalcWindow(const QString& caption, int width, int height, std::size_
     setWindowTitle(caption);
     setClientSize(this, width, height);
     centreOnFirstShow(this);
+
+    // The engineering checks, from the keyboard or the window's context menu, which leaves the
+    // layout as it is.
+    auto* checks = new QAction(QStringLiteral("工学的な検討(&K)..."), this);
+    checks->setObjectName(QStringLiteral("actChecks"));
+    checks->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    checks->setShortcutContext(Qt::WindowShortcut);
+    connect(checks, &QAction::triggered, this, &CalcWindow::checksRequested);
+    addAction(checks);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The identification row: name (Japanese input allowed), part code, drawing number. Both
     // windows' tables name these fields alike.

@@ -71,6 +71,10 @@ signals:
     void quitRequested();
     // "ﾌｧｲﾙ,印刷": the data sheet window is to be shown.
     void dataSheetRequested();
+    // The engineering checks' window is to be shown (Ctrl+K or the window's context menu).
+    void checksRequested();
+    // The spring was recomputed: what follows it live recomputes too.
+    void recomputed();
 
 protected:
     CalcWindow(const QString& caption, int width, int height, std::size_t fieldCount);

@@ -85,6 +85,7 @@ void CompressionWindow::load(const CompressionTexts& texts)
 void CompressionWindow::recompute()
 {
     ErrorReport::runGuarded([this] { apply(recomputeCompression(compressionInputsOf(texts()))); });
+    emit recomputed();
 }
 
 void CompressionWindow::apply(const CompressionOutcome& outcome)

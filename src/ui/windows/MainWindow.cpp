@@ -2,6 +2,7 @@
 
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/Resources.h"
+#include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/DesignWindow.h"
 #include "ui/windows/TensionWindow.h"
@@ -69,6 +70,13 @@ MainWindow::MainWindow()
     QAction* search =
         design->addAction(QStringLiteral("条件からばねを探す(&S)..."), this, &MainWindow::showDesignWindow);
     search->setObjectName(QStringLiteral("Design1"));
+    design->addSeparator();
+    QAction* tensionChecks = design->addAction(QStringLiteral("引張りばねの工学的な検討(&T)..."), this,
+                                               [] { showAndActivate(tensionChecksWindow()); });
+    tensionChecks->setObjectName(QStringLiteral("TspChecks1"));
+    QAction* compressionChecks = design->addAction(QStringLiteral("圧縮ばねの工学的な検討(&C)..."), this,
+                                                   [] { showAndActivate(compressionChecksWindow()); });
+    compressionChecks->setObjectName(QStringLiteral("CspChecks1"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("KH1"));
     QAction* about = help->addAction(QStringLiteral("バージョン情報(&A)"), this, &MainWindow::showAbout);

@@ -141,6 +141,7 @@ void TensionWindow::recompute()
         const QScopedValueRollback guard(m_recomputing, true);
         apply(recomputeTension(tensionInputsOf(texts())));
     });
+    emit recomputed();
 }
 
 void TensionWindow::apply(const TensionOutcome& outcome)

@@ -1,6 +1,8 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include "core/sheet/SpringKind.h"
+#include "ui/widgets/FormBuilder.h"
+#include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/DesignWindow.h"
@@ -27,14 +29,24 @@ std::unique_ptr<TensionWindow> theTensionWindow;
 std::unique_ptr<TensionSheetWindow> theTensionSheetWindow;
 std::unique_ptr<UsageWindow> theUsageWindow;
 std::unique_ptr<DesignWindow> theDesignWindow;
+std::unique_ptr<ChecksWindow> theTensionChecksWindow;
+std::unique_ptr<ChecksWindow> theCompressionChecksWindow;
 
 // "ﾌｧｲﾙ,印刷" shows the data sheet modally over its calculation window, and "終了" closes the
 // main window, which ends the program.
+// Its engineering checks come to the front on request and follow every recomputation once made.
 template <class SheetWindowFor>
-void connectCalculationWindow(CalcWindow* window, SheetWindowFor sheet)
+void connectCalculationWindow(CalcWindow* window, SheetWindowFor sheet, ChecksWindow* (*checks)(),
+                              const std::unique_ptr<ChecksWindow>& made)
 {
     QObject::connect(window, &CalcWindow::dataSheetRequested, window, [sheet] { sheet()->exec(); });
     QObject::connect(window, &CalcWindow::quitRequested, mainWindow, &QWidget::close);
+    QObject::connect(window, &CalcWindow::checksRequested, window, [checks] { showAndActivate(checks()); });
+    QObject::connect(window, &CalcWindow::recomputed, window, [&made] {
+        if (made) {
+            made->refresh();
+        }
+    });
 }
 
 // The window, made by `make` the first time it is asked for.
@@ -53,7 +65,8 @@ CompressionWindow* compressionWindow()
 {
     return madeOnce(theCompressionWindow, [] {
         auto window = std::make_unique<CompressionWindow>();
-        connectCalculationWindow(window.get(), compressionSheetWindow);
+        connectCalculationWindow(window.get(), compressionSheetWindow, compressionChecksWindow,
+                                 theCompressionChecksWindow);
         return window;
     });
 }
@@ -68,7 +81,8 @@ TensionWindow* tensionWindow()
 {
     return madeOnce(theTensionWindow, [] {
         auto window = std::make_unique<TensionWindow>();
-        connectCalculationWindow(window.get(), tensionSheetWindow);
+        connectCalculationWindow(window.get(), tensionSheetWindow, tensionChecksWindow,
+                                 theTensionChecksWindow);
         return window;
     });
 }
@@ -103,6 +117,29 @@ DesignWindow* designWindow()
     });
 }
 
+ChecksWindow* tensionChecksWindow()
+{
+    return madeOnce(theTensionChecksWindow, [] {
+        return std::make_unique<ChecksWindow>(SpringKind::Tension, [] {
+            const TensionTexts texts = tensionWindow()->texts();
+            const TensionInputs inputs = tensionInputsOf(texts);
+            return CheckedSpring{recomputeTension(inputs).values, std::nullopt, inputs.hook,
+                                 texts.fields.text(TensionField::Material)};
+        });
+    });
+}
+
+ChecksWindow* compressionChecksWindow()
+{
+    return madeOnce(theCompressionChecksWindow, [] {
+        return std::make_unique<ChecksWindow>(SpringKind::Compression, [] {
+            const CompressionTexts texts = compressionWindow()->texts();
+            return CheckedSpring{std::nullopt, recomputeCompression(compressionInputsOf(texts)).values,
+                                 HookKind::Round, texts.fields.text(CompressionField::Material)};
+        });
+    });
+}
+
 void createWindows()
 {
     mainWindow = new MainWindow;
@@ -127,6 +164,8 @@ void openSpringFiles(const std::vector<std::string>& paths)
 
 void destroyWindows()
 {
+    theCompressionChecksWindow.reset();
+    theTensionChecksWindow.reset();
     theDesignWindow.reset();
     theUsageWindow.reset();
     theTensionSheetWindow.reset();

@@ -19,6 +19,7 @@ class UsageWindow;
 class TensionSheetWindow;
 class CompressionSheetWindow;
 class DesignWindow;
+class ChecksWindow;
 
 extern MainWindow* mainWindow;
 extern TitleWindow* titleWindow;
@@ -29,6 +30,9 @@ TensionWindow* tensionWindow();
 TensionSheetWindow* tensionSheetWindow();
 UsageWindow* usageWindow();
 DesignWindow* designWindow();
+// The engineering checks of each kind, following its calculation window live.
+ChecksWindow* tensionChecksWindow();
+ChecksWindow* compressionChecksWindow();
 
 void createWindows();
 void destroyWindows();

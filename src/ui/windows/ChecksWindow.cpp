@@ -1,0 +1,386 @@
+#include "ui/windows/ChecksWindow.h"
+
+#include "core/calc/Materials.h"
+#include "core/calc/NumberText.h"
+#include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/GroupFrame.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QSettings>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace helmaro {
+
+namespace {
+
+const QColor kFailing(255, 0, 0);
+
+// A small picture of an end condition: the spring upright between its two ends, each fixed
+// (hatched), hinged (a circle), free, or guided (with rails), drawn here at the size shown.
+QIcon endConditionIcon(int number)
+{
+    constexpr int kSize = 32;
+    QPixmap picture(kSize, kSize);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.2));
+    // The spring: a zigzag from y 8 to y 24.
+    QPointF previous(16, 8);
+    for (int i = 1; i <= 8; ++i) {
+        const QPointF next(i == 8 ? 16 : (i % 2 ? 11 : 21), 8 + i * 2);
+        painter.drawLine(previous, next);
+        previous = next;
+    }
+    const auto fixed = [&](int y, int direction) {
+        painter.drawLine(QPointF(6, y), QPointF(26, y));
+        for (int x = 8; x <= 24; x += 4) {
+            painter.drawLine(QPointF(x, y), QPointF(x - 3, y + 3 * direction));
+        }
+    };
+    const auto hinged = [&](int y) { painter.drawEllipse(QPointF(16, y), 2.5, 2.5); };
+    const auto guided = [&]() {
+        painter.drawLine(QPointF(4, 2), QPointF(4, 9));
+        painter.drawLine(QPointF(28, 2), QPointF(28, 9));
+    };
+    // The bottom end, then the loaded top end.
+    switch (number) {
+    case 1: // fixed, free
+        fixed(25, 1);
+        painter.drawLine(QPointF(20, 5), QPointF(27, 5));
+        painter.drawLine(QPointF(27, 5), QPointF(24, 3));
+        break;
+    case 2: // hinged, hinged and guided
+        hinged(26);
+        hinged(6);
+        guided();
+        break;
+    case 3: // fixed, fixed and free to move sideways
+        fixed(25, 1);
+        fixed(7, -1);
+        painter.drawLine(QPointF(20, 2), QPointF(28, 2));
+        break;
+    case 4: // fixed, hinged and guided
+        fixed(25, 1);
+        hinged(6);
+        guided();
+        break;
+    default: // fixed and guided at both ends
+        fixed(25, 1);
+        fixed(7, -1);
+        guided();
+        break;
+    }
+    return QIcon(picture);
+}
+
+QString figure(Extended value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
+    return QString::fromLatin1(text);
+}
+
+std::optional<Extended> positive(const FieldEdit* field)
+{
+    const std::optional<Extended> value = parseNumberText(field->text().toStdString());
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+const CheckResult* resultOf(const std::vector<CheckResult>& results, CheckId id)
+{
+    for (const CheckResult& result : results) {
+        if (result.id == id) {
+            return &result;
+        }
+    }
+    return nullptr;
+}
+
+// A labelled field at a fixed place, the unit after it; the field and its labels go to `parts`.
+FieldEdit* addField(QWidget* group, int x, int y, const char* caption, const char* objectName,
+                    const char* unit, std::vector<QWidget*>& parts)
+{
+    auto* field = new FieldEdit(group, objectName);
+    field->setGeometry(x + 104, y, 57, 20);
+    closeInputMethod(field);
+    parts.insert(parts.end(), {addLabel(group, x, y + 8, QString::fromUtf8(caption)), field,
+                               addLabel(group, x + 168, y + 8, QString::fromUtf8(unit))});
+    return field;
+}
+
+} // namespace
+
+ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> spring)
+    : QWidget(nullptr, Qt::Window), m_kind(kind), m_spring(std::move(spring))
+{
+    const bool tension = kind == SpringKind::Tension;
+    setObjectName(tension ? QStringLiteral("frmTspChecks") : QStringLiteral("frmCspChecks"));
+    setWindowTitle(toQString(springKindInfo(kind).caption) + QStringLiteral("の工学的な検討"));
+
+    auto* group = new GroupFrame(QStringLiteral("検討の条件"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setFixedSize(744, 121);
+    addSettings(group);
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("grdChecks"));
+    m_table->setColumnCount(4);
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("検討"), QStringLiteral("値"), QStringLiteral("単位"), QStringLiteral("判定")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(20);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    m_chart = new ForceChart(this);
+
+    auto* below = new QHBoxLayout;
+    below->addWidget(m_table, 5);
+    below->addWidget(m_chart, 4);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(group);
+    layout->addLayout(below, 1);
+    resize(980, 620);
+    centreOnFirstShow(this);
+
+    recall();
+    refresh();
+}
+
+void ChecksWindow::addSettings(QWidget* group)
+{
+    // Each kind shows its own settings, each with its labels.
+    std::vector<QWidget*> compressionOnly;
+    std::vector<QWidget*> tensionOnly;
+    std::vector<QWidget*> both;
+    compressionOnly.push_back(addLabel(group, 8, 32, QStringLiteral("端部条件")));
+    m_ends = new QComboBox(group);
+    m_ends->setObjectName(QStringLiteral("cbxChecksEnds"));
+    m_ends->setGeometry(112, 20, 264, 36);
+    m_ends->setIconSize(QSize(32, 32));
+    for (const EndCondition& ends : kEndConditions) {
+        m_ends->addItem(endConditionIcon(ends.number), QStringLiteral("%1: %2（ν=%3）")
+                                                           .arg(ends.number)
+                                                           .arg(toQString(ends.caption))
+                                                           .arg(figure(ends.nu)));
+    }
+    compressionOnly.push_back(m_ends);
+    const auto choices = [&](QComboBox*& box, int labelX, const char* caption, const char* name,
+                             const QRect& geometry, const auto& names) {
+        compressionOnly.push_back(addLabel(group, labelX, geometry.y() + 8, QString::fromUtf8(caption)));
+        box = new QComboBox(group);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(geometry);
+        for (const auto& named : names) {
+            box->addItem(toQString(named.caption));
+        }
+        compressionOnly.push_back(box);
+    };
+    choices(m_endForm, 392, "端部形状", "cbxChecksEndForm", QRect(496, 28, 200, 20), kEndForms);
+    choices(m_coiling, 8, "成形", "cbxChecksCoiling", QRect(112, 64, 120, 20), kCoilings);
+    choices(m_loading, 264, "荷重", "cbxChecksLoading", QRect(304, 64, 72, 20), kLoadings);
+    m_modulus = addField(group, 8, 92, "縦弾性係数 E", "edtChecksE", "kgf/mm2", compressionOnly);
+    m_hookRadius = addField(group, 8, 24, "フック曲げ半径", "edtChecksHookRadius", "mm（空欄: 線径の 2 倍）",
+                            tensionOnly);
+    m_loopRadius = addField(group, 8, 56, "Uフックの輪の半径", "edtChecksLoopRadius", "mm（U フックのとき）",
+                            tensionOnly);
+    m_frequency = addField(group, 392, 64, "加振振動数", "edtChecksFrequency", "Hz（空欄: なし）", both);
+    m_density = addField(group, 392, 92, "密度", "edtChecksDensity", "g/cm3", both);
+    m_frequency->setToolTip(QStringLiteral("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
+    m_modulus->setToolTip(QStringLiteral("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
+    m_density->setToolTip(
+        QStringLiteral("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));
+    const bool tension = m_kind == SpringKind::Tension;
+    for (QWidget* widget : compressionOnly) {
+        widget->setVisible(!tension);
+    }
+    for (QWidget* widget : tensionOnly) {
+        widget->setVisible(tension);
+    }
+
+    for (QComboBox* box : {m_ends, m_endForm, m_coiling, m_loading}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &ChecksWindow::settingsChanged);
+    }
+    for (FieldEdit* field : {m_frequency, m_modulus, m_density, m_hookRadius, m_loopRadius}) {
+        connect(field, &FieldEdit::changed, this, &ChecksWindow::settingsChanged);
+    }
+}
+
+void ChecksWindow::settingsChanged()
+{
+    if (m_recalling) {
+        return;
+    }
+    remember();
+    refresh();
+}
+
+CheckSettings ChecksWindow::settings() const
+{
+    CheckSettings s;
+    s.endCondition = m_ends->currentIndex() + 1;
+    s.endForm = kEndForms[static_cast<std::size_t>(std::max(0, m_endForm->currentIndex()))].choice;
+    s.coiling = kCoilings[static_cast<std::size_t>(std::max(0, m_coiling->currentIndex()))].choice;
+    s.loading = kLoadings[static_cast<std::size_t>(std::max(0, m_loading->currentIndex()))].choice;
+    s.forcingFrequency = positive(m_frequency);
+    s.hookBendRadius = positive(m_hookRadius);
+    s.hookLoopRadius = positive(m_loopRadius);
+    return s;
+}
+
+WireData ChecksWindow::wireData() const
+{
+    return {positive(m_modulus), positive(m_density)};
+}
+
+void ChecksWindow::remember() const
+{
+    QSettings store;
+    store.beginGroup(QStringLiteral("checks"));
+    store.setValue(QStringLiteral("ends"), m_ends->currentIndex());
+    store.setValue(QStringLiteral("endForm"), m_endForm->currentIndex());
+    store.setValue(QStringLiteral("coiling"), m_coiling->currentIndex());
+    store.setValue(QStringLiteral("loading"), m_loading->currentIndex());
+    store.setValue(QStringLiteral("frequency"), m_frequency->text());
+    store.setValue(QStringLiteral("hookRadius"), m_hookRadius->text());
+    store.setValue(QStringLiteral("loopRadius"), m_loopRadius->text());
+}
+
+void ChecksWindow::recall()
+{
+    m_recalling = true;
+    QSettings store;
+    store.beginGroup(QStringLiteral("checks"));
+    const auto index = [&](QComboBox* box, const char* key, int fallback) {
+        const int stored = store.value(QString::fromLatin1(key), fallback).toInt();
+        box->setCurrentIndex(stored >= 0 && stored < box->count() ? stored : fallback);
+    };
+    index(m_ends, "ends", 1); // ν = 1
+    index(m_endForm, "endForm", 0);
+    index(m_coiling, "coiling", 0);
+    index(m_loading, "loading", 0);
+    m_frequency->setText(store.value(QStringLiteral("frequency")).toString());
+    m_hookRadius->setText(store.value(QStringLiteral("hookRadius")).toString());
+    m_loopRadius->setText(store.value(QStringLiteral("loopRadius")).toString());
+    m_recalling = false;
+}
+
+void ChecksWindow::refresh()
+{
+    const CheckedSpring spring = m_spring();
+    // A new material brings its own E and density; a material typed by the user has none until
+    // given here.
+    if (spring.material != m_material) {
+        m_material = spring.material;
+        const WireData listed = wireDataOf(spring.material);
+        const QScopedValueRollback recalling(m_recalling, true);
+        m_modulus->setText(listed.youngsModulus ? figure(*listed.youngsModulus) : QString());
+        m_density->setText(listed.density ? figure(*listed.density) : QString());
+    }
+    const std::vector<CheckResult> results =
+        m_kind == SpringKind::Tension ? tensionChecks(spring.tension, spring.hooks, wireData(), settings())
+                                      : compressionChecks(spring.compression, wireData(), settings());
+    showChecks(results);
+    m_chart->setData(chartOf(spring, results));
+}
+
+void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
+{
+    m_table->setRowCount(static_cast<int>(results.size()));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const CheckResult& result = results[i];
+        const CheckInfo& info = checkInfo(result.id);
+        const int row = static_cast<int>(i);
+        const QString verdict = result.verdict == CheckVerdict::Holds   ? QStringLiteral("満たす")
+                                : result.verdict == CheckVerdict::Fails ? QStringLiteral("満たさない")
+                                                                        : QStringLiteral("参考");
+        const QString cells[] = {toQString(info.caption),
+                                 result.value ? figure(*result.value) : toQString(result.note),
+                                 result.value ? toQString(info.unit) : QString(), verdict};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(QStringLiteral("出典: ") + toQString(info.source) + QStringLiteral("\n入力: ") +
+                             toQString(info.inputs));
+            if (column == 1 && result.value) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (result.verdict == CheckVerdict::Fails) {
+                item->setForeground(kFailing);
+            }
+            m_table->setItem(row, column, item);
+        }
+    }
+}
+
+ForceChartData ChecksWindow::chartOf(const CheckedSpring& spring,
+                                     const std::vector<CheckResult>& results) const
+{
+    using Mark = ForceChartData::Mark;
+    ForceChartData chart;
+    const auto value = [&](CheckId id) -> std::optional<double> {
+        const CheckResult* result = resultOf(results, id);
+        return result && result->value ? std::optional<double>(static_cast<double>(*result->value))
+                                       : std::nullopt;
+    };
+    const auto failing = [&](CheckId id) {
+        const CheckResult* result = resultOf(results, id);
+        return result && result->verdict == CheckVerdict::Fails;
+    };
+    if (spring.tension) {
+        const TensionValues& v = *spring.tension;
+        const double x0 = static_cast<double>(v.x0);
+        chart.line = {
+            {x0, 0}, {x0, static_cast<double>(v.P0)}, {static_cast<double>(v.x2), static_cast<double>(v.P2)}};
+        chart.marks = {{QStringLiteral("P0"), {x0, static_cast<double>(v.P0)}},
+                       {QStringLiteral("x1, P1"), {static_cast<double>(v.x1), static_cast<double>(v.P1)}},
+                       {QStringLiteral("x2, P2"), {static_cast<double>(v.x2), static_cast<double>(v.P2)}}};
+        return chart;
+    }
+    if (!spring.compression) {
+        return chart;
+    }
+    const CompressionValues& v = *spring.compression;
+    const double x0 = static_cast<double>(v.x0);
+    const double k = static_cast<double>(v.k);
+    const auto loadAt = [&](double length) { return k * (x0 - length); };
+    const double solid = value(CheckId::SolidHeight).value_or(static_cast<double>(v.x2));
+    chart.line = {{x0, 0}, {solid, loadAt(solid)}};
+    chart.marks = {
+        {QStringLiteral("x0"), {x0, 0}},
+        {QStringLiteral("x1, P1"), {static_cast<double>(v.x1), static_cast<double>(v.P1)}},
+        {QStringLiteral("Hs"), {solid, loadAt(solid)}, Mark::Style::Length, failing(CheckId::SolidHeight)}};
+    if (const auto shortest = value(CheckId::ShortestWorkingLength)) {
+        chart.marks.push_back({QStringLiteral("Hs+Sa"),
+                               {*shortest, loadAt(*shortest)},
+                               Mark::Style::Length,
+                               failing(CheckId::ShortestWorkingLength)});
+    }
+    // The buckling length, where the spring reaches it before it is solid.
+    if (const auto sK = value(CheckId::BucklingDeflection); sK && x0 - *sK > solid) {
+        const double at = x0 - *sK;
+        chart.marks.push_back({QStringLiteral("座屈 sK"),
+                               {at, loadAt(at)},
+                               Mark::Style::Length,
+                               failing(CheckId::BucklingDeflection)});
+        chart.marks.push_back({QStringLiteral("PK"),
+                               {at, loadAt(at)},
+                               Mark::Style::Point,
+                               failing(CheckId::BucklingDeflection)});
+    }
+    return chart;
+}
+
+} // namespace helmaro
