@@ -332,6 +332,19 @@ TEST(HeadlessProgram, ChecksWithoutADisplay)
     const Finished run = runWithoutDisplay("check --json '" + kData + "/example.Tsp'");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("\"TRatio\":\"48.82\""), std::string::npos) << run.output;
+
+    // The engineering checks through the real program: the worked example's figures, and the
+    // record without them exactly as before.
+    const Finished checks = runWithoutDisplay("check --json --checks --ends 2 '" + kData + "/example.Csp'");
+    EXPECT_EQ(checks.status, 0) << checks.output;
+    EXPECT_NE(checks.output.find("\"bucklingDeflection_mm\":{\"value\":27.5392,\"verdict\":\"holds\""),
+              std::string::npos)
+        << checks.output;
+    const Finished plain = runWithoutDisplay("check --json '" + kData + "/example.Csp'");
+    EXPECT_EQ(checks.output.substr(0, plain.output.size() - 2),
+              plain.output.substr(0, plain.output.size() - 2))
+        << "the record starts as it did, and only gains its checks";
+    EXPECT_EQ(plain.output.find("checks"), std::string::npos);
 }
 
 #ifdef HELMARO_WITH_GUI
