@@ -6,7 +6,6 @@
 #include "core/calc/NumberText.h"
 #include "core/calc/RealOverflow.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace helmaro {
@@ -65,14 +64,6 @@ std::string stopSentence(const SpringCheck& check)
     return name;
 }
 
-// A check's figure as the reports give it: six significant digits, "27.539", "0.27435".
-std::string figureText(Extended value)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
-    return text;
-}
-
 std::string_view verdictWord(CheckVerdict verdict)
 {
     switch (verdict) {
@@ -94,15 +85,16 @@ std::string settingsSentence(const SpringCheck& check)
     if (check.kind == SpringKind::Compression) {
         const EndCondition& ends = kEndConditions[static_cast<std::size_t>(s.endCondition - 1)];
         text = "端部条件 " + std::to_string(ends.number) + "（" + std::string(ends.caption) +
-               "、ν=" + figureText(ends.nu) + "）、" + std::string(choiceName(kEndForms, s.endForm).caption) +
-               "、" + std::string(choiceName(kCoilings, s.coiling).caption) + "、" +
+               "、ν=" + checkFigureText(ends.nu) + "）、" +
+               std::string(choiceName(kEndForms, s.endForm).caption) + "、" +
+               std::string(choiceName(kCoilings, s.coiling).caption) + "、" +
                std::string(choiceName(kLoadings, s.loading).caption);
     } else {
         text = "フック曲げ半径 " +
-               (s.hookBendRadius ? figureText(*s.hookBendRadius) + " mm" : std::string("2d"));
+               (s.hookBendRadius ? checkFigureText(*s.hookBendRadius) + " mm" : std::string("2d"));
     }
     return text + "、加振振動数 " +
-           (s.forcingFrequency ? figureText(*s.forcingFrequency) + " Hz" : std::string("なし"));
+           (s.forcingFrequency ? checkFigureText(*s.forcingFrequency) + " Hz" : std::string("なし"));
 }
 
 std::string checksText(const SpringCheck& check)
@@ -112,7 +104,7 @@ std::string checksText(const SpringCheck& check)
         const CheckInfo& info = checkInfo(result.id);
         std::string line = "    " + padded(info.caption, 34);
         if (result.value) {
-            line += figureText(*result.value);
+            line += checkFigureText(*result.value);
             if (!info.unit.empty()) {
                 line += ' ';
                 line += info.unit;
@@ -212,7 +204,7 @@ nlohmann::ordered_json checksRecord(const SpringCheck& check)
         nlohmann::ordered_json entry;
         // The figure as the text report shows it.
         entry["value"] = result.value ? nlohmann::ordered_json(static_cast<double>(
-                                            parseNumberText(figureText(*result.value)).value_or(0)))
+                                            parseNumberText(checkFigureText(*result.value)).value_or(0)))
                                       : nullptr;
         entry["verdict"] = verdictWord(result.verdict);
         entry["note"] = result.value ? nullptr : nlohmann::ordered_json(result.note);

@@ -1,9 +1,11 @@
 #include "core/checks/EngineeringChecks.h"
 
 #include "core/calc/Materials.h"
+#include "core/calc/SpringFormulas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 namespace helmaro {
@@ -52,14 +54,6 @@ private:
     std::vector<CheckResult> m_results;
 };
 
-// The Wahl-corrected stress of a load on this coil, as the calculation windows compute it.
-Extended wahlStress(Extended P, Extended Dm, Extended d)
-{
-    const Extended c = Dm / d;
-    const Extended wahl = (4 * c - 1) / (4 * c - 4) + 0.615L / c;
-    return wahl * 8 * P * Dm / (kPi * d * d * d);
-}
-
 // The first mode of surge over the active coils, both ends seated.
 Extended naturalFrequency(Extended d, Extended Dm, Extended Na, Extended G, Extended density)
 {
@@ -85,10 +79,9 @@ void addSurgeAndWire(Answers& answers, Extended d, Extended Dm, Extended Na, Ext
         answers.none(CheckId::NaturalFrequency, kNeedsDensity);
         answers.none(CheckId::FrequencyRatio, kNeedsDensity);
     }
-    const Extended length = kPi * Dm * turns;
-    answers.value(CheckId::WireLength, length);
+    answers.value(CheckId::WireLength, wireLength(Dm, turns));
     if (wire.density) {
-        answers.value(CheckId::WireMass, *wire.density / 1000 * kPi / 4 * d * d * length);
+        answers.value(CheckId::WireMass, wireMass(d, Dm, turns, *wire.density));
     } else {
         answers.none(CheckId::WireMass, kNeedsDensity);
     }
@@ -151,6 +144,23 @@ Extended coilGapsOf(const CompressionValues& v, const CheckSettings& settings)
 
 } // namespace
 
+Extended wireLength(Extended Dm, Extended turns)
+{
+    return kPi * Dm * turns;
+}
+
+Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density)
+{
+    return density / 1000 * (kPi / 4 * d * d) * wireLength(Dm, turns);
+}
+
+std::string checkFigureText(Extended value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
+    return text;
+}
+
 WireData wireDataOf(std::string_view material)
 {
     for (const SpringMaterial& listed : kSpringMaterials) {
@@ -197,7 +207,9 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
 
     const Extended Pc = v.k * (v.x0 - Hs);
     answers.value(CheckId::SolidLoad, Pc);
-    const Extended stress = wahlStress(Pc, v.Dm, v.d);
+    // As the calculation window computes the working stress; its denominators are the
+    // recomputation's own, which went through.
+    const Extended stress = detail::wahlCorrectedStress(quantityOf(CompressionResult::T), Pc, v.Dm, v.d, v.c);
     answers.rule(CheckId::SolidStress, stress, stress <= v.Ta);
     answers.value(CheckId::SolidStressRatio, stress / v.Ta * 100);
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -108,6 +109,14 @@ struct WireData
 };
 // A listed material's; none for any other name.
 WireData wireDataOf(std::string_view material);
+
+// The wire of a coil of `turns` turns: its length in mm, and its mass in grams for a density in
+// g/cm³. The design search ranks by the same mass.
+Extended wireLength(Extended Dm, Extended turns);
+Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density);
+
+// A check's figure as the reports and the window show it: six significant digits, "27.5392".
+std::string checkFigureText(Extended value);
 
 enum class CheckId
 {

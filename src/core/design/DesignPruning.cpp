@@ -210,8 +210,8 @@ CompressionEstimate::CompressionEstimate(Extended d, Extended Dm, const Compress
 
 Extended CompressionEstimate::stressAt(Extended P) const
 {
-    const Extended shear = P * (m_Dm * 8) / (m_d * (m_d * (m_d * std::numbers::pi_v<Extended>)));
-    return ((m_c * 4 - 1) / (m_c * 4 - 4) + 0.615L / m_c) * shear;
+    // The spring index rule keeps c ≥ 4 here, so no denominator is zero.
+    return detail::wahlCorrectedStress(quantityOf(CompressionResult::T), P, m_Dm, m_d, m_c);
 }
 
 bool CompressionEstimate::overstressed() const

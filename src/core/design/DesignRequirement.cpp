@@ -125,7 +125,7 @@ SearchSpace readSpace(const DesignSpace& space, const SpringLimits& limits, Desi
                                  : numbers(RequirementField::Tolerance, space.tolerance, "荷重の許容差")) /
         100;
     numbers.require(parsed.tolerance >= 0, RequirementField::Tolerance, "荷重の許容差は0以上にしてください");
-    parsed.density = wireDensity(space.material) / 1000; // g/cm³ to g/mm³
+    parsed.density = wireDensity(space.material);
     readLimits(limits, parsed, numbers);
     return parsed;
 }

@@ -148,7 +148,7 @@ struct SearchSpace
     Extended odMax = 0;
     std::optional<Extended> idMin;
     Extended tolerance = 0; // as a fraction
-    Extended density = 0;   // grams per cubic millimetre
+    Extended density = 0;   // g/cm³
     std::vector<TriedSize> wires;
     std::optional<TriedSize> outerDiameter; // one outer diameter; else every one on the step
     long outerStepTenths = 1;

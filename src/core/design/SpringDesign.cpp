@@ -1,22 +1,16 @@
 #include "core/design/SpringDesign.h"
 
+#include "core/checks/EngineeringChecks.h"
 #include "core/design/DesignPruning.h"
 #include "core/design/DesignRanking.h"
 #include "core/design/RejectionTally.h"
 
 #include <cmath>
-#include <numbers>
 #include <span>
 
 namespace helmaro {
 
 namespace {
-
-Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density)
-{
-    constexpr Extended kPi = std::numbers::pi_v<Extended>;
-    return density * (kPi / 4 * d * d) * (kPi * Dm * turns);
-}
 
 // A shown result as a number; 0 when it was not reached.
 template <class Result>

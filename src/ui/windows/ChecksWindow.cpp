@@ -15,7 +15,6 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace helmaro {
 
@@ -84,9 +83,7 @@ QIcon endConditionIcon(int number)
 
 QString figure(Extended value)
 {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
-    return QString::fromLatin1(text);
+    return toQString(checkFigureText(value));
 }
 
 std::optional<Extended> positive(const FieldEdit* field)

@@ -120,10 +120,11 @@ DesignWindow* designWindow()
 ChecksWindow* tensionChecksWindow()
 {
     return madeOnce(theTensionChecksWindow, [] {
+        // The values the calculation window last computed: nothing is recomputed twice.
         return std::make_unique<ChecksWindow>(SpringKind::Tension, [] {
-            const TensionTexts texts = tensionWindow()->texts();
-            const TensionInputs inputs = tensionInputsOf(texts);
-            return CheckedSpring{recomputeTension(inputs).values, std::nullopt, inputs.hook,
+            const TensionWindow* window = tensionWindow();
+            const TensionTexts texts = window->texts();
+            return CheckedSpring{window->values(), std::nullopt, texts.hook.value_or(HookKind::Round),
                                  texts.fields.text(TensionField::Material)};
         });
     });
@@ -133,9 +134,9 @@ ChecksWindow* compressionChecksWindow()
 {
     return madeOnce(theCompressionChecksWindow, [] {
         return std::make_unique<ChecksWindow>(SpringKind::Compression, [] {
-            const CompressionTexts texts = compressionWindow()->texts();
-            return CheckedSpring{std::nullopt, recomputeCompression(compressionInputsOf(texts)).values,
-                                 HookKind::Round, texts.fields.text(CompressionField::Material)};
+            const CompressionWindow* window = compressionWindow();
+            return CheckedSpring{std::nullopt, window->values(), HookKind::Round,
+                                 window->texts().fields.text(CompressionField::Material)};
         });
     });
 }
