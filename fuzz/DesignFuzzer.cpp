@@ -78,11 +78,6 @@ Extended value(std::string_view text)
     return parseNumberText(text).value_or(0);
 }
 
-std::string decimal(long units, int perUnit)
-{
-    return decimalText(units, perUnit);
-}
-
 bool within(std::string_view shown, Extended wanted, Extended tolerance)
 {
     return std::fabs(value(shown) - wanted) <= tolerance * std::fabs(wanted) + 1e-12L;
@@ -108,7 +103,7 @@ SpringLimits limitsFrom(Bytes& in, bool tension)
         limits.dMax = in.flag() ? std::to_string(value(limits.dMin) + 1) : "";
     }
     if (in.flag()) {
-        limits.D2Step = decimal(1 + in.byte() % 10, 10);
+        limits.D2Step = decimalText(1 + in.byte() % 10, 10);
     }
     static constexpr const char* kSteps[] = {"", "0.25", "0.5", "1"};
     limits.NaStep = kSteps[in.byte() % 4];
@@ -238,8 +233,8 @@ std::set<std::tuple<std::string, std::string, std::string>> everyCompression(con
             }
             // No more coils than the solid height allows within x1.
             for (long quarters = 1; quarters <= std::lround((x1 / d + 2) * 4); ++quarters) {
-                const std::string D2 = decimal(tenths, 10);
-                const std::string Na = decimal(quarters, 4);
+                const std::string D2 = decimalText(tenths, 10);
+                const std::string Na = decimalText(quarters, 4);
                 const CompressionOutcome outcome =
                     recomputeCompression({std::string(dText), D2, Na, r.Nt, r.x0Min, r.x1, r.space.G});
                 if (!outcome.stop && outcome.check == CompressionCheck::Passed &&

@@ -4,6 +4,7 @@
 
 #include "core/checks/EngineeringChecks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -195,6 +196,21 @@ TEST(EngineeringChecks, SayWhatIsMissingInsteadOfAFigure)
         EXPECT_FALSE(result.value.has_value());
         EXPECT_EQ(result.note, "計算が止まっているため求められません");
     }
+    // The same checks in the same order whether the calculation went through or not, in the
+    // order of the table.
+    const auto ids = [](const std::vector<CheckResult>& results) {
+        std::vector<CheckId> listed;
+        for (const CheckResult& result : results) {
+            listed.push_back(result.id);
+        }
+        return listed;
+    };
+    const auto computed = ids(compressionChecks(compressionSpring(), kSteel, CheckSettings{}));
+    EXPECT_EQ(ids(stopped), computed);
+    EXPECT_TRUE(std::is_sorted(computed.begin(), computed.end()));
+    const auto tension = ids(tensionChecks(tensionSpring(), HookKind::Round, kSteel, CheckSettings{}));
+    EXPECT_EQ(ids(tensionChecks(std::nullopt, HookKind::Round, kSteel, CheckSettings{})), tension);
+    EXPECT_TRUE(std::is_sorted(tension.begin(), tension.end()));
     EXPECT_EQ(
         find(compressionChecks(compressionSpring(), kSteel, CheckSettings{}), CheckId::FrequencyRatio).note,
         "加振振動数を入れると判定します");

@@ -142,6 +142,26 @@ Extended coilGapsOf(const CompressionValues& v, const CheckSettings& settings)
     return v.Na * (0.0015L * v.Dm * v.Dm / v.d + 0.1L * v.d) * (dynamic ? 1.5L : 1);
 }
 
+// The checks of one kind, in the table's order: those of its own, then those both kinds have.
+bool belongsTo(CheckId id, bool tension)
+{
+    const bool tensionOnly = id >= CheckId::InitialStress && id <= CheckId::WorkEnergy;
+    const bool compressionOnly = id <= CheckId::StoredEnergy;
+    return tension ? !compressionOnly : !tensionOnly;
+}
+
+// Every check of a kind, with no figure: the calculation stopped.
+std::vector<CheckResult> stoppedChecks(bool tension)
+{
+    Answers answers;
+    for (const CheckInfo& info : kCheckInfos) {
+        if (belongsTo(info.id, tension)) {
+            answers.none(info.id, kStopped);
+        }
+    }
+    return answers.take();
+}
+
 } // namespace
 
 Extended wireLength(Extended Dm, Extended turns)
@@ -180,19 +200,10 @@ const CheckInfo& checkInfo(CheckId id)
 std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues>& values,
                                            const WireData& wire, const CheckSettings& settings)
 {
-    Answers answers;
     if (!values) {
-        for (const CheckId id :
-             {CheckId::Slenderness, CheckId::BucklingDeflection, CheckId::CriticalLoad,
-              CheckId::BucklingMargin, CheckId::ProgramSolidHeight, CheckId::SolidHeight, CheckId::CoilGaps,
-              CheckId::ShortestWorkingLength, CheckId::EightyPercentLength, CheckId::SolidLoad,
-              CheckId::SolidStress, CheckId::SolidStressRatio, CheckId::NaturalFrequency,
-              CheckId::FrequencyRatio, CheckId::HelixAngle, CheckId::WireLength, CheckId::WireMass,
-              CheckId::StoredEnergy}) {
-            answers.none(id, kStopped);
-        }
-        return answers.take();
+        return stoppedChecks(false);
     }
+    Answers answers;
     const CompressionValues& v = *values;
     addBuckling(answers, v, wire, settings);
 
@@ -213,29 +224,19 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
     answers.rule(CheckId::SolidStress, stress, stress <= v.Ta);
     answers.value(CheckId::SolidStressRatio, stress / v.Ta * 100);
 
-    addSurgeAndWire(answers, v.d, v.Dm, v.Na, v.G, v.Na + 2 * v.Nt, wire, settings);
     answers.value(CheckId::HelixAngle, std::atan(v.p / (kPi * v.Dm)) * 180 / kPi);
     answers.value(CheckId::StoredEnergy, v.k * (v.x0 - v.x1) * (v.x0 - v.x1) / 2);
-    std::vector<CheckResult> results = answers.take();
-    // In the table's order.
-    std::stable_sort(results.begin(), results.end(),
-                     [](const CheckResult& a, const CheckResult& b) { return a.id < b.id; });
-    return results;
+    addSurgeAndWire(answers, v.d, v.Dm, v.Na, v.G, v.Na + 2 * v.Nt, wire, settings);
+    return answers.take();
 }
 
 std::vector<CheckResult> tensionChecks(const std::optional<TensionValues>& values, HookKind hooks,
                                        const WireData& wire, const CheckSettings& settings)
 {
-    Answers answers;
     if (!values) {
-        for (const CheckId id :
-             {CheckId::InitialStress, CheckId::HookBendingStress, CheckId::HookBendingRatio,
-              CheckId::HookTorsionStress, CheckId::HookTorsionRatio, CheckId::WorkEnergy,
-              CheckId::NaturalFrequency, CheckId::FrequencyRatio, CheckId::WireLength, CheckId::WireMass}) {
-            answers.none(id, kStopped);
-        }
-        return answers.take();
+        return stoppedChecks(true);
     }
+    Answers answers;
     const TensionValues& v = *values;
     answers.value(CheckId::InitialStress, 8 * v.P0 * v.Dm / (kPi * v.d * v.d * v.d));
 
@@ -264,10 +265,7 @@ std::vector<CheckResult> tensionChecks(const std::optional<TensionValues>& value
 
     // The hooks as one coil each for the wire's length.
     addSurgeAndWire(answers, v.d, v.Dm, v.Na, v.G, v.Na + 2, wire, settings);
-    std::vector<CheckResult> results = answers.take();
-    std::stable_sort(results.begin(), results.end(),
-                     [](const CheckResult& a, const CheckResult& b) { return a.id < b.id; });
-    return results;
+    return answers.take();
 }
 
 } // namespace helmaro

@@ -118,6 +118,7 @@ Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density);
 // A check's figure as the reports and the window show it: six significant digits, "27.5392".
 std::string checkFigureText(Extended value);
 
+// In the order the checks are listed; each kind's own first, then those of both.
 enum class CheckId
 {
     // compression springs
