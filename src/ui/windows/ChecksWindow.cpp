@@ -102,15 +102,19 @@ const CheckResult* resultOf(const std::vector<CheckResult>& results, CheckId id)
     return nullptr;
 }
 
-// A labelled field at a fixed place, the unit after it; the field and its labels go to `parts`.
+// A labelled field at a fixed place, the unit after it; the field and its labels go to `parts`
+// when only one kind shows them.
 FieldEdit* addField(QWidget* group, int x, int y, const char* caption, const char* objectName,
-                    const char* unit, std::vector<QWidget*>& parts)
+                    const char* unit, std::vector<QWidget*>* parts = nullptr)
 {
     auto* field = new FieldEdit(group, objectName);
     field->setGeometry(x + 104, y, 57, 20);
     closeInputMethod(field);
-    parts.insert(parts.end(), {addLabel(group, x, y + 8, QString::fromUtf8(caption)), field,
-                               addLabel(group, x + 168, y + 8, QString::fromUtf8(unit))});
+    QLabel* before = addLabel(group, x, y + 8, QString::fromUtf8(caption));
+    QLabel* after = addLabel(group, x + 168, y + 8, QString::fromUtf8(unit));
+    if (parts) {
+        parts->insert(parts->end(), {before, field, after});
+    }
     return field;
 }
 
@@ -162,7 +166,6 @@ void ChecksWindow::addSettings(QWidget* group)
     // Each kind shows its own settings, each with its labels.
     std::vector<QWidget*> compressionOnly;
     std::vector<QWidget*> tensionOnly;
-    std::vector<QWidget*> both;
     compressionOnly.push_back(addLabel(group, 8, 32, QStringLiteral("端部条件")));
     m_ends = new QComboBox(group);
     m_ends->setObjectName(QStringLiteral("cbxChecksEnds"));
@@ -189,13 +192,13 @@ void ChecksWindow::addSettings(QWidget* group)
     choices(m_endForm, 392, "端部形状", "cbxChecksEndForm", QRect(496, 28, 200, 20), kEndForms);
     choices(m_coiling, 8, "成形", "cbxChecksCoiling", QRect(112, 64, 120, 20), kCoilings);
     choices(m_loading, 264, "荷重", "cbxChecksLoading", QRect(304, 64, 72, 20), kLoadings);
-    m_modulus = addField(group, 8, 92, "縦弾性係数 E", "edtChecksE", "kgf/mm2", compressionOnly);
+    m_modulus = addField(group, 8, 92, "縦弾性係数 E", "edtChecksE", "kgf/mm2", &compressionOnly);
     m_hookRadius = addField(group, 8, 24, "フック曲げ半径", "edtChecksHookRadius", "mm（空欄: 線径の 2 倍）",
-                            tensionOnly);
+                            &tensionOnly);
     m_loopRadius = addField(group, 8, 56, "Uフックの輪の半径", "edtChecksLoopRadius", "mm（U フックのとき）",
-                            tensionOnly);
-    m_frequency = addField(group, 392, 64, "加振振動数", "edtChecksFrequency", "Hz（空欄: なし）", both);
-    m_density = addField(group, 392, 92, "密度", "edtChecksDensity", "g/cm3", both);
+                            &tensionOnly);
+    m_frequency = addField(group, 392, 64, "加振振動数", "edtChecksFrequency", "Hz（空欄: なし）");
+    m_density = addField(group, 392, 92, "密度", "edtChecksDensity", "g/cm3");
     m_frequency->setToolTip(QStringLiteral("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
     m_modulus->setToolTip(QStringLiteral("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
     m_density->setToolTip(
