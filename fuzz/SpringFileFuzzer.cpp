@@ -4,7 +4,7 @@
 // kinds' check reports are made, and the JSON one parses with its fields in place.
 
 #include "cli/CheckReport.h"
-#include "cli/SpringCheck.h"
+#include "core/report/SpringCheck.h"
 #include "core/sheet/SpringFile.h"
 #include "core/text/Cp932.h"
 #include "core/text/Utf8.h"

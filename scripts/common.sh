@@ -9,6 +9,7 @@ HELMARO_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-liberation
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file lintian
+    poppler-utils
 )
 
 # Installs those of the given packages that are missing, with apt-get (through sudo when not

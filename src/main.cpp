@@ -71,32 +71,41 @@ bool displayAvailable()
     return false;
 }
 
-// What print draws with: the window module, loaded only when a drawing is asked for. It needs
-// Qt, but no display.
-helmaro::PdfDrawer pdfDrawer(int argc, char** argv)
+void takePdf(const char* bytes, unsigned long size, void* context)
 {
-    return [argc, argv](helmaro::SpringKind kind, const std::string& sheet) -> std::optional<std::string> {
+    static_cast<std::string*>(context)->assign(bytes, size);
+}
+
+// What print and report draw with: the window module, loaded only when a drawing is asked for.
+// It needs Qt, but no display.
+helmaro::PdfDrawers pdfDrawers(int argc, char** argv)
+{
+    const auto drawing = [argc, argv](helmaro::SpringKind kind,
+                                      const std::string& sheet) -> std::optional<std::string> {
         const auto entry = guiEntry<helmaro::DrawPdfEntry>(helmaro::kDrawPdfSymbol);
-        if (!entry) {
-            return std::nullopt;
-        }
         std::string pdf;
-        const auto take = [](const char* bytes, unsigned long size, void* context) {
-            static_cast<std::string*>(context)->assign(bytes, size);
-        };
-        if (entry(argc, argv, kind == helmaro::SpringKind::Tension ? 0 : 1, sheet.data(), sheet.size(), take,
-                  &pdf) != 0) {
+        if (!entry || entry(argc, argv, kind == helmaro::SpringKind::Tension ? 0 : 1, sheet.data(),
+                            sheet.size(), takePdf, &pdf) != 0) {
             return std::nullopt;
         }
         return pdf;
     };
+    const auto report = [argc, argv](const helmaro::ReportRequest& request) -> std::optional<std::string> {
+        const auto entry = guiEntry<helmaro::DrawReportEntry>(helmaro::kDrawReportSymbol);
+        std::string pdf;
+        if (!entry || entry(argc, argv, &request, takePdf, &pdf) != 0) {
+            return std::nullopt;
+        }
+        return pdf;
+    };
+    return {drawing, report};
 }
 
 int runWindows(int argc, char** argv, const std::vector<std::string>& args)
 {
     if (!displayAvailable()) {
         std::cerr << "helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは "
-                     "helmaro check、helmaro design と helmaro print です。\n";
+                     "helmaro check、helmaro design、helmaro print と helmaro report です。\n";
         return 1;
     }
     const auto entry = guiEntry<helmaro::RunWindowsEntry>(helmaro::kRunWindowsSymbol);
@@ -112,8 +121,8 @@ int runWindows(int argc, char** argv, const std::vector<std::string>& args)
 
 #else
 
-// Without Qt nothing draws: the command line says so for print.
-helmaro::PdfDrawer pdfDrawer(int, char**)
+// Without Qt nothing draws: the command line says so for print and report.
+helmaro::PdfDrawers pdfDrawers(int, char**)
 {
     return {};
 }
@@ -139,7 +148,7 @@ int main(int argc, char** argv)
         return !arg.starts_with('-') && helmaro::springKindOfPath(arg).has_value();
     });
     if (!springFiles) {
-        return helmaro::runCommandLine(args, std::cout, std::cerr, pdfDrawer(argc, argv));
+        return helmaro::runCommandLine(args, std::cout, std::cerr, pdfDrawers(argc, argv));
     }
     return runWindows(argc, argv, args);
 }

@@ -20,8 +20,8 @@ set(expected
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/icons/hicolor/scalable/mimetypes/application-x-helmaro-tension-spring.svg
     share/icons/hicolor/scalable/mimetypes/application-x-helmaro-compression-spring.svg
-    share/man/man1/helmaro.1.gz share/man/man1/helmaro-check.1.gz share/man/man1/helmaro-print.1.gz share/man/man1/helmaro-design.1.gz
-    share/man/ja/man1/helmaro.1.gz share/man/ja/man1/helmaro-check.1.gz share/man/ja/man1/helmaro-print.1.gz share/man/ja/man1/helmaro-design.1.gz
+    share/man/man1/helmaro.1.gz share/man/man1/helmaro-check.1.gz share/man/man1/helmaro-print.1.gz share/man/man1/helmaro-report.1.gz share/man/man1/helmaro-design.1.gz
+    share/man/ja/man1/helmaro.1.gz share/man/ja/man1/helmaro-check.1.gz share/man/ja/man1/helmaro-print.1.gz share/man/ja/man1/helmaro-report.1.gz share/man/ja/man1/helmaro-design.1.gz
     share/doc/helmaro/copyright
     share/doc/helmaro/changelog.gz)
 foreach(size 16 22 24 32 48 64 128 256)

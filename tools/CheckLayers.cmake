@@ -4,7 +4,7 @@
 # The layers, bottom up. Includes name their folder from src/ ("core/calc/TensionCalc.h");
 # "core" itself holds only the generated Version.h, "ui" itself the GUI module's entry points;
 # main.cpp stands above everything.
-set(layers core core/text core/calc core/checks core/sheet core/drawing core/design cli ui/widgets ui/print ui/windows ui)
+set(layers core core/text core/calc core/checks core/sheet core/drawing core/design core/report cli ui/widgets ui/print ui/windows ui)
 list(LENGTH layers top)
 
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h.in)

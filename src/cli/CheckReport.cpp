@@ -4,7 +4,7 @@
 #include "cli/TerminalText.h"
 #include "core/Version.h"
 #include "core/calc/NumberText.h"
-#include "core/calc/RealOverflow.h"
+#include "core/report/CheckSentences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,42 +28,6 @@ std::string_view stopName(StopReason reason)
     return "invalid";
 }
 
-std::string quantityName(const SpringCheck& check)
-{
-    const Quantity& at = *check.stop->at;
-    std::string name(at.caption);
-    if (!at.symbol.empty()) {
-        name += ' ';
-        name += at.symbol;
-    }
-    return name;
-}
-
-std::string stopSentence(const SpringCheck& check)
-{
-    // A particle after a Latin symbol reads better with a blank before it.
-    std::string name = quantityName(check);
-    if (check.stop->reason != StopReason::NotANumber && static_cast<unsigned char>(name.back()) < 0x80) {
-        name += ' ';
-    }
-    switch (check.stop->reason) {
-    case StopReason::NotANumber: {
-        std::string where = check.stopLine ? "（" + std::to_string(*check.stopLine + 1) + "行目）" : "";
-        std::string what = check.stopText.empty() ? "が空です" : notANumberPhrase(check.stopText);
-        return name + where + what;
-    }
-    case StopReason::DivisionByZero:
-        return name + "の計算で0による割り算になります";
-    case StopReason::ZeroByZero:
-        return name + "の計算で0÷0になります";
-    case StopReason::DisplayOutOfRange:
-        return name + "の値が大きすぎて表示できません";
-    case StopReason::Overflow:
-        return name + "で" + RealOverflow().what() + "が起きました";
-    }
-    return name;
-}
-
 std::string_view verdictWord(CheckVerdict verdict)
 {
     switch (verdict) {
@@ -77,29 +41,9 @@ std::string_view verdictWord(CheckVerdict verdict)
     return "advice";
 }
 
-// What the checks assumed, in words.
-std::string settingsSentence(const SpringCheck& check)
-{
-    const CheckSettings& s = check.settings;
-    std::string text;
-    if (check.kind == SpringKind::Compression) {
-        const EndCondition& ends = kEndConditions[static_cast<std::size_t>(s.endCondition - 1)];
-        text = "端部条件 " + std::to_string(ends.number) + "（" + std::string(ends.caption) +
-               "、ν=" + checkFigureText(ends.nu) + "）、" +
-               std::string(choiceName(kEndForms, s.endForm).caption) + "、" +
-               std::string(choiceName(kCoilings, s.coiling).caption) + "、" +
-               std::string(choiceName(kLoadings, s.loading).caption);
-    } else {
-        text = "フック曲げ半径 " +
-               (s.hookBendRadius ? checkFigureText(*s.hookBendRadius) + " mm" : std::string("2d"));
-    }
-    return text + "、加振振動数 " +
-           (s.forcingFrequency ? checkFigureText(*s.forcingFrequency) + " Hz" : std::string("なし"));
-}
-
 std::string checksText(const SpringCheck& check)
 {
-    std::string text = "  工学的な検討（" + settingsSentence(check) + "）:\n";
+    std::string text = "  工学的な検討（" + settingsSentence(check.kind, check.settings) + "）:\n";
     for (const CheckResult& result : *check.engineering) {
         const CheckInfo& info = checkInfo(result.id);
         std::string line = "    " + padded(info.caption, 34);
@@ -112,10 +56,8 @@ std::string checksText(const SpringCheck& check)
         } else {
             line += result.note;
         }
-        if (result.verdict == CheckVerdict::Holds) {
-            line += "  満たす";
-        } else if (result.verdict == CheckVerdict::Fails) {
-            line += "  満たさない";
+        if (result.verdict != CheckVerdict::Advice) {
+            line += "  " + std::string(verdictCaption(result.verdict));
         }
         text += line + '\n';
     }

@@ -3,7 +3,7 @@
 // The two forms of `helmaro check`'s report on one file: a readable Japanese text, laid out
 // like the window's result group, and one JSON object on one line for scripts.
 
-#include "cli/SpringCheck.h"
+#include "core/report/SpringCheck.h"
 
 #include <cstddef>
 #include <string>

@@ -3,6 +3,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/DesignCommand.h"
 #include "cli/PrintCommand.h"
+#include "cli/ReportCommand.h"
 #include "core/Version.h"
 
 #include <algorithm>
@@ -34,6 +35,15 @@ constexpr Command kCommands[] = {
      "print のオプション:\n"
      "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
      "  --kind KIND       check と同じ\n"},
+    {"report", kReportOptions, runReport, true,
+     "  helmaro report [オプション] [--] FILE     ばねデータファイルの計算書を PDF に描きます\n"
+     "                                            （画面不要）\n",
+     "report のオプション:\n"
+     "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
+     "  --kind KIND       check と同じ\n"
+     "  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius\n"
+     "                    工学的な検討の条件。check --checks と同じ\n"
+     "  --author NAME     PDF の作成者（既定は空）\n"},
     {"design", kDesignOptions, runDesign, false,
      "  helmaro design tension|compression [オプション]\n"
      "                                            荷重と寸法の条件を満たすばねを探します\n",
@@ -79,7 +89,7 @@ std::string usageText()
         text += command.optionHelp;
     }
     return text + "\n"
-                  "終了状態: 0 すべて計算でき設計基準を満たす（print は PDF を書けた）、\n"
+                  "終了状態: 0 すべて計算でき設計基準を満たす（print と report は PDF を書けた）、\n"
                   "          1 設計基準違反または計算停止あり、\n"
                   "          2 使い方の誤り、読めないファイル、または書けない出力あり\n"
                   "          design は 0 見つかった、1 見つからない、2 使い方の誤り\n";
@@ -138,7 +148,7 @@ int runCommand(std::span<const std::string> args, const CommandContext& context)
     if (command == std::end(kCommands)) {
         return usageError(context.err, "", unknownArgumentMessage(name));
     }
-    if (command->needsWindowModule && !context.drawPdf) {
+    if (command->needsWindowModule && (!context.draw.drawing || !context.draw.report)) {
         context.err << "helmaro: この helmaro は画面なしで作られているため、" << command->name
                     << " は使えません。\n";
         return kExitUsage;
@@ -156,12 +166,12 @@ int runCommand(std::span<const std::string> args, const CommandContext& context)
 
 } // namespace
 
-int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err, PdfDrawer drawPdf)
+int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err, PdfDrawers draw)
 {
     if (args.empty()) {
         return usageError(err, "", "引数がありません");
     }
-    const int status = runCommand(args, CommandContext{out, err, std::move(drawPdf)});
+    const int status = runCommand(args, CommandContext{out, err, std::move(draw)});
     // A report that never reached its reader (a full disk, a closed pipe) is a failure.
     if (!out.flush()) {
         err << "helmaro: 標準出力に書き込めません.\n";

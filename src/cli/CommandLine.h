@@ -7,10 +7,12 @@
 //
 //   helmaro check [--json] [-q|--quiet] [--kind KIND] [--] FILE...
 //   helmaro print [--kind KIND] -o OUT.pdf|- [--] FILE|-
+//   helmaro report [--kind KIND] [check options] [--author NAME] -o OUT.pdf|- [--] FILE|-
 //   helmaro design tension|compression --P1 P --x1 X ... [--json]
 //   helmaro -h|--help | --version
 
 #include "cli/OptionScanner.h"
+#include "core/report/CalculationReport.h"
 #include "core/sheet/SpringKind.h"
 
 #include <functional>
@@ -30,13 +32,24 @@ inline constexpr int kExitUsage = 2;  // a usage error, or a file or output that
 // a spring data file's bytes as PDF bytes; nothing when it cannot be drawn.
 using PdfDrawer = std::function<std::optional<std::string>(SpringKind kind, const std::string& sheetBytes)>;
 
-// What a command runs with: the streams, and the window module's drawing where the command
-// needs it (empty in a build without Qt).
+// What `report` needs of the window module: the calculation report of a spring data file's
+// bytes, with the checks' settings, as PDF bytes; nothing when it cannot be drawn.
+using ReportDrawer = std::function<std::optional<std::string>(const ReportRequest& request)>;
+
+// What the window module draws for the commands (both empty in a build without Qt).
+struct PdfDrawers
+{
+    PdfDrawer drawing;
+    ReportDrawer report;
+};
+
+// What a command runs with: the streams, and the window module's drawings where the command
+// needs them.
 struct CommandContext
 {
     std::ostream& out;
     std::ostream& err;
-    PdfDrawer drawPdf;
+    PdfDrawers draw;
 };
 
 // A subcommand: its name, its options for the scanner, what it runs, whether it needs the
@@ -53,9 +66,9 @@ struct Command
 };
 
 // The arguments after the program name (at least one; without any, the program starts its
-// windows instead); returns the exit status. `drawPdf` is what `print` draws with.
+// windows instead); returns the exit status. `draw` is what `print` and `report` draw with.
 int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-                   PdfDrawer drawPdf = {});
+                   PdfDrawers draw = {});
 
 // The usage, assembled from the command table.
 std::string usageText();

@@ -8,57 +8,58 @@
 
 namespace helmaro {
 
-namespace {
-
-int printUsageError(const CommandContext& context, const std::string& problem)
-{
-    return usageError(context.err, "print", problem);
-}
-
-} // namespace
-
 int runPrint(const ScannedArguments& arguments, const CommandContext& context)
 {
+    return runPdfCommand("print", arguments, context, context.draw.drawing, "図面を描けません");
+}
+
+int runPdfCommand(std::string_view command, const ScannedArguments& arguments, const CommandContext& context,
+                  const SpringPdf& draw, std::string_view cannotDraw)
+{
     std::ostream& err = context.err;
+    const std::string said = "helmaro " + std::string(command) + ": ";
+    const auto printUsageError = [&](const std::string& problem) {
+        return usageError(err, command, problem);
+    };
     if (arguments.operands.size() > 1) {
-        return printUsageError(context, "ファイルは一つだけ指定してください");
+        return printUsageError("ファイルは一つだけ指定してください");
     }
     const std::optional<std::string> output = arguments.value("-o");
     if (output && output->empty()) {
-        return printUsageError(context, std::string(kOutputNeeded));
+        return printUsageError(std::string(kOutputNeeded));
     }
     if (arguments.operands.empty() || !output) {
-        return printUsageError(context, "ばねデータファイルと -o 出力PDFを指定してください");
+        return printUsageError("ばねデータファイルと -o 出力PDFを指定してください");
     }
     const std::string& input = arguments.operands.front();
 
     const auto given = givenKind(arguments);
     if (!given) {
-        return printUsageError(context, given.error());
+        return printUsageError(given.error());
     }
     const auto decided = kindOfSource(given.value(), input);
     if (!decided) {
-        return printUsageError(context, decided.error());
+        return printUsageError(decided.error());
     }
     const std::optional<SpringKind> kind = decided.value();
 
     // The drawing never goes over the spring file it is drawn from, however the two are named.
     if (input != kStandardStream && *output != kStandardStream && isSameFile(input, *output)) {
-        err << "helmaro print: " << sameAsInputMessage(*output) << ".\n";
+        err << said << sameAsInputMessage(*output) << ".\n";
         return kExitUsage;
     }
 
     const auto bytes = readSpringSource(input);
     if (!bytes) {
-        err << "helmaro print: " << unreadableMessage(input, bytes.error()) << ".\n";
+        err << said << unreadableMessage(input, bytes.error()) << ".\n";
         return kExitUsage;
     }
     if (!kind) { // a folder when the kind was decided, a file now
-        return printUsageError(context, notASpringFileMessage(input));
+        return printUsageError(notASpringFileMessage(input));
     }
-    const std::optional<std::string> pdf = context.drawPdf(*kind, bytes.value());
+    const std::optional<std::string> pdf = draw(*kind, bytes.value());
     if (!pdf) {
-        err << "helmaro print: 図面を描けません.\n";
+        err << said << cannotDraw << ".\n";
         return kExitUsage;
     }
     if (*output == kStandardStream) {
@@ -69,7 +70,7 @@ int runPrint(const ScannedArguments& arguments, const CommandContext& context)
         return kExitPassed;
     }
     if (const std::optional<FileFailure> failure = replaceFile(*output, *pdf)) {
-        err << "helmaro print: " << cannotCreateMessage(*output, *failure, Detail::EveryCause) << ".\n";
+        err << said << cannotCreateMessage(*output, *failure, Detail::EveryCause) << ".\n";
         return kExitUsage;
     }
     return kExitPassed;

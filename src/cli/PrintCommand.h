@@ -1,7 +1,8 @@
 #pragma once
 
 // `helmaro print`: the drawing of one spring data file as a PDF, headless. Reading, checking
-// and writing are done here; the drawing itself by the window module (CommandContext).
+// and writing are done here; the drawing itself by the window module (CommandContext). The
+// calculation report (`helmaro report`) reads and writes the same way.
 
 #include "cli/CommandLine.h"
 
@@ -15,5 +16,14 @@ inline constexpr OptionSpec kPrintOptions[] = {
 };
 
 int runPrint(const ScannedArguments& arguments, const CommandContext& context);
+
+// What a PDF command draws from a spring file's kind and bytes; nothing when it cannot.
+using SpringPdf = std::function<std::optional<std::string>(SpringKind kind, const std::string& sheetBytes)>;
+
+// One spring file (or standard input) read as the windows' "開く" reads it, drawn and written
+// to -o all or nothing (or to standard output), as `command`; `cannotDraw` is said when the
+// drawing fails. Returns the exit status.
+int runPdfCommand(std::string_view command, const ScannedArguments& arguments, const CommandContext& context,
+                  const SpringPdf& draw, std::string_view cannotDraw);
 
 } // namespace helmaro

@@ -5,8 +5,8 @@
 // most the data sheet's limit, and from a path only what is a regular file.
 
 #include "cli/OptionScanner.h"
-#include "cli/SpringCheck.h"
 #include "core/sheet/FileAccess.h"
+#include "core/sheet/SpringKind.h"
 #include "core/text/Expected.h"
 
 #include <optional>

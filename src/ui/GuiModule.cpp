@@ -24,3 +24,14 @@ int helmaro_draw_pdf(int argc, char** argv, int kind, const char* sheet, unsigne
     take(pdf->data(), pdf->size(), context);
     return 0;
 }
+
+int helmaro_draw_report(int argc, char** argv, const helmaro::ReportRequest* request,
+                        void (*take)(const char* pdf, unsigned long pdfSize, void* context), void* context)
+{
+    const std::optional<std::string> pdf = helmaro::drawReportPdf(argc, argv, *request);
+    if (!pdf) {
+        return 1;
+    }
+    take(pdf->data(), pdf->size(), context);
+    return 0;
+}

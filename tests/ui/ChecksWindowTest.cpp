@@ -133,7 +133,7 @@ TEST_F(ChecksWindowTest, ChartMarksLandWhereTheirValuesSay)
     window->resize(980, 620);
     window->show();
     ForceChart* chart = window->chart();
-    const ForceChartData& data = chart->data();
+    const ForceDiagram& data = chart->diagram();
     ASSERT_GE(data.marks.size(), 4u);
     for (const ForceChart::Axis axis : {chart->lengthAxis(), chart->loadAxis()}) {
         const double mantissa = axis.step / std::pow(10.0, std::floor(std::log10(axis.step)));
@@ -146,21 +146,21 @@ TEST_F(ChecksWindowTest, ChartMarksLandWhereTheirValuesSay)
     const QRectF area = chart->plotArea();
     for (const auto& mark : data.marks) {
         const QPointF at = chart->toWidget(mark.at);
-        EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at)) << mark.label.toStdString();
+        EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at)) << mark.label;
     }
-    const auto markAt = [&](const QString& label) {
+    const auto markAt = [&](const std::string& label) {
         for (const auto& mark : data.marks) {
             if (mark.label == label) {
                 return chart->toWidget(mark.at);
             }
         }
-        ADD_FAILURE() << label.toStdString();
+        ADD_FAILURE() << label;
         return QPointF();
     };
     // x1 (40) between the solid height (27) and x0 (50), at its share of the way; P1 on the line.
-    const QPointF x0 = markAt(QStringLiteral("x0"));
-    const QPointF x1 = markAt(QStringLiteral("x1, P1"));
-    const QPointF solid = markAt(QStringLiteral("Hs"));
+    const QPointF x0 = markAt("x0");
+    const QPointF x1 = markAt("x1, P1");
+    const QPointF solid = markAt("Hs");
     EXPECT_NEAR((x1.x() - solid.x()) / (x0.x() - solid.x()), (40.0 - 27) / (50 - 27), 1e-9);
     EXPECT_NEAR((x0.y() - x1.y()) / (x0.y() - solid.y()), (50.0 - 40) / (50 - 27), 1e-9);
 }

@@ -5,17 +5,22 @@
 #include "WindowDriver.h"
 #include "support/AnotherUser.h"
 #include "support/HostileDisk.h"
+#include "ui/windows/CheckSettingsStore.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/TensionSheetWindow.h"
 #include "ui/windows/TensionWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -428,7 +433,11 @@ TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
 {
     typeFirstWorkedExample();
     std::vector<DrawingContent> printed;
-    m_sheet->setPrintAction([&](QWidget*, const DrawingContent& content) { printed.push_back(content); });
+    m_sheet->setPrintAction([&](QWidget*, const PrintJob& job) {
+        ASSERT_TRUE(job.drawing);
+        EXPECT_FALSE(job.report);
+        printed.push_back(*job.drawing);
+    });
     m_sheet->show();
     // Edits on the sheet print as they stand; the hook kind line is not what the figure follows.
     QTextCursor line8(m_sheet->sheetEdit()->document()->findBlockByNumber(8));
@@ -439,7 +448,7 @@ TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
     QTextCursor line34(m_sheet->sheetEdit()->document()->findBlockByNumber(34));
     line34.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     line34.insertText(QStringLiteral("Ｕフック等"));
-    QTest::mouseClick(m_sheet->findChild<QWidget*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+    m_sheet->findChild<QAction*>(QStringLiteral("actPrintDrawing"))->trigger();
 
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].rows[0].value, "2.5mm");
@@ -457,6 +466,53 @@ TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[1].figure.picture, SpringPicture::TensionUSame);
     EXPECT_FALSE(printed[1].figure.items.empty());
+}
+
+// "印刷" offers the drawing, the calculation report or both, from its menu by mouse or by the
+// menu's letters; the report is the sheet's spring with the checks window's remembered settings.
+TEST_F(TensionSheet, PrintOffersTheReportWithTheChecksSettings)
+{
+    StoredCheckSettings stored;
+    stored.frequency = QStringLiteral("30");
+    stored.hookRadius = QStringLiteral("3");
+    saveCheckSettings(stored);
+    typeFirstWorkedExample();
+    std::vector<PrintJob> jobs;
+    m_sheet->setPrintAction([&](QWidget*, const PrintJob& job) { jobs.push_back(job); });
+    m_sheet->show();
+
+    // Enter on the button opens the menu; R chooses the report.
+    auto* button = m_sheet->findChild<QPushButton*>(QStringLiteral("btnPrint"));
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions()) {
+            offered << action->text();
+        }
+        QTest::keyClick(menu, Qt::Key_R);
+    });
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("図面(&D)"), QStringLiteral("計算書(&R)"),
+                                    QStringLiteral("図面と計算書(&B)")}));
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_FALSE(jobs[0].drawing);
+    ASSERT_TRUE(jobs[0].report);
+    const ReportContent& report = *jobs[0].report;
+    EXPECT_EQ(report.kind, SpringKind::Tension);
+    EXPECT_NE(report.settings.find("フック曲げ半径 3 mm"), std::string::npos) << report.settings;
+    EXPECT_NE(report.settings.find("加振振動数 30 Hz"), std::string::npos) << report.settings;
+    const auto p2 = std::find_if(report.results.begin(), report.results.end(),
+                                 [](const ReportRow& row) { return row.symbol == "P2"; });
+    ASSERT_NE(p2, report.results.end());
+    EXPECT_EQ(p2->value, "5.3901") << "the worked example's load";
+    EXPECT_FALSE(report.date.empty());
+
+    m_sheet->findChild<QAction*>(QStringLiteral("actPrintBoth"))->trigger();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_TRUE(jobs[1].drawing && jobs[1].report);
+    saveCheckSettings({});
 }
 
 TEST_F(TensionSheet, ClosingGivesTheNameFieldTheFocus)

@@ -1,17 +1,60 @@
-// Draws the pictures of windows that the README shows, offscreen, from the example spring
-// files, so that they can be made again after a change: the compression spring's engineering
-// checks with one end free (a spring that buckles, its checks in red) and the tension spring's.
+// Draws the pictures of windows and reports that the README shows, offscreen, from the example
+// spring files, so that they can be made again after a change: the compression spring's
+// engineering checks with one end free (a spring that buckles, its checks in red) and the
+// tension spring's; a page of each kind's calculation report (the compression spring's checks
+// and chart with one end free, the tension spring's inputs, results and picture), dated alike
+// every time.
 // Usage: helmaro_screenshots EXAMPLES_FOLDER OUTPUT_FOLDER
 
+#include "core/report/CalculationReport.h"
+#include "core/sheet/SpringFile.h"
+#include "ui/print/ReportPages.h"
 #include "ui/widgets/Resources.h"
 #include "ui/windows/ChecksWindow.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
+
+namespace {
+
+// One page of a report at 110 dots an inch, on white.
+bool savePage(const helmaro::ReportContent& content, int page, const QString& path)
+{
+    constexpr double kDotsPerMetre = 110 / 0.0254;
+    QImage image(static_cast<int>(helmaro::ReportPages::kPaperWidth / 1000 * kDotsPerMetre),
+                 static_cast<int>(helmaro::ReportPages::kPaperHeight / 1000 * kDotsPerMetre),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(kDotsPerMetre));
+    image.setDotsPerMeterY(static_cast<int>(kDotsPerMetre));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const helmaro::ReportPages pages(content, painter);
+        pages.paintPage(page);
+    }
+    return image.save(path);
+}
+
+helmaro::ReportContent exampleReport(const QString& file, helmaro::SpringKind kind,
+                                     const helmaro::CheckSettings& settings)
+{
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    return helmaro::calculationReport(kind, helmaro::readSpringFile(bytes.toStdString()), settings,
+                                      "2026/12/16");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,8 +85,16 @@ int main(int argc, char** argv)
     };
     helmaro::ChecksWindow* compression = helmaro::compressionChecksWindow();
     compression->endConditionBox()->setCurrentIndex(0); // one end free: it buckles
-    const bool written = save(compression, QStringLiteral("checks-compression.png")) &&
-                         save(helmaro::tensionChecksWindow(), QStringLiteral("checks-tension.png"));
+    helmaro::CheckSettings oneEndFree;
+    oneEndFree.endCondition = 1;
+    const bool written =
+        save(compression, QStringLiteral("checks-compression.png")) &&
+        save(helmaro::tensionChecksWindow(), QStringLiteral("checks-tension.png")) &&
+        savePage(exampleReport(examples + QStringLiteral("/example.Csp"), helmaro::SpringKind::Compression,
+                               oneEndFree),
+                 1, output + QStringLiteral("/report-compression.png")) &&
+        savePage(exampleReport(examples + QStringLiteral("/example.Tsp"), helmaro::SpringKind::Tension, {}),
+                 0, output + QStringLiteral("/report-tension.png"));
     QSettings().clear();
     helmaro::destroyWindows();
     return written ? 0 : 1;

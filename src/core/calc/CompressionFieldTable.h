@@ -54,6 +54,15 @@ inline constexpr std::array<CompressionField, 11> kCompressionResultFields{
 static_assert(showsQuantities(kCompressionInputFields, kCompressionInputQuantities));
 static_assert(showsQuantities(kCompressionResultFields, kCompressionResultQuantities));
 
+// The inputs and results as the window shows them, top to bottom; the report lists them so.
+inline constexpr std::array<CompressionField, 7> kCompressionShownInputs{
+    CompressionField::ShearModulus, CompressionField::d,  CompressionField::D2, CompressionField::Na,
+    CompressionField::Nt,           CompressionField::x0, CompressionField::x1};
+inline constexpr std::array<CompressionField, 11> kCompressionShownResults{
+    CompressionField::Dm, CompressionField::D1, CompressionField::c,     CompressionField::a,
+    CompressionField::p,  CompressionField::x2, CompressionField::P1,    CompressionField::k,
+    CompressionField::T,  CompressionField::Ta, CompressionField::TRatio};
+
 constexpr CompressionField fieldOf(CompressionInput input)
 {
     return kCompressionInputFields[static_cast<std::size_t>(input)];

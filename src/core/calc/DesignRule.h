@@ -1,6 +1,7 @@
 #pragma once
 
-// A design rule as data: when it is broken, the message the window shows, the reason the
+// A design rule as data: what holds (its criterion and the field it is stated at), when it is
+// broken, the message the window shows, the reason the
 // design search gives for the springs it excluded, the fields that turn red when it is broken
 // and those that turn black when it passes. Rules run in table
 // order and the first broken one ends the checks.
@@ -22,7 +23,9 @@ template <class Values, class Check, class Field>
 struct DesignRule
 {
     Check check;
-    std::string_view name; // as reported by `helmaro check`
+    std::string_view name;      // as reported by `helmaro check`
+    std::string_view criterion; // what holds, as the calculation report states it: "4 ≦ c ≦ 15"
+    Field shownAt;              // the field whose report row states the criterion
     bool (*broken)(const Values&);
     std::string_view message;
     std::string_view designReason; // "…になります": what a spring the search tried would break

@@ -57,6 +57,14 @@ inline constexpr std::array<TensionField, 12> kTensionResultFields{
 static_assert(showsQuantities(kTensionInputFields, kTensionInputQuantities));
 static_assert(showsQuantities(kTensionResultFields, kTensionResultQuantities));
 
+// The inputs and results as the window shows them, top to bottom; the report lists them so.
+inline constexpr std::array<TensionField, 8> kTensionShownInputs{
+    TensionField::ShearModulus, TensionField::d,  TensionField::D2, TensionField::Na,
+    TensionField::x1,           TensionField::x2, TensionField::U1, TensionField::U2};
+inline constexpr std::array<TensionField, 10> kTensionShownResults{
+    TensionField::Dm, TensionField::c,  TensionField::x0, TensionField::P1, TensionField::P2,
+    TensionField::k,  TensionField::P0, TensionField::T,  TensionField::Ta, TensionField::TRatio};
+
 constexpr TensionField fieldOf(TensionInput input)
 {
     return kTensionInputFields[static_cast<std::size_t>(input)];

@@ -14,24 +14,58 @@ namespace helmaro {
 namespace {
 
 // Only the program's own messages reach standard error: Qt's notes on the offscreen platform
-// and the like are dropped, its errors are passed on as the program's.
+// and the like are dropped, its errors are passed on as the command's.
+const char* g_command = "print";
+
 void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::cerr << "helmaro print: " << message.toStdString() << '\n';
+        std::cerr << "helmaro " << g_command << ": " << message.toStdString() << '\n';
     }
 }
 
+// Qt without a display, for the time of one drawing.
+class HeadlessQt
+{
+public:
+    HeadlessQt(int& argc, char** argv, const char* command)
+    {
+        g_command = command;
+        qInstallMessageHandler(qtMessages);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_application.emplace(argc, argv);
+        initResources();
+    }
+
+private:
+    std::optional<QGuiApplication> m_application;
+};
+
+std::string pdfBytes(const QByteArray& pdf)
+{
+    return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+}
+
 } // namespace
+
+std::optional<std::string> drawReportPdf(int argc, char** argv, const ReportRequest& request)
+{
+    const HeadlessQt qt(argc, argv, "report");
+    ReportContent content =
+        calculationReport(request.kind, readSpringFile(request.sheetBytes), request.settings, todaysDate());
+    content.author = request.author;
+    const std::optional<QByteArray> pdf = reportPdf(content);
+    if (!pdf) {
+        return std::nullopt;
+    }
+    return pdfBytes(*pdf);
+}
 
 std::optional<std::string> drawSpringPdf(int argc, char** argv, SpringKind kind,
                                          const std::string& sheetBytes)
 {
     const DataSheet sheet = readSpringFile(sheetBytes);
-    qInstallMessageHandler(qtMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    initResources();
+    const HeadlessQt qt(argc, argv, "print");
 
     const std::string date = todaysDate();
     // A tension drawing takes the hook kind and direction from the file's own lines, as the
@@ -44,7 +78,7 @@ std::optional<std::string> drawSpringPdf(int argc, char** argv, SpringKind kind,
     if (!pdf) {
         return std::nullopt;
     }
-    return std::string(pdf->constData(), static_cast<std::size_t>(pdf->size()));
+    return pdfBytes(*pdf);
 }
 
 } // namespace helmaro

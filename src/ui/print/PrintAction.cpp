@@ -2,6 +2,9 @@
 
 #include "core/drawing/DrawingSheet.h"
 #include "ui/print/PainterCanvas.h"
+#include "ui/print/PdfDocumentInfo.h"
+#include "ui/print/ReportPages.h"
+#include "ui/widgets/FormBuilder.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -11,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <functional>
 #include <stdexcept>
 
 namespace helmaro {
@@ -20,9 +24,14 @@ std::string todaysDate()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
-void printDrawing(QWidget* parent, const DrawingContent& content)
+void printJob(QWidget* parent, const PrintJob& job)
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (job.report) {
+        printer.setDocName(toQString(reportTitle(*job.report)));
+    }
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() != QDialog::Accepted) {
@@ -32,14 +41,33 @@ void printDrawing(QWidget* parent, const DrawingContent& content)
     if (!painter.begin(&printer)) {
         throw std::runtime_error("印刷を開始できません");
     }
-    PainterCanvas canvas(painter, printer.width(), printer.height());
-    DrawingSheet::draw(canvas, content);
+    if (job.drawing) {
+        PainterCanvas canvas(painter, printer.width(), printer.height());
+        DrawingSheet::draw(canvas, *job.drawing);
+    }
+    if (job.report) {
+        if (job.drawing && !printer.newPage()) {
+            throw std::runtime_error("印刷を完了できません");
+        }
+        // The report is laid out from the paper's corner; the painter's origin is the printable
+        // area's.
+        const ReportPages pages(*job.report, painter,
+                                -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+        if (!pages.paintAll(printer)) {
+            throw std::runtime_error("印刷を完了できません");
+        }
+    }
     if (!painter.end()) {
         throw std::runtime_error("印刷を完了できません");
     }
 }
 
-std::optional<QByteArray> drawingPdf(const DrawingContent& content)
+namespace {
+
+// A PDF document of A4 portrait pages at 600 dots an inch, drawn in memory by `paint` (false
+// when a page failed), so that a file is only written once the whole document exists.
+std::optional<QByteArray> pdfDocument(const QMarginsF& margins, const QString& title, const QString& creator,
+                                      const std::function<bool(QPainter&, QPdfWriter&)>& paint)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -47,19 +75,48 @@ std::optional<QByteArray> drawingPdf(const DrawingContent& content)
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(600);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(5.5, 5, 5.5, 5), QPageLayout::Millimeter));
-        writer.setCreator(QStringLiteral("Helmaro"));
-        writer.setTitle(QString::fromStdString(content.name));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+        writer.setCreator(creator);
+        writer.setTitle(title);
         QPainter painter;
-        if (!painter.begin(&writer)) {
+        if (!painter.begin(&writer) || !paint(painter, writer) || !painter.end()) {
             return std::nullopt;
         }
-        PainterCanvas canvas(painter, writer.width(), writer.height());
-        DrawingSheet::draw(canvas, content);
-        if (!painter.end()) {
-            return std::nullopt;
-        }
+    }
+    return pdf;
+}
+
+} // namespace
+
+std::optional<QByteArray> drawingPdf(const DrawingContent& content)
+{
+    return pdfDocument(QMarginsF(5.5, 5, 5.5, 5), QString::fromStdString(content.name),
+                       QStringLiteral("Helmaro"), [&](QPainter& painter, QPdfWriter& writer) {
+                           PainterCanvas canvas(painter, writer.width(), writer.height());
+                           DrawingSheet::draw(canvas, content);
+                           return true;
+                       });
+}
+
+std::string reportTitle(const ReportContent& content)
+{
+    return content.name.empty() ? content.title : content.name + " " + content.title;
+}
+
+std::optional<QByteArray> reportPdf(const ReportContent& content)
+{
+    std::optional<QByteArray> pdf =
+        pdfDocument(QMarginsF(), toQString(reportTitle(content)), toQString(content.program),
+                    [&](QPainter& painter, QPdfWriter& writer) {
+                        const ReportPages pages(content, painter);
+                        return pages.paintAll(writer);
+                    });
+    if (!pdf) {
+        return std::nullopt;
+    }
+    if (!addDocumentInfo(*pdf, toQString(content.subject), toQString(content.author))) {
+        return std::nullopt;
     }
     return pdf;
 }

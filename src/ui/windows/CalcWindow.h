@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -52,6 +53,21 @@ struct ResultRow
     Field field;
     const char* unit;
 };
+
+// Whether a window's rows show the fields in the order the report lists them.
+template <class Row, std::size_t NRows, class Field, std::size_t NFields>
+constexpr bool rowsInOrder(const Row (&rows)[NRows], const std::array<Field, NFields>& order)
+{
+    if (NRows != NFields) {
+        return false;
+    }
+    for (std::size_t i = 0; i < NRows; ++i) {
+        if (rows[i].field != order[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class CalcWindow : public QWidget
 {

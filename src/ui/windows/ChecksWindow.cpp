@@ -2,9 +2,11 @@
 
 #include "core/calc/Materials.h"
 #include "core/calc/NumberText.h"
+#include "core/report/CheckSentences.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/GroupFrame.h"
+#include "ui/windows/CheckSettingsStore.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -90,16 +91,6 @@ std::optional<Extended> positive(const FieldEdit* field)
 {
     const std::optional<Extended> value = parseNumberText(field->text().toStdString());
     return value && *value > 0 ? value : std::nullopt;
-}
-
-const CheckResult* resultOf(const std::vector<CheckResult>& results, CheckId id)
-{
-    for (const CheckResult& result : results) {
-        if (result.id == id) {
-            return &result;
-        }
-    }
-    return nullptr;
 }
 
 // A labelled field at a fixed place, the unit after it; the field and its labels go to `parts`
@@ -228,17 +219,16 @@ void ChecksWindow::settingsChanged()
     refresh();
 }
 
+StoredCheckSettings ChecksWindow::stored() const
+{
+    return {m_ends->currentIndex(),    m_endForm->currentIndex(), m_coiling->currentIndex(),
+            m_loading->currentIndex(), m_frequency->text(),       m_hookRadius->text(),
+            m_loopRadius->text()};
+}
+
 CheckSettings ChecksWindow::settings() const
 {
-    CheckSettings s;
-    s.endCondition = m_ends->currentIndex() + 1;
-    s.endForm = kEndForms[static_cast<std::size_t>(std::max(0, m_endForm->currentIndex()))].choice;
-    s.coiling = kCoilings[static_cast<std::size_t>(std::max(0, m_coiling->currentIndex()))].choice;
-    s.loading = kLoadings[static_cast<std::size_t>(std::max(0, m_loading->currentIndex()))].choice;
-    s.forcingFrequency = positive(m_frequency);
-    s.hookBendRadius = positive(m_hookRadius);
-    s.hookLoopRadius = positive(m_loopRadius);
-    return s;
+    return checkSettingsOf(stored());
 }
 
 WireData ChecksWindow::wireData() const
@@ -248,34 +238,24 @@ WireData ChecksWindow::wireData() const
 
 void ChecksWindow::remember() const
 {
-    QSettings store;
-    store.beginGroup(QStringLiteral("checks"));
-    store.setValue(QStringLiteral("ends"), m_ends->currentIndex());
-    store.setValue(QStringLiteral("endForm"), m_endForm->currentIndex());
-    store.setValue(QStringLiteral("coiling"), m_coiling->currentIndex());
-    store.setValue(QStringLiteral("loading"), m_loading->currentIndex());
-    store.setValue(QStringLiteral("frequency"), m_frequency->text());
-    store.setValue(QStringLiteral("hookRadius"), m_hookRadius->text());
-    store.setValue(QStringLiteral("loopRadius"), m_loopRadius->text());
+    saveCheckSettings(stored());
 }
 
 void ChecksWindow::recall()
 {
-    m_recalling = true;
-    QSettings store;
-    store.beginGroup(QStringLiteral("checks"));
-    const auto index = [&](QComboBox* box, const char* key, int fallback) {
-        const int stored = store.value(QString::fromLatin1(key), fallback).toInt();
-        box->setCurrentIndex(stored >= 0 && stored < box->count() ? stored : fallback);
+    const QScopedValueRollback recalling(m_recalling, true);
+    const StoredCheckSettings stored = loadCheckSettings();
+    const StoredCheckSettings defaults;
+    const auto index = [](QComboBox* box, int place, int fallback) {
+        box->setCurrentIndex(place >= 0 && place < box->count() ? place : fallback);
     };
-    index(m_ends, "ends", 1); // ν = 1
-    index(m_endForm, "endForm", 0);
-    index(m_coiling, "coiling", 0);
-    index(m_loading, "loading", 0);
-    m_frequency->setText(store.value(QStringLiteral("frequency")).toString());
-    m_hookRadius->setText(store.value(QStringLiteral("hookRadius")).toString());
-    m_loopRadius->setText(store.value(QStringLiteral("loopRadius")).toString());
-    m_recalling = false;
+    index(m_ends, stored.ends, defaults.ends);
+    index(m_endForm, stored.endForm, defaults.endForm);
+    index(m_coiling, stored.coiling, defaults.coiling);
+    index(m_loading, stored.loading, defaults.loading);
+    m_frequency->setText(stored.frequency);
+    m_hookRadius->setText(stored.hookRadius);
+    m_loopRadius->setText(stored.loopRadius);
 }
 
 void ChecksWindow::refresh()
@@ -294,7 +274,7 @@ void ChecksWindow::refresh()
         m_kind == SpringKind::Tension ? tensionChecks(spring.tension, spring.hooks, wireData(), settings())
                                       : compressionChecks(spring.compression, wireData(), settings());
     showChecks(results);
-    m_chart->setData(chartOf(spring, results));
+    m_chart->setDiagram(diagramOf(spring, results));
 }
 
 void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
@@ -304,9 +284,7 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
         const CheckResult& result = results[i];
         const CheckInfo& info = checkInfo(result.id);
         const int row = static_cast<int>(i);
-        const QString verdict = result.verdict == CheckVerdict::Holds   ? QStringLiteral("満たす")
-                                : result.verdict == CheckVerdict::Fails ? QStringLiteral("満たさない")
-                                                                        : QStringLiteral("参考");
+        const QString verdict = toQString(verdictCaption(result.verdict));
         const QString cells[] = {toQString(info.caption),
                                  result.value ? figure(*result.value) : toQString(result.note),
                                  result.value ? toQString(info.unit) : QString(), verdict};
@@ -325,62 +303,12 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
     }
 }
 
-ForceChartData ChecksWindow::chartOf(const CheckedSpring& spring,
-                                     const std::vector<CheckResult>& results) const
+ForceDiagram ChecksWindow::diagramOf(const CheckedSpring& spring, const std::vector<CheckResult>& results)
 {
-    using Mark = ForceChartData::Mark;
-    ForceChartData chart;
-    const auto value = [&](CheckId id) -> std::optional<double> {
-        const CheckResult* result = resultOf(results, id);
-        return result && result->value ? std::optional<double>(static_cast<double>(*result->value))
-                                       : std::nullopt;
-    };
-    const auto failing = [&](CheckId id) {
-        const CheckResult* result = resultOf(results, id);
-        return result && result->verdict == CheckVerdict::Fails;
-    };
     if (spring.tension) {
-        const TensionValues& v = *spring.tension;
-        const double x0 = static_cast<double>(v.x0);
-        chart.line = {
-            {x0, 0}, {x0, static_cast<double>(v.P0)}, {static_cast<double>(v.x2), static_cast<double>(v.P2)}};
-        chart.marks = {{QStringLiteral("P0"), {x0, static_cast<double>(v.P0)}},
-                       {QStringLiteral("x1, P1"), {static_cast<double>(v.x1), static_cast<double>(v.P1)}},
-                       {QStringLiteral("x2, P2"), {static_cast<double>(v.x2), static_cast<double>(v.P2)}}};
-        return chart;
+        return tensionForceDiagram(*spring.tension);
     }
-    if (!spring.compression) {
-        return chart;
-    }
-    const CompressionValues& v = *spring.compression;
-    const double x0 = static_cast<double>(v.x0);
-    const double k = static_cast<double>(v.k);
-    const auto loadAt = [&](double length) { return k * (x0 - length); };
-    const double solid = value(CheckId::SolidHeight).value_or(static_cast<double>(v.x2));
-    chart.line = {{x0, 0}, {solid, loadAt(solid)}};
-    chart.marks = {
-        {QStringLiteral("x0"), {x0, 0}},
-        {QStringLiteral("x1, P1"), {static_cast<double>(v.x1), static_cast<double>(v.P1)}},
-        {QStringLiteral("Hs"), {solid, loadAt(solid)}, Mark::Style::Length, failing(CheckId::SolidHeight)}};
-    if (const auto shortest = value(CheckId::ShortestWorkingLength)) {
-        chart.marks.push_back({QStringLiteral("Hs+Sa"),
-                               {*shortest, loadAt(*shortest)},
-                               Mark::Style::Length,
-                               failing(CheckId::ShortestWorkingLength)});
-    }
-    // The buckling length, where the spring reaches it before it is solid.
-    if (const auto sK = value(CheckId::BucklingDeflection); sK && x0 - *sK > solid) {
-        const double at = x0 - *sK;
-        chart.marks.push_back({QStringLiteral("座屈 sK"),
-                               {at, loadAt(at)},
-                               Mark::Style::Length,
-                               failing(CheckId::BucklingDeflection)});
-        chart.marks.push_back({QStringLiteral("PK"),
-                               {at, loadAt(at)},
-                               Mark::Style::Point,
-                               failing(CheckId::BucklingDeflection)});
-    }
-    return chart;
+    return spring.compression ? compressionForceDiagram(*spring.compression, results) : ForceDiagram();
 }
 
 } // namespace helmaro

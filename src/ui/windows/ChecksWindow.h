@@ -22,6 +22,7 @@ class QTableWidget;
 namespace helmaro {
 
 class FieldEdit;
+struct StoredCheckSettings;
 
 // What the checks start from: the recomputation's stored values (none when it stopped), the
 // hook kind of a tension spring and the material's name.
@@ -61,10 +62,11 @@ public:
 private:
     void addSettings(QWidget* group);
     void settingsChanged();
+    StoredCheckSettings stored() const;
     void remember() const;
     void recall();
     void showChecks(const std::vector<CheckResult>& results);
-    ForceChartData chartOf(const CheckedSpring& spring, const std::vector<CheckResult>& results) const;
+    static ForceDiagram diagramOf(const CheckedSpring& spring, const std::vector<CheckResult>& results);
 
     SpringKind m_kind;
     std::function<CheckedSpring()> m_spring;

@@ -22,7 +22,8 @@ SheetWindowDesign design()
             kCompressionSheetLineCount,
             sheetLine(F::Name),
             fileFilterOf(SpringKind::Compression),
-            toQString(springKindInfo(SpringKind::Compression).extension)};
+            toQString(springKindInfo(SpringKind::Compression).extension),
+            SpringKind::Compression};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/windows/CompressionWindow.h"
 
+#include "core/calc/CompressionFieldTable.h"
 #include "core/calc/Materials.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MaterialBox.h"
@@ -38,6 +39,8 @@ constexpr ResultRow<F> kResultRows[] = {
     {304, F::Ta, "kgf/mm2"},
     {336, F::TRatio, "%     ( <80% )"},
 };
+static_assert(rowsInOrder(kInputRows, kCompressionShownInputs));
+static_assert(rowsInOrder(kResultRows, kCompressionShownResults));
 
 } // namespace
 

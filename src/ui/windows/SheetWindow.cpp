@@ -8,7 +8,9 @@
 #include "ui/widgets/LabelColumn.h"
 #include "ui/widgets/SheetEdit.h"
 #include "ui/windows/CalcWindow.h"
+#include "ui/windows/CheckSettingsStore.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 namespace helmaro {
@@ -80,7 +82,23 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     setTabOrder(print, back);
     connect(open, &QPushButton::clicked, this, &SheetWindow::openSheet);
     connect(save, &QPushButton::clicked, this, &SheetWindow::saveSheet);
-    connect(print, &QPushButton::clicked, this, &SheetWindow::printSheet);
+    // "印刷" opens its menu: the drawing, the calculation report, or both.
+    auto* choices = new QMenu(print);
+    choices->setObjectName(QStringLiteral("mnuPrint"));
+    const struct
+    {
+        const char* name;
+        QString text;
+        PrintChoice choice;
+    } items[] = {{"actPrintDrawing", QStringLiteral("図面(&D)"), PrintChoice::Drawing},
+                 {"actPrintReport", QStringLiteral("計算書(&R)"), PrintChoice::Report},
+                 {"actPrintBoth", QStringLiteral("図面と計算書(&B)"), PrintChoice::Both}};
+    for (const auto& item : items) {
+        QAction* action = choices->addAction(item.text);
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, [this, choice = item.choice] { printSheet(choice); });
+    }
+    print->setMenu(choices);
     connect(back, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -155,14 +173,21 @@ bool SheetWindow::openFile(const std::string& path, const QString& shown)
     return opened;
 }
 
-void SheetWindow::printSheet()
+void SheetWindow::printSheet(PrintChoice choice)
 {
     ErrorReport::runGuarded([&] {
-        const DrawingContent content = drawingContent(todaysDate());
+        const std::string date = todaysDate();
+        PrintJob job;
+        if (choice != PrintChoice::Report) {
+            job.drawing = drawingContent(date);
+        }
+        if (choice != PrintChoice::Drawing) {
+            job.report = calculationReport(m_design.kind, sheet(), rememberedCheckSettings(), date);
+        }
         if (m_print) {
-            m_print(this, content);
+            m_print(this, job);
         } else {
-            printDrawing(this, content);
+            printJob(this, job);
         }
     });
 }

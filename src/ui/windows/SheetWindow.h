@@ -7,6 +7,7 @@
 
 #include "core/drawing/DrawingContent.h"
 #include "core/sheet/DataSheet.h"
+#include "ui/print/PrintAction.h"
 #include "ui/widgets/DialogFileChooser.h"
 
 #include <QDialog>
@@ -37,6 +38,15 @@ struct SheetWindowDesign
     std::size_t nameLine; // what saving proposes as the file's name, with the extension
     FileFilter filter;
     QString extension;
+    SpringKind kind = SpringKind::Tension; // of its spring, for the calculation report
+};
+
+// What "印刷" offers: the drawing, the calculation report, or both.
+enum class PrintChoice
+{
+    Drawing,
+    Report,
+    Both,
 };
 
 class SheetWindow : public QDialog
@@ -52,9 +62,9 @@ public:
 
     void setFileChooser(std::shared_ptr<FileChooser> chooser) { m_chooser = std::move(chooser); }
 
-    // What "印刷" does with the drawing: the print dialog and the printer, unless a test
-    // replaces it.
-    using PrintAction = std::function<void(QWidget* parent, const DrawingContent& content)>;
+    // What "印刷" does with the drawing or the report: the print dialog and the printer, unless
+    // a test replaces it.
+    using PrintAction = std::function<void(QWidget* parent, const PrintJob& job)>;
     void setPrintAction(PrintAction action) { m_print = std::move(action); }
 
     // The drawing of the sheet's current lines, the user's edits included.
@@ -69,8 +79,9 @@ public:
     // The same for a file already chosen (`path` as the system's bytes, `shown` as the user
     // reads it); false when it could not be read, which the general error report has shown.
     bool openFile(const std::string& path, const QString& shown);
-    // "印刷": the drawing of the sheet as it stands.
-    void printSheet();
+    // "印刷": the drawing of the sheet as it stands, its calculation report with the checks
+    // window's remembered settings, or both.
+    void printSheet(PrintChoice choice = PrintChoice::Drawing);
 
 protected:
     SheetWindow(const SheetWindowDesign& design, CalcWindow* calculation);

@@ -22,7 +22,8 @@ SheetWindowDesign design()
             kTensionSheetLineCount,
             sheetLine(F::Name),
             fileFilterOf(SpringKind::Tension),
-            toQString(springKindInfo(SpringKind::Tension).extension)};
+            toQString(springKindInfo(SpringKind::Tension).extension),
+            SpringKind::Tension};
 }
 
 } // namespace

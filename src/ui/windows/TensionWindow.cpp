@@ -1,6 +1,7 @@
 #include "ui/windows/TensionWindow.h"
 
 #include "core/calc/Materials.h"
+#include "core/calc/TensionFieldTable.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/HookDirectionGroup.h"
 #include "ui/widgets/HookKindBox.h"
@@ -37,6 +38,8 @@ constexpr ResultRow<F> kResultRows[] = {
     {216, F::P0, "kgf"},     {248, F::T, "kgf/mm2"},
     {280, F::Ta, "kgf/mm2"}, {312, F::TRatio, "%     ( <64% )"},
 };
+static_assert(rowsInOrder(kInputRows, kTensionShownInputs));
+static_assert(rowsInOrder(kResultRows, kTensionShownResults));
 
 // The fields whose change recomputes; x0 is a result, but a write into it by anything else
 // than the recomputation (the data sheet's write-back) must recompute too.

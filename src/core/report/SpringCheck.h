@@ -38,6 +38,9 @@ struct SpringCheck
     // The engineering checks, when they were asked for, and what they assumed.
     std::optional<std::vector<CheckResult>> engineering;
     CheckSettings settings;
+    // The recomputation's stored values, when it ran to its end (of the file's kind).
+    std::optional<TensionValues> tensionValues;
+    std::optional<CompressionValues> compressionValues;
 
     bool passed() const;
     // As the reports name the verdict ("Passed", "SpringIndex", …) and the broken rule's message.

@@ -1,4 +1,4 @@
-#include "cli/SpringCheck.h"
+#include "core/report/SpringCheck.h"
 
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/CompressionFieldTable.h"
@@ -57,6 +57,7 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
         const TensionInputs inputs = tensionInputsFromSheet(sheet);
         const TensionOutcome outcome = recomputeTension(inputs);
         collect<TensionInput>(check, outcome, kTensionResultQuantities, kTensionInputQuantities, sheet);
+        check.tensionValues = outcome.values;
         if (settings) {
             const WireData wire = wireDataOf(tensionTextsOfSheet(sheet).fields.text(TensionField::Material));
             check.engineering = tensionChecks(outcome.values, inputs.hook, wire, *settings);
@@ -65,6 +66,7 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
         const CompressionOutcome outcome = recomputeCompression(compressionInputsFromSheet(sheet));
         collect<CompressionInput>(check, outcome, kCompressionResultQuantities, kCompressionInputQuantities,
                                   sheet);
+        check.compressionValues = outcome.values;
         if (settings) {
             const WireData wire =
                 wireDataOf(compressionTextsOfSheet(sheet).fields.text(CompressionField::Material));

@@ -1,0 +1,79 @@
+#include "cli/CheckOptions.h"
+
+#include "core/calc/NumberText.h"
+
+#include <cmath>
+#include <optional>
+
+namespace helmaro {
+
+namespace {
+
+// A choice named on the command line, or the usage error.
+template <class Choice, std::size_t N>
+Expected<Choice, std::string> chosen(const ScannedArguments& arguments, std::string_view option,
+                                     const std::array<ChoiceName<Choice>, N>& names, Choice fallback)
+{
+    const std::optional<std::string> given = arguments.value(option);
+    if (!given) {
+        return fallback;
+    }
+    std::string list;
+    for (const auto& named : names) {
+        if (named.name == *given) {
+            return named.choice;
+        }
+        list += (list.empty() ? "" : "、") + std::string(named.name);
+    }
+    return Unexpected(std::string(option) + " は " + list + " のいずれかにしてください: " + *given);
+}
+
+// A positive number given on the command line, or the usage error.
+Expected<std::optional<Extended>, std::string> positive(const ScannedArguments& arguments,
+                                                        std::string_view option)
+{
+    const std::optional<std::string> given = arguments.value(option);
+    if (!given) {
+        return std::optional<Extended>();
+    }
+    const std::optional<Extended> number = parseNumberText(*given);
+    if (!number || !(*number > 0)) {
+        return Unexpected(std::string(option) + " は正の数にしてください: " + *given);
+    }
+    return number;
+}
+
+} // namespace
+
+Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& arguments)
+{
+    CheckSettings settings;
+    if (const std::optional<std::string> ends = arguments.value("--ends")) {
+        const std::optional<Extended> number = parseNumberText(*ends);
+        if (!number || *number != std::round(*number) || *number < 1 || *number > 5) {
+            return Unexpected("--ends は 1 から 5 の端部条件にしてください: " + *ends);
+        }
+        settings.endCondition = static_cast<int>(*number);
+    }
+    const auto endForm = chosen(arguments, "--end-form", kEndForms, settings.endForm);
+    const auto loading = chosen(arguments, "--loading", kLoadings, settings.loading);
+    const auto coiling = chosen(arguments, "--coiling", kCoilings, settings.coiling);
+    const auto frequency = positive(arguments, "--frequency");
+    const auto radius = positive(arguments, "--hook-radius");
+    for (const std::string* problem :
+         {endForm ? nullptr : &endForm.error(), loading ? nullptr : &loading.error(),
+          coiling ? nullptr : &coiling.error(), frequency ? nullptr : &frequency.error(),
+          radius ? nullptr : &radius.error()}) {
+        if (problem) {
+            return Unexpected(*problem);
+        }
+    }
+    settings.endForm = endForm.value();
+    settings.loading = loading.value();
+    settings.coiling = coiling.value();
+    settings.forcingFrequency = frequency.value();
+    settings.hookBendRadius = radius.value();
+    return settings;
+}
+
+} // namespace helmaro

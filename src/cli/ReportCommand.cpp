@@ -1,0 +1,20 @@
+#include "cli/ReportCommand.h"
+
+#include "cli/CheckOptions.h"
+
+namespace helmaro {
+
+int runReport(const ScannedArguments& arguments, const CommandContext& context)
+{
+    const auto settings = checkSettingsFrom(arguments);
+    if (!settings) {
+        return usageError(context.err, "report", settings.error());
+    }
+    const std::string author = arguments.value("--author").value_or(std::string());
+    const auto draw = [&](SpringKind kind, const std::string& sheetBytes) {
+        return context.draw.report(ReportRequest{kind, sheetBytes, settings.value(), author});
+    };
+    return runPdfCommand("report", arguments, context, draw, "計算書を描けません");
+}
+
+} // namespace helmaro

@@ -1,0 +1,177 @@
+#include "core/report/CalculationReport.h"
+
+#include "core/Version.h"
+#include "core/calc/CompressionFieldTable.h"
+#include "core/calc/TensionFieldTable.h"
+#include "core/report/CheckSentences.h"
+#include "core/sheet/SheetInputs.h"
+
+namespace helmaro {
+
+namespace {
+
+template <class Field>
+std::string lineOf(const DataSheet& sheet, Field field)
+{
+    const std::optional<std::size_t> line = fieldInfo(field).sheetLine;
+    return line ? sheet.line(*line) : std::string();
+}
+
+// A row of a field that shows a quantity, with the rule stated at it and its verdict.
+template <class Field, class Rules, class Values>
+ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::optional<Values>& values)
+{
+    const Quantity& quantity = *fieldInfo(field).quantity;
+    ReportRow row{std::string(quantity.caption),
+                  std::string(quantity.symbol),
+                  std::move(value),
+                  std::string(quantity.unit),
+                  {},
+                  std::nullopt};
+    for (const auto& rule : rules) {
+        if (rule.shownAt == field) {
+            row.criterion = rule.criterion;
+            if (values) {
+                row.holds = !rule.broken(*values);
+            }
+        }
+    }
+    return row;
+}
+
+// The text a result reached, by its quantity's key; empty when the calculation stopped first.
+std::string resultText(const SpringCheck& check, std::string_view key)
+{
+    for (const CheckedResult& result : check.results) {
+        if (result.quantity->key == key) {
+            return result.text;
+        }
+    }
+    return {};
+}
+
+template <class Field, std::size_t N, class Rules, class Values>
+void addResults(ReportContent& report, const std::array<Field, N>& shown, const SpringCheck& check,
+                const Rules& rules, const std::optional<Values>& values)
+{
+    for (const Field field : shown) {
+        report.results.push_back(
+            rowOf(field, resultText(check, fieldInfo(field).quantity->key), rules, values));
+    }
+}
+
+void addVerdict(ReportContent& report, const SpringCheck& check)
+{
+    if (check.stop) {
+        report.verdict = ReportContent::Verdict::Stopped;
+        report.verdictText = "計算停止: " + stopSentence(check) + "。";
+    } else if (const std::optional<std::string_view> message = check.message()) {
+        report.verdict = ReportContent::Verdict::Broken;
+        report.verdictText = "設計基準: " + std::string(*message);
+    } else {
+        report.verdict = ReportContent::Verdict::Passed;
+        report.verdictText = "設計基準: すべて満たしています。";
+    }
+}
+
+void addChecks(ReportContent& report, const SpringCheck& check)
+{
+    report.settings = settingsSentence(check.kind, check.settings);
+    for (const CheckResult& result : check.engineering.value_or(std::vector<CheckResult>())) {
+        const CheckInfo& info = checkInfo(result.id);
+        report.checks.push_back({std::string(info.caption),
+                                 result.value ? checkFigureText(*result.value) : std::string(result.note),
+                                 !result.value, result.value ? std::string(info.unit) : std::string(),
+                                 std::string(verdictCaption(result.verdict)),
+                                 result.verdict == CheckVerdict::Fails, std::string(info.source)});
+    }
+}
+
+template <class Field>
+void addIdentification(ReportContent& report, const DataSheet& sheet)
+{
+    report.name = lineOf(sheet, Field::Name);
+    report.partCode = lineOf(sheet, Field::Code);
+    report.drawingNumber = lineOf(sheet, Field::Number);
+    report.material = lineOf(sheet, Field::Material);
+}
+
+void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCheck& check)
+{
+    using F = TensionField;
+    addIdentification<F>(report, sheet);
+    const HookKind hooks = hookKindOfSheet(sheet);
+    const std::optional<TensionValues>& values = check.tensionValues;
+    // A hook choice as its sheet line says it.
+    const auto choice = [&](F field) {
+        ReportRow row;
+        row.caption = fieldInfo(field).sheetLabel;
+        row.value = lineOf(sheet, field);
+        return row;
+    };
+    for (const F field : kTensionShownInputs) {
+        // With round hooks the hook lengths are results.
+        if ((field == F::U1 || field == F::U2) && hooks == HookKind::Round) {
+            continue;
+        }
+        if (field == F::U1) {
+            report.inputs.push_back(choice(F::HookKind));
+        }
+        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kTensionRules, values));
+    }
+    if (hooks == HookKind::Round) {
+        report.inputs.push_back(choice(F::HookKind));
+        for (const F field : {F::U1, F::U2}) {
+            report.results.push_back(
+                rowOf(field, resultText(check, fieldInfo(field).quantity->key), kTensionRules, values));
+        }
+    }
+    report.inputs.push_back(choice(F::HookDirection));
+    addResults(report, kTensionShownResults, check, kTensionRules, values);
+    if (values) {
+        report.diagram = tensionForceDiagram(*values);
+        report.outline = tensionOutline(*values, hooks, hookDirectionOfSheet(sheet),
+                                        {resultText(check, "x0"), lineOf(sheet, F::D2)});
+    }
+}
+
+void compressionReport(ReportContent& report, const DataSheet& sheet, const SpringCheck& check)
+{
+    using F = CompressionField;
+    addIdentification<F>(report, sheet);
+    const std::optional<CompressionValues>& values = check.compressionValues;
+    for (const F field : kCompressionShownInputs) {
+        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kCompressionRules, values));
+    }
+    addResults(report, kCompressionShownResults, check, kCompressionRules, values);
+    if (values) {
+        report.diagram =
+            compressionForceDiagram(*values, check.engineering.value_or(std::vector<CheckResult>()));
+        report.outline = compressionOutline(*values, {lineOf(sheet, F::x0), lineOf(sheet, F::D2)});
+    }
+}
+
+} // namespace
+
+ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const CheckSettings& settings,
+                                const std::string& date)
+{
+    const SpringCheck check = checkSpringSheet(kind, sheet, settings);
+    ReportContent report;
+    report.kind = kind;
+    const std::string caption(springKindInfo(kind).caption);
+    report.title = caption + "計算書";
+    report.subject = caption + "の計算書: 入力、計算結果と設計基準、工学的な検討、荷重と長さの線図";
+    report.date = date;
+    report.program = "Helmaro " + std::string(kShownVersion);
+    if (kind == SpringKind::Tension) {
+        tensionReport(report, sheet, check);
+    } else {
+        compressionReport(report, sheet, check);
+    }
+    addVerdict(report, check);
+    addChecks(report, check);
+    return report;
+}
+
+} // namespace helmaro

@@ -1,0 +1,333 @@
+// `helmaro report` through the real program, its PDF read back with Poppler's tools as a reader
+// would: every input, result and check text as `check --checks --json` gives it, the settings
+// it assumed, the document's pages, size, metadata and fonts; a stopped calculation; and the
+// failures `print` also meets (a full disk, a device, a FIFO), which keep the old file.
+
+#include "RunProgram.h"
+#include "core/calc/CompressionCalc.h"
+#include "core/calc/TensionCalc.h"
+#include "core/checks/EngineeringChecks.h"
+#include "support/ScratchFolder.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace helmaro {
+namespace {
+
+using test::runHelmaro;
+
+const std::string kData = HELMARO_TEST_DATA;
+
+// What a tool prints on standard output and standard error together.
+std::string toolOutput(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) {
+        return output;
+    }
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    ::pclose(pipe);
+    return output;
+}
+
+std::vector<std::string> tokens(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Whether a line of the text begins with `head` and holds `rest` after it, each in order, word
+// for word.
+bool hasRow(const std::string& text, const std::vector<std::string>& head,
+            const std::vector<std::string>& rest)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> words = tokens(line);
+        if (words.size() < head.size() || !std::equal(head.begin(), head.end(), words.begin())) {
+            continue;
+        }
+        auto at = words.begin() + static_cast<std::ptrdiff_t>(head.size());
+        bool all = true;
+        for (const std::string& word : rest) {
+            at = std::find(at, words.end(), word);
+            if (at == words.end()) {
+                all = false;
+                break;
+            }
+        }
+        if (all) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string withoutBreaks(std::string text)
+{
+    std::erase(text, '\n');
+    return text;
+}
+
+// The figure of a check as the reports show it, six significant digits.
+std::string figure(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
+
+const Quantity* resultQuantity(const std::string& kind, const std::string& key)
+{
+    const auto find = [&](const auto& table) -> const Quantity* {
+        for (const Quantity& quantity : table) {
+            if (quantity.key == key) {
+                return &quantity;
+            }
+        }
+        return nullptr;
+    };
+    return kind == "tension" ? find(kTensionResultQuantities) : find(kCompressionResultQuantities);
+}
+
+const CheckInfo* checkNamed(const std::string& key)
+{
+    for (const CheckInfo& info : kCheckInfos) {
+        if (info.key == key) {
+            return &info;
+        }
+    }
+    return nullptr;
+}
+
+class ReportCommand : public testing::Test
+{
+protected:
+    std::string path(const std::string& name) const { return m_folder.path(name); }
+
+    // The report of `file` with `options`, its text laid out and its document information.
+    struct Read
+    {
+        test::Finished run;
+        std::string text;
+        std::string info;
+        std::string fonts;
+    };
+    Read report(const std::string& file, const std::vector<std::string>& options = {}) const
+    {
+        const std::string pdf = path("report.pdf");
+        Read read;
+        read.run = runHelmaro(std::vector<std::string>{"report", file, "-o", pdf} + options);
+        read.text = toolOutput("pdftotext -layout '" + pdf + "' -");
+        read.info = toolOutput("pdfinfo '" + pdf + "'");
+        read.fonts = toolOutput("pdffonts '" + pdf + "'");
+        return read;
+    }
+
+    test::ScratchFolder m_folder;
+};
+
+// Every input line, result text and check figure of each example file, with the verdicts and
+// sources, as check gives them; the rules stated at their rows.
+TEST_F(ReportCommand, ReportsWhatCheckGivesToTheDigit)
+{
+    for (const std::string name : {"example.Tsp", "example.Csp"}) {
+        const std::string file = kData + "/" + name;
+        const Read read = report(file);
+        ASSERT_EQ(read.run.status, 0) << read.run.err;
+        EXPECT_EQ(read.run.out, "");
+        EXPECT_EQ(read.run.err, "");
+        const nlohmann::json record =
+            nlohmann::json::parse(runHelmaro({"check", "--checks", "--json", file}).out);
+
+        for (const auto& [key, text] : record["results"].items()) {
+            const Quantity* quantity = resultQuantity(record["kind"], key);
+            ASSERT_NE(quantity, nullptr) << key;
+            EXPECT_TRUE(hasRow(read.text,
+                               tokens(std::string(quantity->caption)) + tokens(std::string(quantity->symbol)),
+                               {text.get<std::string>()}))
+                << name << " " << key << " " << text;
+        }
+        for (const auto& [key, check] : record["checks"].items()) {
+            if (key == "settings") {
+                continue;
+            }
+            const CheckInfo* info = checkNamed(key);
+            ASSERT_NE(info, nullptr) << key;
+            const std::vector<std::string> value = check["value"].is_null()
+                                                       ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{figure(check["value"])};
+            const std::string verdict = check["verdict"] == "holds"   ? "満たす"
+                                        : check["verdict"] == "fails" ? "満たさない"
+                                                                      : "参考";
+            EXPECT_TRUE(hasRow(read.text, tokens(std::string(info->caption)), value + std::vector{verdict}))
+                << name << " " << key;
+        }
+        EXPECT_TRUE(hasRow(read.text, {"有効巻数", "Na", "10", "巻", "Na", "≧", "3", "満たす"}, {}))
+            << read.text;
+        EXPECT_TRUE(hasRow(read.text, {"線径", "d", "2", "mm"}, {}));
+        EXPECT_NE(read.text.find("設計基準: すべて満たしています。"), std::string::npos);
+        EXPECT_NE(read.text.find("EN 13906-1"), std::string::npos);
+    }
+}
+
+// A document of A4 pages, one or two, with its title, subject and creator, no author unless
+// given, and every font embedded; Poppler reads it without a complaint.
+TEST_F(ReportCommand, IsADocumentWithItsMetadataAndFontsEmbedded)
+{
+    const Read read = report(kData + "/example.Csp");
+    ASSERT_EQ(read.run.status, 0) << read.run.err;
+    EXPECT_TRUE(hasRow(read.info, {"Title:", "試作ばね", "圧縮ばね計算書"}, {})) << read.info;
+    EXPECT_TRUE(hasRow(read.info, {"Subject:", "圧縮ばねの計算書:"}, {})) << read.info;
+    EXPECT_TRUE(hasRow(read.info, {"Creator:", "Helmaro", "2.01"}, {})) << read.info;
+    EXPECT_TRUE(hasRow(read.info, {"Pages:", "2"}, {})) << read.info;
+    EXPECT_TRUE(hasRow(read.info, {"Page", "size:", "595", "x", "842", "pts", "(A4)"}, {})) << read.info;
+    EXPECT_EQ(read.info.find("Author:"), std::string::npos) << read.info;
+    EXPECT_EQ(read.info.find("rror"), std::string::npos) << read.info;
+    EXPECT_NE(read.text.find("1/2"), std::string::npos) << "page n/m";
+    EXPECT_NE(read.text.find("2/2"), std::string::npos);
+
+    std::istringstream fonts(read.fonts);
+    int embedded = 0;
+    for (std::string line; std::getline(fonts, line);) {
+        const std::vector<std::string> words = tokens(line);
+        if (words.size() >= 7 && (words[words.size() - 5] == "yes" || words[words.size() - 5] == "no")) {
+            EXPECT_EQ(words[words.size() - 5], "yes") << line;
+            ++embedded;
+        }
+    }
+    EXPECT_GT(embedded, 0) << read.fonts;
+
+    const Read signed_ = report(kData + "/example.Tsp", {"--author", "山田 太郎"});
+    EXPECT_TRUE(hasRow(signed_.info, {"Author:", "山田", "太郎"}, {})) << signed_.info;
+    EXPECT_TRUE(hasRow(signed_.info, {"Title:", "引張りばね計算書"}, {})) << "a spring without a name";
+}
+
+// The report states what its checks assumed, and its figures follow the same options as check's.
+TEST_F(ReportCommand, StatesTheSettingsItsChecksAssumed)
+{
+    const std::vector<std::string> options = {"--ends", "1", "--end-form", "ground", "--frequency", "30"};
+    const std::string file = kData + "/example.Csp";
+    const Read read = report(file, options);
+    ASSERT_EQ(read.run.status, 0) << read.run.err;
+    const std::string text = withoutBreaks(read.text);
+    EXPECT_NE(text.find("端部条件 1（一端固定・他端自由、ν=2）、クローズドエンド（研削あり）"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("加振振動数 30 Hz"), std::string::npos);
+    const nlohmann::json record = nlohmann::json::parse(
+        runHelmaro(std::vector<std::string>{"check", "--checks", "--json", file} + options).out);
+    EXPECT_TRUE(hasRow(read.text, tokens("座屈たわみ sK"),
+                       {figure(record["checks"]["bucklingDeflection_mm"]["value"]), "mm"}));
+    EXPECT_TRUE(hasRow(read.text, tokens("f1 / 加振振動数（13 倍以上）"),
+                       {figure(record["checks"]["frequencyRatio"]["value"])}));
+}
+
+// A calculation that stopped: the inputs are listed, the stop is named as check names it.
+TEST_F(ReportCommand, AStoppedCalculationSaysWhereAndStillListsTheInputs)
+{
+    std::string bytes = test::contents(kData + "/example.Csp");
+    bytes.replace(bytes.find("\r\n2\r\n"), 5, "\r\nabc\r\n");
+    const std::string file = m_folder.write("stopped.Csp", bytes);
+    const Read read = report(file);
+    EXPECT_EQ(read.run.status, 0) << "the report was written";
+    EXPECT_NE(read.text.find("計算停止: 線径 d（9行目）の「abc」は数値ではありません。"), std::string::npos)
+        << read.text;
+    EXPECT_TRUE(hasRow(read.text, {"線径", "d", "abc", "mm"}, {}));
+    EXPECT_TRUE(hasRow(read.text, {"自然長", "x0", "50", "mm"}, {}));
+}
+
+// Standard input and standard output, as print reads and writes them.
+TEST_F(ReportCommand, ReadsAndWritesTheStandardStreams)
+{
+    test::RunOptions options;
+    options.stdinData = test::contents(kData + "/example.Tsp");
+    const test::Finished run = runHelmaro({"report", "--kind", "tension", "-o", "-", "-"}, options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 5), "%PDF-");
+    EXPECT_NE(run.out.find("%%EOF", run.out.size() - 8), std::string::npos);
+}
+
+TEST_F(ReportCommand, UsageErrorsNameWhatIsWrong)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"report", kData + "/example.Csp"}, "ばねデータファイルと -o 出力PDFを指定してください"},
+        {{"report", kData + "/example.Csp", "-o", path("r.pdf"), "--ends", "9"}, "--ends は 1 から 5"},
+        {{"report", kData + "/example.Csp", "-o", path("r.pdf"), "--loading", "cyclic"},
+         "--loading は static"},
+        {{"report", kData + "/example.Csp", "-o", path("r.pdf"), "--checks"},
+         "不明なオプションです: --checks"},
+        {{"report", "-", "-o", path("r.pdf")}, "--kind"},
+    };
+    for (const auto& c : cases) {
+        const test::Finished run = runHelmaro(c.args);
+        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_TRUE(run.err.starts_with("helmaro report: ")) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(path("r.pdf")));
+    }
+}
+
+// A full disk, a device or a FIFO where the report should go, or a FIFO to read from: refused
+// with the cause, the old report kept, nothing left behind, nothing waiting.
+TEST_F(ReportCommand, FailuresKeepTheOldReport)
+{
+    const std::string pdf = path("report.pdf");
+    ASSERT_EQ(runHelmaro({"report", kData + "/example.Tsp", "-o", pdf}).status, 0);
+    const std::string good = test::contents(pdf);
+    ASSERT_EQ(::mkfifo(path("out.pdf").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(path("in.Csp").c_str(), 0600), 0);
+
+    test::RunOptions fourKilobytes;
+    fourKilobytes.fileSizeLimit = 4096;
+    const struct
+    {
+        std::vector<std::string> args;
+        test::RunOptions options;
+        std::string says;
+    } cases[] = {
+        {{"report", kData + "/example.Csp", "-o", pdf},
+         fourKilobytes,
+         "helmaro report: ﾌｧｲﾙ " + pdf + " を作成できません（ディスクの空き容量が不足しています）.\n"},
+        {{"report", kData + "/example.Csp", "-o", "/dev/full"},
+         {},
+         "helmaro report: ﾌｧｲﾙ /dev/full を作成できません（通常のファイルではありません）.\n"},
+        {{"report", kData + "/example.Csp", "-o", path("out.pdf")},
+         {},
+         "helmaro report: ﾌｧｲﾙ " + path("out.pdf") + " を作成できません（通常のファイルではありません）.\n"},
+        {{"report", path("in.Csp"), "-o", pdf}, {}, "通常のファイルではありません"},
+    };
+    for (const auto& c : cases) {
+        const test::Finished run = runHelmaro(c.args, c.options);
+        EXPECT_EQ(run.status, 2) << c.says << " signal " << run.signal;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(test::contents(pdf), good);
+    }
+    EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"in.Csp", "out.pdf", "report.pdf"}));
+}
+
+} // namespace
+} // namespace helmaro

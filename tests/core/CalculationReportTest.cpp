@@ -1,0 +1,209 @@
+// The calculation report's content: the texts `helmaro check --checks` gives, the rows in the
+// window's order with the rule stated at each and judged on its own, a stopped calculation,
+// and the line picture's geometry.
+
+#include "core/report/CalculationReport.h"
+
+#include "core/calc/CompressionFieldTable.h"
+#include "core/calc/TensionFieldTable.h"
+#include "core/report/CheckSentences.h"
+#include "core/sheet/SpringFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace helmaro {
+namespace {
+
+DataSheet exampleSheet(SpringKind kind)
+{
+    const std::string name = kind == SpringKind::Tension ? "example.Tsp" : "example.Csp";
+    std::ifstream in(std::string(HELMARO_TEST_DATA) + "/" + name, std::ios::binary);
+    return readSpringFile(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+template <class Field>
+DataSheet changed(SpringKind kind, std::initializer_list<std::pair<Field, std::string>> lines)
+{
+    DataSheet sheet = exampleSheet(kind);
+    for (const auto& [field, text] : lines) {
+        sheet.replaceLine(*fieldInfo(field).sheetLine, text);
+    }
+    return sheet;
+}
+
+const ReportRow* rowNamed(const std::vector<ReportRow>& rows, std::string_view symbol)
+{
+    const auto found =
+        std::find_if(rows.begin(), rows.end(), [&](const ReportRow& row) { return row.symbol == symbol; });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+class ReportOfEachKind : public testing::TestWithParam<SpringKind>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReportOfEachKind,
+                         testing::Values(SpringKind::Tension, SpringKind::Compression));
+
+// Every input is its sheet line, every result and check the text check gives, in the window's
+// order; the title block names the spring and the program.
+TEST_P(ReportOfEachKind, ShowsWhatCheckReports)
+{
+    const SpringKind kind = GetParam();
+    const DataSheet sheet = exampleSheet(kind);
+    CheckSettings settings;
+    settings.forcingFrequency = 30;
+    const ReportContent report = calculationReport(kind, sheet, settings, "2026/12/16");
+    const SpringCheck check = checkSpringSheet(kind, sheet, settings);
+
+    EXPECT_EQ(report.title, kind == SpringKind::Tension ? "引張りばね計算書" : "圧縮ばね計算書");
+    EXPECT_EQ(report.partCode, sheet.line(2));
+    EXPECT_EQ(report.drawingNumber, sheet.line(4));
+    EXPECT_EQ(report.material, sheet.line(6));
+    EXPECT_EQ(report.program, "Helmaro 2.01");
+    EXPECT_EQ(report.date, "2026/12/16");
+
+    for (const CheckedResult& result : check.results) {
+        const ReportRow* row = rowNamed(report.results, result.quantity->symbol);
+        ASSERT_NE(row, nullptr) << result.quantity->key;
+        EXPECT_EQ(row->value, result.text) << result.quantity->key;
+        EXPECT_EQ(row->unit, result.quantity->unit);
+    }
+    EXPECT_EQ(report.results.size(), check.results.size());
+    EXPECT_EQ(rowNamed(report.inputs, "d")->value, "2");
+    EXPECT_EQ(rowNamed(report.inputs, "Na")->value, "10");
+    EXPECT_EQ(report.inputs.front().caption, "横弾性係数") << "the window's first input";
+    EXPECT_EQ(report.inputs.front().value, "8000");
+    // The window's order, not the computation's: Dm first, τ／τa last.
+    EXPECT_EQ(report.results.back().caption, "τ／τa");
+    EXPECT_EQ(rowNamed(report.results, kind == SpringKind::Tension ? "U1" : "Dm"), &report.results.front());
+
+    EXPECT_EQ(report.verdict, ReportContent::Verdict::Passed);
+    EXPECT_EQ(report.verdictText, "設計基準: すべて満たしています。");
+    EXPECT_NE(report.settings.find("加振振動数 30 Hz"), std::string::npos) << report.settings;
+    ASSERT_EQ(report.checks.size(), check.engineering->size());
+    for (std::size_t i = 0; i < report.checks.size(); ++i) {
+        const CheckResult& result = (*check.engineering)[i];
+        EXPECT_EQ(report.checks[i].caption, checkInfo(result.id).caption);
+        EXPECT_EQ(report.checks[i].value, result.value ? checkFigureText(*result.value) : result.note);
+        EXPECT_EQ(report.checks[i].verdict, verdictCaption(result.verdict));
+        EXPECT_EQ(report.checks[i].source, checkInfo(result.id).source);
+    }
+    EXPECT_TRUE(report.diagram);
+    EXPECT_TRUE(report.outline);
+}
+
+// Every rule is stated at its row and judged there on its own, also after the first broken
+// one; the verdict under the results is that first one's message, as the window shows it.
+TEST(CalculationReport, JudgesEveryRuleAtItsRow)
+{
+    using C = CompressionField;
+    const ReportContent report = calculationReport(
+        SpringKind::Compression, changed<C>(SpringKind::Compression, {{C::Na, "2"}, {C::x1, "60"}}), {}, "");
+    const ReportRow* coils = rowNamed(report.inputs, "Na");
+    const ReportRow* free = rowNamed(report.inputs, "x0");
+    const ReportRow* index = rowNamed(report.results, "c");
+    ASSERT_TRUE(coils && free && index);
+    EXPECT_EQ(coils->criterion, "Na ≧ 3");
+    EXPECT_EQ(coils->holds, false);
+    EXPECT_EQ(free->criterion, "x1 ≦ x0、x2 ≦ x0");
+    EXPECT_EQ(free->holds, false) << "judged although an earlier rule broke";
+    EXPECT_EQ(index->holds, true);
+    EXPECT_EQ(rowNamed(report.inputs, "d")->criterion, "") << "no rule is stated at the wire";
+    EXPECT_EQ(report.verdict, ReportContent::Verdict::Broken);
+    EXPECT_EQ(report.verdictText, "設計基準: 有効巻数Naが範囲外です。有効巻数Na3以上に調節して下さい。");
+
+    using T = TensionField;
+    const ReportContent tension =
+        calculationReport(SpringKind::Tension, changed<T>(SpringKind::Tension, {{T::x1, "80"}}), {}, "");
+    EXPECT_EQ(rowNamed(tension.inputs, "x1")->holds, false);
+    EXPECT_EQ(rowNamed(tension.results, "x0")->holds, true) << "x0 56 is shorter than both lengths";
+    EXPECT_EQ(tension.verdictText, "設計基準: 取付長x1が荷重長x2を超えています。調節して下さい。");
+}
+
+// A calculation that stopped still lists its inputs, says where and why as check does, and
+// judges no rule.
+TEST(CalculationReport, StoppedCalculationSaysWhereAndKeepsTheInputs)
+{
+    using C = CompressionField;
+    const ReportContent report = calculationReport(
+        SpringKind::Compression, changed<C>(SpringKind::Compression, {{C::d, "abc"}}), {}, "");
+    EXPECT_EQ(report.verdict, ReportContent::Verdict::Stopped);
+    EXPECT_EQ(report.verdictText, "計算停止: 線径 d（9行目）の「abc」は数値ではありません。");
+    EXPECT_EQ(rowNamed(report.inputs, "d")->value, "abc");
+    EXPECT_EQ(rowNamed(report.inputs, "x0")->value, "50");
+    for (const ReportRow& row : report.results) {
+        EXPECT_EQ(row.value, "") << row.caption;
+        EXPECT_FALSE(row.holds) << row.caption;
+    }
+    EXPECT_FALSE(report.diagram);
+    EXPECT_FALSE(report.outline);
+    ASSERT_FALSE(report.checks.empty());
+    EXPECT_TRUE(report.checks.front().note);
+}
+
+// The picture's wire spans the free length and the outer diameter exactly, and its dimensions
+// measure them; a spring of many turns is drawn with a break and still states its true length.
+TEST(SpringOutline, WireAndDimensionsMatchTheSpring)
+{
+    const ReportContent compression =
+        calculationReport(SpringKind::Compression, exampleSheet(SpringKind::Compression), {}, "");
+    const ReportContent tension =
+        calculationReport(SpringKind::Tension, exampleSheet(SpringKind::Tension), {}, "");
+    const struct
+    {
+        const ReportContent& report;
+        double inside; // how far the wire reaches past the dimension's ends: the hooks' wire
+        double x0;
+    } cases[] = {{compression, 0, 50}, {tension, 2, 56}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.report.outline);
+        const SpringOutline& outline = *c.report.outline;
+        double low = 1e9, high = -1e9, top = -1e9, bottom = 1e9;
+        for (const OutlineStroke& stroke : outline.strokes) {
+            if (stroke.kind != OutlineStroke::Kind::WireFront &&
+                stroke.kind != OutlineStroke::Kind::WireBack) {
+                continue;
+            }
+            for (const OutlinePoint& p : stroke.points) {
+                low = std::min(low, p.z - outline.wire / 2);
+                high = std::max(high, p.z + outline.wire / 2);
+                top = std::max(top, p.y + outline.wire / 2);
+                bottom = std::min(bottom, p.y - outline.wire / 2);
+            }
+        }
+        EXPECT_NEAR(low, -c.inside, 1e-9);
+        EXPECT_NEAR(high, c.x0 + c.inside, 1e-9);
+        EXPECT_NEAR(top, 10, 1e-9) << "D2 20";
+        EXPECT_NEAR(bottom, -10, 1e-9);
+        ASSERT_EQ(outline.dimensions.size(), 2u);
+        EXPECT_NEAR(outline.dimensions[0].to.z - outline.dimensions[0].from.z, c.x0, 1e-9);
+        EXPECT_EQ(outline.dimensions[0].text, "x0 = " + std::to_string(static_cast<int>(c.x0)));
+        EXPECT_NEAR(outline.dimensions[1].to.y - outline.dimensions[1].from.y, 20, 1e-9);
+        EXPECT_EQ(outline.dimensions[1].text, "D2 = 20");
+    }
+
+    using C = CompressionField;
+    const ReportContent many =
+        calculationReport(SpringKind::Compression,
+                          changed<C>(SpringKind::Compression, {{C::Na, "1000"}, {C::x0, "5000"}}), {}, "");
+    ASSERT_TRUE(many.outline);
+    EXPECT_LT(many.outline->strokes.size(), 2 * (2 * kOutlineTurnsKept + 2) + 4);
+    EXPECT_EQ(std::count_if(many.outline->strokes.begin(), many.outline->strokes.end(),
+                            [](const OutlineStroke& s) { return s.kind == OutlineStroke::Kind::Break; }),
+              2);
+    EXPECT_EQ(many.outline->dimensions[0].text, "x0 = 5000");
+    EXPECT_LT(many.outline->high.z, 500) << "the left-out turns take no room";
+
+    // No picture of a wire as thick as its coil; the rest of the report stands.
+    const ReportContent thick = calculationReport(
+        SpringKind::Compression, changed<C>(SpringKind::Compression, {{C::d, "11"}}), {}, "");
+    EXPECT_FALSE(thick.outline);
+    EXPECT_TRUE(thick.diagram);
+}
+
+} // namespace
+} // namespace helmaro
