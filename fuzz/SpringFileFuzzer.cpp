@@ -1,14 +1,18 @@
 // Spring files from arbitrary bytes: every line read is valid UTF-8 without CR, LF or NUL; the
 // untouched sheet always writes, reads back the same and writes the same bytes again; with
 // text typed after a line, a refused write names a line that really cannot be encoded; both
-// kinds' check reports are made, and the JSON one parses with its fields in place.
+// kinds' check reports are made, and the JSON one parses with its fields in place; the
+// calculation report shows every result text check reached and, with a picture, one that
+// covers a finite box of bounded size.
 
 #include "cli/CheckReport.h"
+#include "core/report/CalculationReport.h"
 #include "core/report/SpringCheck.h"
 #include "core/sheet/SpringFile.h"
 #include "core/text/Cp932.h"
 #include "core/text/Utf8.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +70,32 @@ void checkReports(helmaro::SpringKind kind, const helmaro::DataSheet& sheet)
             fail("the JSON results are out of order");
         }
         ++i;
+    }
+
+    const helmaro::ReportContent report = helmaro::calculationReport(kind, sheet, {}, "");
+    for (const helmaro::CheckedResult& result : check.results) {
+        bool shown = false;
+        for (const helmaro::ReportRow& row : report.results) {
+            shown = shown || (row.symbol == result.quantity->symbol &&
+                              row.caption == result.quantity->caption && row.value == result.text);
+        }
+        if (!shown) {
+            fail("a result text check reached is not in the report");
+        }
+    }
+    if ((report.verdict == helmaro::ReportContent::Verdict::Stopped) != check.stop.has_value()) {
+        fail("the report's verdict is not check's");
+    }
+    if (report.outline) {
+        const helmaro::SpringOutline& outline = *report.outline;
+        std::size_t points = 0;
+        for (const helmaro::OutlineStroke& stroke : outline.strokes) {
+            points += stroke.points.size();
+        }
+        if (!std::isfinite(outline.low.z) || !std::isfinite(outline.high.z) ||
+            !std::isfinite(outline.low.y) || !std::isfinite(outline.high.y) || points > 5000) {
+            fail("the spring's picture is not a finite picture of a few strokes");
+        }
     }
 }
 

@@ -222,8 +222,11 @@ TEST_F(Scripting, WithoutADisplayTheWindowsNameBothHeadlessCommands)
 #else
 TEST_F(Scripting, WithoutQtTheWindowsAndPrintSaySoAndNameTheCommandsThatWork)
 {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {kTension}, {"print", kTension, "-o", path("spring.pdf")}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {kTension},
+                                               {"print", kTension, "-o", path("spring.pdf")},
+                                               {"report", kTension, "-o", path("spring.pdf")}}) {
         const test::Finished run = runHelmaro(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");

@@ -43,21 +43,12 @@ public:
 
     void addTo(SpringOutline& outline) const
     {
-        const int halves = static_cast<int>(std::ceil(2 * m_turns - 1e-9));
-        for (int half = 0; half < halves; ++half) {
-            const double from = half / 2.0;
-            const double to = std::min(m_turns, from + 0.5);
-            if (m_broken && from >= kOutlineTurnsKept && to <= m_turns - kOutlineTurnsKept) {
-                continue;
-            }
-            OutlineStroke stroke{
-                half % 2 == 0 ? OutlineStroke::Kind::WireFront : OutlineStroke::Kind::WireBack, {}};
-            for (int step = 0; step <= kStepsPerHalfTurn; ++step) {
-                stroke.points.push_back(at(from + (to - from) * step / kStepsPerHalfTurn));
-            }
-            outline.strokes.push_back(std::move(stroke));
-        }
+        // The half turns drawn: all of them, or those of the turns kept at each end.
+        const double halves = std::ceil(2 * m_turns - 1e-9);
+        const double kept = 2 * kOutlineTurnsKept;
+        addHalves(outline, 0, m_broken ? kept : halves);
         if (m_broken) {
+            addHalves(outline, std::floor(2 * m_turns) - kept, halves);
             const double start = m_z(kOutlineTurnsKept);
             for (const double z : {start + m_gap / 3, start + 2 * m_gap / 3}) {
                 addBreakLine(outline, z);
@@ -66,6 +57,24 @@ public:
     }
 
 private:
+    // The half turns from `first` up to `end`, a few at most: counted, so that a count of turns
+    // too large for a double to step through still ends.
+    void addHalves(SpringOutline& outline, double first, double end) const
+    {
+        const int count = static_cast<int>(std::clamp(end - first, 0.0, 2 * kOutlineTurnsWhole + 2));
+        for (int i = 0; i < count; ++i) {
+            const double half = first + i;
+            const double from = half / 2;
+            const double to = std::min(m_turns, from + 0.5);
+            const bool front = std::fmod(half, 2) == 0;
+            OutlineStroke stroke{front ? OutlineStroke::Kind::WireFront : OutlineStroke::Kind::WireBack, {}};
+            for (int step = 0; step <= kStepsPerHalfTurn; ++step) {
+                stroke.points.push_back(at(from + (to - from) * step / kStepsPerHalfTurn));
+            }
+            outline.strokes.push_back(std::move(stroke));
+        }
+    }
+
     // A thin zigzag across the coil.
     void addBreakLine(SpringOutline& outline, double z) const
     {

@@ -27,6 +27,7 @@ constexpr double kHeadingHeight = 7;
 constexpr double kHeaderRow = 5.5;
 constexpr double kRow = 5.2;
 constexpr double kPadding = 1.2;
+constexpr double kSmallestPoints = 5;
 constexpr double kSectionGap = 5;
 constexpr double kOutlineHeight = 58;
 constexpr double kChartHeight = 82;
@@ -234,16 +235,19 @@ void ReportPages::paintWrapped(double top, const QString& text, const QFont& fon
 void ReportPages::paintCell(const QRectF& cell, const QString& text, const QFont& font, Qt::Alignment align,
                             const QColor& colour) const
 {
-    // A text wider than its cell is set smaller until it fits, never clipped.
+    // A text wider than its cell is set smaller until it fits; one that does not fit even at the
+    // smallest size is cut short with an ellipsis rather than run into the next cell.
     const QRectF inside = cell.adjusted(px(kPadding), 0, -px(kPadding), 0);
     QFont fitted = font;
-    while (QFontMetricsF(fitted, m_painter->device()).horizontalAdvance(text) > inside.width() &&
-           fitted.pointSizeF() > 4) {
+    const auto width = [&] { return QFontMetricsF(fitted, m_painter->device()).horizontalAdvance(text); };
+    while (width() > inside.width() && fitted.pointSizeF() > kSmallestPoints) {
         fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
     }
+    const QString shown =
+        QFontMetricsF(fitted, m_painter->device()).elidedText(text, Qt::ElideRight, inside.width());
     m_painter->setFont(fitted);
     m_painter->setPen(colour);
-    m_painter->drawText(inside, align | Qt::AlignVCenter | Qt::TextDontClip, text);
+    m_painter->drawText(inside, align | Qt::AlignVCenter | Qt::TextDontClip, shown);
 }
 
 namespace {
