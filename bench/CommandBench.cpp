@@ -1,6 +1,7 @@
 // The headless commands, as whole processes: `helmaro check` of 1000 spring files against the
-// bare start of the same program (`helmaro --version`), and `helmaro print` of one page against
-// Qt writing a blank page. Prints medians and ratios.
+// bare start of the same program (`helmaro --version`), and `helmaro print` of one page and
+// `helmaro report` of a two-page calculation report against Qt writing a blank page. Prints
+// medians and ratios.
 //
 //   command_bench HELMARO BARE_PDF DATA_FOLDER [ROUNDS]
 
@@ -99,6 +100,8 @@ int main(int argc, char** argv)
     const double versionMs = median({helmaro, "--version"}, rounds);
     const double printMs = median(
         {helmaro, "print", (data / "example.Tsp").string(), "-o", (folder / "a.pdf").string()}, rounds);
+    const double reportMs = median(
+        {helmaro, "report", (data / "example.Csp").string(), "-o", (folder / "r.pdf").string()}, rounds);
     const double bareMs = median({barePdf, (folder / "b.pdf").string()}, rounds);
     fs::remove_all(folder);
 
@@ -109,5 +112,7 @@ int main(int argc, char** argv)
     line("helmaro print, one page", printMs);
     line("Qt writing a blank PDF page", bareMs);
     ratio(printMs / bareMs);
+    line("helmaro report, two pages", reportMs);
+    ratio(reportMs / bareMs);
     return 0;
 }
