@@ -37,6 +37,11 @@ void printJob(QWidget* parent, const PrintJob& job)
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
+    printOn(printer, job);
+}
+
+void printOn(QPrinter& printer, const PrintJob& job)
+{
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw std::runtime_error("印刷を開始できません");

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class QPrinter;
 class QWidget;
 
 namespace helmaro {
@@ -27,6 +28,10 @@ struct PrintJob
 // The standard print dialog, then the job's pages on the printer chosen; a cancelled dialog
 // prints nothing. A printing system that refuses the job throws, for the general error report.
 void printJob(QWidget* parent, const PrintJob& job);
+
+// The job's pages on a printer already set up: the drawing on the printable area, the report
+// laid out from the paper's corner. Throws as printJob does.
+void printOn(QPrinter& printer, const PrintJob& job);
 
 // The drawing as the bytes of a PDF file: an A4 portrait page whose printable area is
 // 199 x 287 mm, so that a sheet unit is a millimetre. Drawn in memory, so that a file is only
