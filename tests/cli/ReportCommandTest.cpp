@@ -252,7 +252,7 @@ TEST_F(ReportCommand, AStoppedCalculationSaysWhereAndStillListsTheInputs)
     EXPECT_EQ(read.run.status, 0) << "the report was written";
     EXPECT_NE(read.text.find("計算停止: 線径 d（9行目）の「abc」は数値ではありません。"), std::string::npos)
         << read.text;
-    EXPECT_TRUE(hasRow(read.text, {"線径", "d", "abc", "mm"}, {}));
+    EXPECT_TRUE(hasRow(read.text, {"線径", "d", "abc", "mm", "計算停止"}, {})) << "the row it stopped at";
     EXPECT_TRUE(hasRow(read.text, {"自然長", "x0", "50", "mm"}, {}));
 }
 

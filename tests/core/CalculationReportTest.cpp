@@ -134,7 +134,9 @@ TEST(CalculationReport, StoppedCalculationSaysWhereAndKeepsTheInputs)
     EXPECT_EQ(report.verdict, ReportContent::Verdict::Stopped);
     EXPECT_EQ(report.verdictText, "計算停止: 線径 d（9行目）の「abc」は数値ではありません。");
     EXPECT_EQ(rowNamed(report.inputs, "d")->value, "abc");
+    EXPECT_TRUE(rowNamed(report.inputs, "d")->stopped) << "the row it stopped at";
     EXPECT_EQ(rowNamed(report.inputs, "x0")->value, "50");
+    EXPECT_FALSE(rowNamed(report.inputs, "x0")->stopped);
     for (const ReportRow& row : report.results) {
         EXPECT_EQ(row.value, "") << row.caption;
         EXPECT_FALSE(row.holds) << row.caption;

@@ -17,17 +17,19 @@ std::string lineOf(const DataSheet& sheet, Field field)
     return line ? sheet.line(*line) : std::string();
 }
 
-// A row of a field that shows a quantity, with the rule stated at it and its verdict.
+// A row of a field that shows a quantity, with the rule stated at it and its verdict, and
+// whether the calculation stopped there.
 template <class Field, class Rules, class Values>
-ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::optional<Values>& values)
+ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::optional<Values>& values,
+                const SpringCheck& check)
 {
     const Quantity& quantity = *fieldInfo(field).quantity;
-    ReportRow row{std::string(quantity.caption),
-                  std::string(quantity.symbol),
-                  std::move(value),
-                  std::string(quantity.unit),
-                  {},
-                  std::nullopt};
+    ReportRow row;
+    row.caption = quantity.caption;
+    row.symbol = quantity.symbol;
+    row.value = std::move(value);
+    row.unit = quantity.unit;
+    row.stopped = check.stop && check.stop->at->key == quantity.key;
     for (const auto& rule : rules) {
         if (rule.shownAt == field) {
             row.criterion = rule.criterion;
@@ -56,7 +58,7 @@ void addResults(ReportContent& report, const std::array<Field, N>& shown, const 
 {
     for (const Field field : shown) {
         report.results.push_back(
-            rowOf(field, resultText(check, fieldInfo(field).quantity->key), rules, values));
+            rowOf(field, resultText(check, fieldInfo(field).quantity->key), rules, values, check));
     }
 }
 
@@ -117,13 +119,13 @@ void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCh
         if (field == F::U1) {
             report.inputs.push_back(choice(F::HookKind));
         }
-        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kTensionRules, values));
+        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kTensionRules, values, check));
     }
     if (hooks == HookKind::Round) {
         report.inputs.push_back(choice(F::HookKind));
         for (const F field : {F::U1, F::U2}) {
-            report.results.push_back(
-                rowOf(field, resultText(check, fieldInfo(field).quantity->key), kTensionRules, values));
+            report.results.push_back(rowOf(field, resultText(check, fieldInfo(field).quantity->key),
+                                           kTensionRules, values, check));
         }
     }
     report.inputs.push_back(choice(F::HookDirection));
@@ -141,7 +143,7 @@ void compressionReport(ReportContent& report, const DataSheet& sheet, const Spri
     addIdentification<F>(report, sheet);
     const std::optional<CompressionValues>& values = check.compressionValues;
     for (const F field : kCompressionShownInputs) {
-        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kCompressionRules, values));
+        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kCompressionRules, values, check));
     }
     addResults(report, kCompressionShownResults, check, kCompressionRules, values);
     if (values) {

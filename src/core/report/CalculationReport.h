@@ -27,6 +27,7 @@ struct ReportRow
     std::string unit{};
     std::string criterion{};     // the design rule stated at this row, if any
     std::optional<bool> holds{}; // its verdict, once the calculation reached the rules
+    bool stopped = false;        // the calculation stopped at this quantity
 };
 
 struct ReportCheckRow

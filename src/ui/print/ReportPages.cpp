@@ -296,8 +296,9 @@ void ReportPages::paintInputsOrResults(double top, const std::vector<ReportRow>&
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ReportRow& row = rows[i];
         const double y = top + kHeaderRow + static_cast<double>(i) * kRow;
-        const bool broken = row.holds && !*row.holds;
-        const QString verdict = !row.holds   ? QString()
+        const bool broken = (row.holds && !*row.holds) || row.stopped;
+        const QString verdict = row.stopped  ? QStringLiteral("計算停止")
+                                : !row.holds ? QString()
                                 : *row.holds ? QStringLiteral("満たす")
                                              : QStringLiteral("満たさない");
         const struct
