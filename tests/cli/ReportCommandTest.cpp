@@ -8,9 +8,8 @@
 #include "core/calc/TensionCalc.h"
 #include "core/checks/EngineeringChecks.h"
 #include "support/ScratchFolder.h"
+#include "support/ToolOutput.h"
 
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -23,21 +22,7 @@ using test::runHelmaro;
 
 const std::string kData = HELMARO_TEST_DATA;
 
-// What a tool prints on standard output and standard error together.
-std::string toolOutput(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        return output;
-    }
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    ::pclose(pipe);
-    return output;
-}
+using test::toolOutput;
 
 std::vector<std::string> tokens(const std::string& line)
 {

@@ -4,13 +4,12 @@
 
 #include "core/drawing/SpringDrawings.h"
 #include "core/sheet/SpringFile.h"
+#include "support/ToolOutput.h"
 #include "ui/print/PrintAction.h"
 #include "ui/widgets/Resources.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -19,19 +18,7 @@
 namespace helmaro {
 namespace {
 
-std::string toolOutput(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fread(buffer.data(), 1, 1, pipe) == 1) {
-        output += buffer[0];
-    }
-    if (pipe) {
-        ::pclose(pipe);
-    }
-    return output;
-}
+using test::toolOutput;
 
 DataSheet example()
 {

@@ -63,12 +63,12 @@ ReportPages::ReportPages(const ReportContent& content, QPainter& painter, QPoint
     int page = 0;
     double y = kBodyTop;
     for (const Section& section : m_sections) {
-        if (y + section.height > kBottom && y > kBodyTop) {
+        if (y + kHeadingHeight + section.height > kBottom && y > kBodyTop) {
             ++page;
             y = kBodyTop;
         }
         m_places.push_back({page, y});
-        y += section.height + kSectionGap;
+        y += kHeadingHeight + section.height + kSectionGap;
     }
     m_pageCount = page + 1;
 }
@@ -88,7 +88,8 @@ void ReportPages::paintPage(int page) const
     paintTitleBlock(page);
     for (std::size_t i = 0; i < m_sections.size(); ++i) {
         if (m_places[i].page == page) {
-            m_sections[i].paint(m_places[i].top);
+            paintHeading(m_places[i].top, m_sections[i].title);
+            m_sections[i].paint(m_places[i].top + kHeadingHeight);
         }
     }
 }
@@ -106,52 +107,46 @@ bool ReportPages::paintAll(QPagedPaintDevice& device) const
 
 std::vector<ReportPages::Section> ReportPages::sections() const
 {
+    // Each section's title and the height and painting of what stands under it; the headings
+    // are numbered in the order the sections come.
     std::vector<Section> list;
-    list.push_back({kHeadingHeight + tableHeight(m_content.inputs.size()), [this](double top) {
-                        paintHeading(top, QStringLiteral("1. 入力"));
-                        paintInputsOrResults(top + kHeadingHeight, m_content.inputs);
-                    }});
+    list.push_back({QStringLiteral("入力"), tableHeight(m_content.inputs.size()),
+                    [this](double top) { paintInputsOrResults(top, m_content.inputs); }});
 
     const QFont verdictFont = gothic(9);
     const QString verdict = toQString(m_content.verdictText);
-    const double verdictHeight = wrappedHeight(verdict, verdictFont, kWidth) + 2;
-    list.push_back({kHeadingHeight + tableHeight(m_content.results.size()) + verdictHeight,
+    list.push_back({QStringLiteral("計算結果と設計基準"),
+                    tableHeight(m_content.results.size()) + wrappedHeight(verdict, verdictFont, kWidth) + 2,
                     [this, verdict, verdictFont](double top) {
-                        paintHeading(top, QStringLiteral("2. 計算結果と設計基準"));
-                        const double tableTop = top + kHeadingHeight;
-                        paintInputsOrResults(tableTop, m_content.results);
+                        paintInputsOrResults(top, m_content.results);
                         const bool passed = m_content.verdict == ReportContent::Verdict::Passed;
-                        paintWrapped(tableTop + tableHeight(m_content.results.size()) + 2, verdict,
-                                     verdictFont, kWidth, passed ? QColor(Qt::black) : kFailing);
+                        paintWrapped(top + tableHeight(m_content.results.size()) + 2, verdict, verdictFont,
+                                     kWidth, passed ? QColor(Qt::black) : kFailing);
                     }});
 
     if (m_content.outline) {
-        list.push_back({kHeadingHeight + kOutlineHeight, [this](double top) {
-                            paintHeading(top, QStringLiteral("3. ばねの形状"));
-                            paintOutline(box(kLeft, top + kHeadingHeight, kWidth, kOutlineHeight));
-                        }});
+        list.push_back({QStringLiteral("ばねの形状"), kOutlineHeight,
+                        [this](double top) { paintOutline(box(kLeft, top, kWidth, kOutlineHeight)); }});
     }
 
     const QString settings = QStringLiteral("検討の条件: ") + toQString(m_content.settings);
     const double settingsHeight = wrappedHeight(settings, m_text, kWidth) + 1.5;
-    list.push_back({kHeadingHeight + settingsHeight + tableHeight(m_content.checks.size()),
+    list.push_back({QStringLiteral("工学的な検討"), settingsHeight + tableHeight(m_content.checks.size()),
                     [this, settings, settingsHeight](double top) {
-                        paintHeading(top, m_content.outline ? QStringLiteral("4. 工学的な検討")
-                                                            : QStringLiteral("3. 工学的な検討"));
-                        paintWrapped(top + kHeadingHeight, settings, m_text, kWidth, Qt::black);
-                        paintChecks(top + kHeadingHeight + settingsHeight);
+                        paintWrapped(top, settings, m_text, kWidth, Qt::black);
+                        paintChecks(top + settingsHeight);
                     }});
 
     if (m_content.diagram) {
-        list.push_back({kHeadingHeight + kChartHeight, [this](double top) {
-                            paintHeading(top, m_content.outline ? QStringLiteral("5. 荷重と長さの線図")
-                                                                : QStringLiteral("4. 荷重と長さの線図"));
+        list.push_back({QStringLiteral("荷重と長さの線図"), kChartHeight, [this](double top) {
                             ForceChartPainter chart(*m_content.diagram);
                             // The chart's sizes are set in screen pixels of 1/96 inch.
-                            chart.setBounds(box(kLeft, top + kHeadingHeight, kWidth, kChartHeight),
-                                            px(25.4 / 96));
+                            chart.setBounds(box(kLeft, top, kWidth, kChartHeight), px(25.4 / 96));
                             chart.paint(*m_painter, gothic(8));
                         }});
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i].title = QStringLiteral("%1. %2").arg(i + 1).arg(list[i].title);
     }
     return list;
 }

@@ -47,7 +47,8 @@ public:
 private:
     struct Section
     {
-        double height; // mm
+        QString title;
+        double height; // mm, under the heading
         std::function<void(double top)> paint;
     };
 
