@@ -29,7 +29,8 @@ inline constexpr int kExitFailed = 1; // a rule broken or a calculation stopped
 inline constexpr int kExitUsage = 2;  // a usage error, or a file or output that failed
 
 // What `print` needs of the window module, which the program loads only then: the drawing of
-// a spring data file's bytes as PDF bytes; nothing when it cannot be drawn.
+// a spring data file's bytes as PDF bytes; nothing when it cannot be drawn. (`report` draws
+// through the same shape, its settings bound in.)
 using PdfDrawer = std::function<std::optional<std::string>(SpringKind kind, const std::string& sheetBytes)>;
 
 // What `report` needs of the window module: the calculation report of a spring data file's

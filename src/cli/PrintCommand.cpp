@@ -14,7 +14,7 @@ int runPrint(const ScannedArguments& arguments, const CommandContext& context)
 }
 
 int runPdfCommand(std::string_view command, const ScannedArguments& arguments, const CommandContext& context,
-                  const SpringPdf& draw, std::string_view cannotDraw)
+                  const PdfDrawer& draw, std::string_view cannotDraw)
 {
     std::ostream& err = context.err;
     const std::string said = "helmaro " + std::string(command) + ": ";

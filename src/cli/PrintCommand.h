@@ -17,13 +17,10 @@ inline constexpr OptionSpec kPrintOptions[] = {
 
 int runPrint(const ScannedArguments& arguments, const CommandContext& context);
 
-// What a PDF command draws from a spring file's kind and bytes; nothing when it cannot.
-using SpringPdf = std::function<std::optional<std::string>(SpringKind kind, const std::string& sheetBytes)>;
-
 // One spring file (or standard input) read as the windows' "開く" reads it, drawn and written
 // to -o all or nothing (or to standard output), as `command`; `cannotDraw` is said when the
 // drawing fails. Returns the exit status.
 int runPdfCommand(std::string_view command, const ScannedArguments& arguments, const CommandContext& context,
-                  const SpringPdf& draw, std::string_view cannotDraw);
+                  const PdfDrawer& draw, std::string_view cannotDraw);
 
 } // namespace helmaro
