@@ -5,7 +5,7 @@ HELMARO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 HELMARO_PACKAGES=(
     cmake ninja-build g++
-    qt6-base-dev qt6-translations-l10n nlohmann-json3-dev
+    qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-liberation
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file lintian

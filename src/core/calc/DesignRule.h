@@ -7,6 +7,7 @@
 // order and the first broken one ends the checks.
 
 #include "core/calc/Field.h"
+#include "core/text/Translation.h"
 
 #include <array>
 #include <optional>
@@ -17,7 +18,7 @@ namespace helmaro {
 
 // The spring index rule's message, the same for both kinds of spring.
 inline constexpr std::string_view kSpringIndexMessage =
-    "ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。";
+    QT_TRANSLATE_NOOP("DesignRule", "ばね指数cが範囲外です。コイル外径D2、線径dを調節して下さい。");
 
 template <class Values, class Check, class Field>
 struct DesignRule

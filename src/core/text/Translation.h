@@ -1,0 +1,44 @@
+#pragma once
+
+// The program's texts in the language in force. Japanese is the source language: every text
+// stands in the code in Japanese, and in English it is looked up by its context and its source
+// text in the English translation (translations/helmaro_en.ts, Qt Linguist's format, the same
+// file the windows' QTranslator compiles from), read once when English is chosen. A text the
+// translation lacks stays as it is. The core and the command line use this, without Qt; Qt's
+// lupdate finds their texts by the calls below.
+
+#include "core/text/Language.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Marks a text in a table for lupdate; the table keeps the source, translated where it is shown.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+namespace helmaro {
+
+void setLanguage(Language language);
+Language currentLanguage();
+
+// The text in the language in force.
+std::string_view translate(std::string_view context, std::string_view source);
+
+// One message of a translation file: its context, source and translation (empty when the
+// translation is unfinished or missing).
+struct TranslatedText
+{
+    std::string context;
+    std::string source;
+    std::string translation;
+    bool finished = false;
+};
+
+// The messages of a Qt Linguist translation file, as lupdate writes it; nothing for text that is
+// not one.
+std::vector<TranslatedText> readTranslationFile(std::string_view ts);
+
+} // namespace helmaro
