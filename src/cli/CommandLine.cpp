@@ -5,9 +5,12 @@
 #include "cli/PrintCommand.h"
 #include "cli/ReportCommand.h"
 #include "core/Version.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
+#include <vector>
 
 namespace helmaro {
 
@@ -166,8 +169,47 @@ int runCommand(std::span<const std::string> args, const CommandContext& context)
 
 } // namespace
 
-int runCommandLine(std::span<const std::string> args, std::ostream& out, std::ostream& err, PdfDrawers draw)
+namespace {
+
+// `--lang ja|en` (or `--lang=en`) before any `--`, taken out of the arguments; the desktop's
+// language when it is not given; the usage error for another name.
+Expected<Language, std::string> takeLanguage(std::vector<std::string>& args)
 {
+    std::optional<std::string> named;
+    for (auto arg = args.begin(); arg != args.end() && *arg != "--";) {
+        if (*arg == "--lang" || arg->starts_with("--lang=")) {
+            const bool joined = arg->starts_with("--lang=");
+            if (!joined && std::next(arg) == args.end()) {
+                return Unexpected(std::string("--lang の値がありません"));
+            }
+            named = joined ? arg->substr(7) : *std::next(arg);
+            arg = args.erase(arg, joined ? std::next(arg) : std::next(arg, 2));
+            continue;
+        }
+        ++arg;
+    }
+    if (!named) {
+        return languageFromEnvironment([](const char* name) -> std::optional<std::string_view> {
+            const char* value = std::getenv(name);
+            return value ? std::optional<std::string_view>(value) : std::nullopt;
+        });
+    }
+    if (const std::optional<Language> language = languageNamed(*named)) {
+        return *language;
+    }
+    return Unexpected("--lang は ja か en にしてください: " + *named);
+}
+
+} // namespace
+
+int runCommandLine(std::span<const std::string> given, std::ostream& out, std::ostream& err, PdfDrawers draw)
+{
+    std::vector<std::string> args(given.begin(), given.end());
+    const auto language = takeLanguage(args);
+    if (!language) {
+        return usageError(err, "", language.error());
+    }
+    setLanguage(language.value());
     if (args.empty()) {
         return usageError(err, "", "引数がありません");
     }

@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "core/calc/CompressionFieldTable.h"
+#include "core/text/Translation.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
@@ -390,6 +391,31 @@ TEST(HeadlessProgram, WindowsWithoutADisplaySayWhyInOneLine)
 }
 #endif // HELMARO_WITH_GUI
 #endif // _WIN32
+
+// --lang chooses the language of the messages wherever it stands before "--"; the JSON keys,
+// codes and number texts stay as they are; another name is a usage error.
+TEST_F(CheckCommand, LangChoosesTheMessagesLanguage)
+{
+    std::string bytes = test::contents(std::string(HELMARO_TEST_DATA) + "/example.Csp");
+    bytes.replace(bytes.find("\r\n10\r\n"), 6, "\r\n2\r\n");
+    const std::string broken = m_folder.write("broken.Csp", bytes);
+    const Run english = check({"--json", "--lang", "en", broken});
+    const Run joined = check({"--lang=en", "--json", broken});
+    const Run japanese = check({"--json", "--lang", "ja", broken});
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.out, joined.out);
+    EXPECT_NE(english.out.find("\"message\":\"The active coils Na are out of range. Make Na 3 or more.\""),
+              std::string::npos)
+        << english.out;
+    EXPECT_NE(japanese.out.find("有効巻数Naが範囲外です。"), std::string::npos) << japanese.out;
+    EXPECT_EQ(english.out.substr(0, english.out.find("\"message\"")),
+              japanese.out.substr(0, japanese.out.find("\"message\"")))
+        << "keys, codes and numbers alike";
+    const Run wrong = check({"--lang", "fr", broken});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_NE(wrong.err.find("--lang は ja か en にしてください: fr"), std::string::npos) << wrong.err;
+    setLanguage(Language::Japanese); // as the other tests expect, whatever ran last
+}
 
 } // namespace
 } // namespace helmaro

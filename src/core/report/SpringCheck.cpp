@@ -5,6 +5,7 @@
 #include "core/calc/TensionCalc.h"
 #include "core/calc/TensionFieldTable.h"
 #include "core/sheet/SheetInputs.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
 
@@ -119,7 +120,9 @@ std::optional<std::string_view> SpringCheck::message() const
     if (!verdict) {
         return std::nullopt;
     }
-    return std::visit([](auto check) { return messageOf(check); }, *verdict);
+    const std::optional<std::string_view> message =
+        std::visit([](auto check) { return messageOf(check); }, *verdict);
+    return message ? std::optional(translate("DesignRule", *message)) : std::nullopt;
 }
 
 } // namespace helmaro

@@ -43,7 +43,8 @@ struct SpringCheck
     std::optional<CompressionValues> compressionValues;
 
     bool passed() const;
-    // As the reports name the verdict ("Passed", "SpringIndex", …) and the broken rule's message.
+    // As the reports name the verdict ("Passed", "SpringIndex", …) and the broken rule's message,
+    // in the language in force.
     std::string_view verdictName() const;
     std::optional<std::string_view> message() const;
 };

@@ -2,6 +2,7 @@
 
 #include "core/calc/Materials.h"
 #include "core/calc/RealOverflow.h"
+#include "core/text/Translation.h"
 #include "ui/widgets/GroupFrame.h"
 #include "ui/widgets/MaterialBox.h"
 
@@ -211,7 +212,7 @@ void CalcWindow::changeEvent(QEvent* event)
 
 void CalcWindow::showMessage(std::string_view message)
 {
-    m_message->setText(toQString(message));
+    m_message->setText(toQString(translate("DesignRule", message)));
     m_message->show();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/windows/Startup.h"
 
 #include "core/Version.h"
+#include "core/text/Translation.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/Resources.h"
 #include "ui/windows/MainWindow.h"
@@ -9,10 +10,29 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 
 namespace helmaro {
+
+Language chosenLanguage()
+{
+    const QString stored = QSettings().value(QStringLiteral("language")).toString();
+    if (const std::optional<Language> chosen = languageNamed(stored.toStdString())) {
+        return *chosen;
+    }
+    return languageFromEnvironment([](const char* name) -> std::optional<std::string_view> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string_view>(value) : std::nullopt;
+    });
+}
+
+void chooseLanguage(Language language)
+{
+    QSettings().setValue(QStringLiteral("language"), toQString(languageName(language)));
+}
 
 int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles)
 {
@@ -27,12 +47,19 @@ int runWindows(int& argc, char** argv, const std::vector<std::string>& springFil
     QApplication::setFont(interfaceFont());
     initResources();
     QApplication::setWindowIcon(applicationIcon());
-    // The whole interface is Japanese, whatever the locale: so are Qt's own dialogs and
-    // buttons, when Qt's translations are installed.
+    // The interface speaks the language chosen (the main window's menu, remembered) or the
+    // desktop's; so do Qt's own dialogs and buttons, when Qt's translations are installed.
+    const Language language = chosenLanguage();
+    setLanguage(language);
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QLocale locale(language == Language::English ? QLocale::English : QLocale::Japanese);
+    if (language == Language::Japanese && qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
+    }
+    QTranslator ownTexts;
+    if (language == Language::English && ownTexts.load(QStringLiteral(":/i18n/helmaro_en.qm"))) {
+        QApplication::installTranslator(&ownTexts);
     }
 
     createWindows();

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "core/text/Language.h"
+
 #include <string>
 #include <vector>
 
 namespace helmaro {
+
+// The language the windows speak: the one chosen in the main window's menu and remembered, else
+// the desktop's (core/text/Language.h).
+Language chosenLanguage();
+// Remembers a choice of the menu; the windows speak it from the next start.
+void chooseLanguage(Language language);
 
 // Starts the windows, opens the spring files given once the main window is up, and runs the
 // event loop; returns the exit status.
