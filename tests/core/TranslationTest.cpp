@@ -6,7 +6,13 @@
 
 #include "core/calc/DesignRule.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <set>
 
 namespace helmaro {
 namespace {
@@ -80,6 +86,62 @@ TEST(Translation, EnglishFromTheBuiltInTranslation)
               "The spring index c is out of range. Adjust the outer diameter D2 or the wire diameter d.");
     setLanguage(Language::Japanese);
     EXPECT_EQ(translate("DesignRule", kSpringIndexMessage), kSpringIndexMessage);
+}
+
+// Every Japanese text of the program has its finished English translation, so that a new text
+// without English fails here: each Japanese string literal of src/ (a piece of a longer text
+// too) lies in a finished translation's source, and the translation file has no unfinished or
+// empty entry. The texts that stay Japanese in every language (a spring file's own values) are
+// listed here.
+TEST(Translation, EveryJapaneseTextHasItsEnglish)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = HELMARO_SOURCE_DIR;
+    std::ifstream file(root / "translations" / "helmaro_en.ts", std::ios::binary);
+    const std::string ts{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<TranslatedText> texts = readTranslationFile(ts);
+    std::vector<std::string> unfinished;
+    for (const TranslatedText& text : texts) {
+        if (!text.finished || text.translation.empty()) {
+            unfinished.push_back(text.context + ": " + text.source);
+        }
+    }
+    EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " unfinished, the first: " << unfinished.front();
+
+    // Stays as it is in every language: the data sheet's hook lines.
+    const std::set<std::string> kept = {"丸フック", "Ｕフック等", "異方向", "同方向"};
+    const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    std::vector<std::string> missing;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            // Comments speak of texts; only code holds them.
+            const std::string code = std::regex_replace(line, std::regex(R"re(^\s*//.*$)re"), "");
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), literal);
+                 it != std::sregex_iterator(); ++it) {
+                std::string text = std::regex_replace((*it)[1].str(), std::regex(R"(\\n)"), "\n");
+                text = std::regex_replace(text, std::regex(R"re(\\")re"), "\"");
+                const bool japanese = std::any_of(text.begin(), text.end(), [](char c) {
+                    return static_cast<unsigned char>(c) >= 0xE3 && static_cast<unsigned char>(c) <= 0xEF;
+                });
+                if (!japanese || kept.contains(text)) {
+                    continue;
+                }
+                const bool translated = std::any_of(texts.begin(), texts.end(), [&](const TranslatedText& t) {
+                    return t.finished && t.source.find(text) != std::string::npos;
+                });
+                if (!translated) {
+                    missing.push_back(fs::relative(entry.path(), root).string() + ": " + text);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " texts without English, the first: " << missing.front();
 }
 
 } // namespace
