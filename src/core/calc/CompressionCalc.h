@@ -14,6 +14,7 @@
 #include "core/calc/DesignRule.h"
 #include "core/calc/Quantity.h"
 #include "core/calc/StoredReal.h"
+#include "core/text/Translation.h"
 
 #include <array>
 #include <optional>
@@ -46,13 +47,14 @@ enum class CompressionInput
 };
 
 inline constexpr std::array<Quantity, 7> kCompressionInputQuantities{{
-    {"d", "線径", "d", "mm"},
-    {"D2", "コイル外径", "D2", "mm"},
-    {"Na", "有効巻数", "Na", "巻"},
-    {"Nt", "座巻数", "Nt 各", "巻"},
-    {"x0", "自然長", "x0", "mm"},
-    {"x1", "荷重長", "x1", "mm"},
-    {"G", "横弾性係数", "", "kgf/mm2"},
+    {"d", QT_TRANSLATE_NOOP("Quantity", "線径"), "d", "mm"},
+    {"D2", QT_TRANSLATE_NOOP("Quantity", "コイル外径"), "D2", "mm"},
+    {"Na", QT_TRANSLATE_NOOP("Quantity", "有効巻数"), "Na", QT_TRANSLATE_NOOP("Quantity", "巻")},
+    {"Nt", QT_TRANSLATE_NOOP("Quantity", "座巻数"), QT_TRANSLATE_NOOP("Quantity", "Nt 各"),
+     QT_TRANSLATE_NOOP("Quantity", "巻")},
+    {"x0", QT_TRANSLATE_NOOP("Quantity", "自然長"), "x0", "mm"},
+    {"x1", QT_TRANSLATE_NOOP("Quantity", "荷重長"), "x1", "mm"},
+    {"G", QT_TRANSLATE_NOOP("Quantity", "横弾性係数"), "", "kgf/mm2"},
 }};
 
 // The shown results, in the order in which they are computed.
@@ -72,17 +74,17 @@ enum class CompressionResult
 };
 
 inline constexpr std::array<Quantity, 11> kCompressionResultQuantities{{
-    {"Dm", "コイル平均径", "Dm", "mm"},
-    {"D1", "コイル内径", "D1", "mm"},
-    {"Ta", "許容ねじり応力", "τa", "kgf/mm2"},
-    {"c", "ばね指数", "c", ""},
-    {"k", "ばね定数", "k", "kgf/mm"},
-    {"P1", "荷重", "P1", "kgf"},
-    {"x2", "密着高さ", "x2", "mm"},
-    {"T", "最大ねじり応力", "τ", "kgf/mm2"},
-    {"TRatio", "τ／τa", "", "%", DisplayScale::Percent},
-    {"a", "縦横比", "a", ""},
-    {"p", "ピッチ", "p", "mm"},
+    {"Dm", QT_TRANSLATE_NOOP("Quantity", "コイル平均径"), "Dm", "mm"},
+    {"D1", QT_TRANSLATE_NOOP("Quantity", "コイル内径"), "D1", "mm"},
+    {"Ta", QT_TRANSLATE_NOOP("Quantity", "許容ねじり応力"), "τa", "kgf/mm2"},
+    {"c", QT_TRANSLATE_NOOP("Quantity", "ばね指数"), "c", ""},
+    {"k", QT_TRANSLATE_NOOP("Quantity", "ばね定数"), "k", "kgf/mm"},
+    {"P1", QT_TRANSLATE_NOOP("Quantity", "荷重"), "P1", "kgf"},
+    {"x2", QT_TRANSLATE_NOOP("Quantity", "密着高さ"), "x2", "mm"},
+    {"T", QT_TRANSLATE_NOOP("Quantity", "最大ねじり応力"), "τ", "kgf/mm2"},
+    {"TRatio", QT_TRANSLATE_NOOP("Quantity", "τ／τa"), "", "%", DisplayScale::Percent},
+    {"a", QT_TRANSLATE_NOOP("Quantity", "縦横比"), "a", ""},
+    {"p", QT_TRANSLATE_NOOP("Quantity", "ピッチ"), "p", "mm"},
 }};
 
 // The pitch over the mean coil diameter, which the pitch rule compares and no field shows;
@@ -130,7 +132,7 @@ inline constexpr std::array<CompressionRule, 7> kCompressionRules{{
      CompressionField::c,
      [](const CompressionValues& v) { return v.c < 4 || v.c > 15; },
      kSpringIndexMessage,
-     "ばね指数が範囲外になります",
+     QT_TRANSLATE_NOOP("DesignReason", "ばね指数が範囲外になります"),
      {CompressionField::c, CompressionField::D2, CompressionField::d},
      {CompressionField::c, CompressionField::D2, CompressionField::d}},
     {CompressionCheck::ActiveCoils,
@@ -139,16 +141,16 @@ inline constexpr std::array<CompressionRule, 7> kCompressionRules{{
      CompressionField::Na,
      [](const CompressionValues& v) { return v.Na < 3; },
      QT_TRANSLATE_NOOP("DesignRule", "有効巻数Naが範囲外です。有効巻数Na3以上に調節して下さい。"),
-     "有効巻数が3巻未満になります",
+     QT_TRANSLATE_NOOP("DesignReason", "有効巻数が3巻未満になります"),
      {CompressionField::Na},
      {CompressionField::Na}},
     {CompressionCheck::FreeLength,
      "FreeLength",
-     "x1 ≦ x0、x2 ≦ x0",
+     QT_TRANSLATE_NOOP("DesignRule", "x1 ≦ x0、x2 ≦ x0"),
      CompressionField::x0,
      [](const CompressionValues& v) { return v.x1 > v.x0 || v.x2 > v.x0; },
      QT_TRANSLATE_NOOP("DesignRule", "荷重長x1または密着高さx2が自然長x0を超えています。調節して下さい。"),
-     "荷重長または密着高さが自然長を超えます",
+     QT_TRANSLATE_NOOP("DesignReason", "荷重長または密着高さが自然長を超えます"),
      {CompressionField::x0, CompressionField::x1, CompressionField::x2},
      {CompressionField::x0, CompressionField::x1, CompressionField::x2}},
     {CompressionCheck::SolidHeight,
@@ -157,16 +159,16 @@ inline constexpr std::array<CompressionRule, 7> kCompressionRules{{
      CompressionField::x2,
      [](const CompressionValues& v) { return v.x1 < v.x2; },
      QT_TRANSLATE_NOOP("DesignRule", "荷重長x1が密着高さx2を超えています。調節して下さい。"),
-     "密着高さが荷重長を超えます",
+     QT_TRANSLATE_NOOP("DesignReason", "密着高さが荷重長を超えます"),
      {CompressionField::x1, CompressionField::x2},
      {CompressionField::x1, CompressionField::x2}},
     {CompressionCheck::StressRatio,
      "StressRatio",
-     "τ／τa ≦ 80 %",
+     QT_TRANSLATE_NOOP("DesignRule", "τ／τa ≦ 80 %"),
      CompressionField::TRatio,
      [](const CompressionValues& v) { return v.TRatio > 0.8L; },
      QT_TRANSLATE_NOOP("DesignRule", "τ／τaが80%を超えています。各項目を調整下さい。"),
-     "応力比が上限を超えます",
+     QT_TRANSLATE_NOOP("DesignReason", "応力比が上限を超えます"),
      {},
      {}},
     {CompressionCheck::AspectRatio,
@@ -175,7 +177,7 @@ inline constexpr std::array<CompressionRule, 7> kCompressionRules{{
      CompressionField::a,
      [](const CompressionValues& v) { return v.a < 0.8L || v.a > 4; },
      QT_TRANSLATE_NOOP("DesignRule", "縦横比aが範囲外です。各項目を調整下さい。"),
-     "縦横比が範囲外になります",
+     QT_TRANSLATE_NOOP("DesignReason", "縦横比が範囲外になります"),
      {CompressionField::x0, CompressionField::D2},
      {CompressionField::x0, CompressionField::D2}},
     {CompressionCheck::Pitch,
@@ -184,7 +186,7 @@ inline constexpr std::array<CompressionRule, 7> kCompressionRules{{
      CompressionField::p,
      [](const CompressionValues& v) { return v.pDm > 0.5L; },
      QT_TRANSLATE_NOOP("DesignRule", "ピッチpが範囲外です。各項目を調整下さい。"),
-     "ピッチが大きすぎます",
+     QT_TRANSLATE_NOOP("DesignReason", "ピッチが大きすぎます"),
      {CompressionField::x0, CompressionField::D2, CompressionField::Na},
      {CompressionField::x0, CompressionField::D2, CompressionField::Na}},
 }};

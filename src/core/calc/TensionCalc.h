@@ -14,6 +14,7 @@
 #include "core/calc/Quantity.h"
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionField.h"
+#include "core/text/Translation.h"
 
 #include <array>
 #include <optional>
@@ -63,14 +64,14 @@ enum class TensionInput
 };
 
 inline constexpr std::array<Quantity, 8> kTensionInputQuantities{{
-    {"d", "線径", "d", "mm"},
-    {"D2", "コイル外径", "D2", "mm"},
-    {"U1", "フック長", "U1", "mm"},
-    {"U2", "フック長", "U2", "mm"},
-    {"Na", "有効巻数", "Na", "巻"},
-    {"x1", "取付長", "x1", "mm"},
-    {"x2", "荷重長", "x2", "mm"},
-    {"G", "横弾性係数", "", "kgf/mm2"},
+    {"d", QT_TRANSLATE_NOOP("Quantity", "線径"), "d", "mm"},
+    {"D2", QT_TRANSLATE_NOOP("Quantity", "コイル外径"), "D2", "mm"},
+    {"U1", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U1", "mm"},
+    {"U2", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U2", "mm"},
+    {"Na", QT_TRANSLATE_NOOP("Quantity", "有効巻数"), "Na", QT_TRANSLATE_NOOP("Quantity", "巻")},
+    {"x1", QT_TRANSLATE_NOOP("Quantity", "取付長"), "x1", "mm"},
+    {"x2", QT_TRANSLATE_NOOP("Quantity", "荷重長"), "x2", "mm"},
+    {"G", QT_TRANSLATE_NOOP("Quantity", "横弾性係数"), "", "kgf/mm2"},
 }};
 
 // In the order in which they are computed; U1 and U2 only with round hooks.
@@ -91,18 +92,18 @@ enum class TensionResult
 };
 
 inline constexpr std::array<Quantity, 12> kTensionResultQuantities{{
-    {"U1", "フック長", "U1", "mm"},
-    {"U2", "フック長", "U2", "mm"},
-    {"Dm", "コイル平均径", "Dm", "mm"},
-    {"Ta", "許容ねじり応力", "τa", "kgf/mm2"},
-    {"c", "ばね指数", "c", ""},
-    {"x0", "自然長", "x0", "mm"},
-    {"k", "ばね定数", "k", "kgf/mm"},
-    {"P0", "初張力", "P0", "kgf"},
-    {"P1", "取付荷重", "P1", "kgf"},
-    {"P2", "荷重", "P2", "kgf"},
-    {"T", "最大ねじり応力", "τ", "kgf/mm2"},
-    {"TRatio", "τ／τa", "", "%", DisplayScale::Percent},
+    {"U1", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U1", "mm"},
+    {"U2", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U2", "mm"},
+    {"Dm", QT_TRANSLATE_NOOP("Quantity", "コイル平均径"), "Dm", "mm"},
+    {"Ta", QT_TRANSLATE_NOOP("Quantity", "許容ねじり応力"), "τa", "kgf/mm2"},
+    {"c", QT_TRANSLATE_NOOP("Quantity", "ばね指数"), "c", ""},
+    {"x0", QT_TRANSLATE_NOOP("Quantity", "自然長"), "x0", "mm"},
+    {"k", QT_TRANSLATE_NOOP("Quantity", "ばね定数"), "k", "kgf/mm"},
+    {"P0", QT_TRANSLATE_NOOP("Quantity", "初張力"), "P0", "kgf"},
+    {"P1", QT_TRANSLATE_NOOP("Quantity", "取付荷重"), "P1", "kgf"},
+    {"P2", QT_TRANSLATE_NOOP("Quantity", "荷重"), "P2", "kgf"},
+    {"T", QT_TRANSLATE_NOOP("Quantity", "最大ねじり応力"), "τ", "kgf/mm2"},
+    {"TRatio", QT_TRANSLATE_NOOP("Quantity", "τ／τa"), "", "%", DisplayScale::Percent},
 }};
 
 constexpr const Quantity& quantityOf(TensionInput input)
@@ -143,7 +144,7 @@ inline constexpr std::array<TensionRule, 5> kTensionRules{{
      TensionField::c,
      [](const TensionValues& v) { return v.c < 4 || v.c > 15; },
      kSpringIndexMessage,
-     "ばね指数が範囲外になります",
+     QT_TRANSLATE_NOOP("DesignReason", "ばね指数が範囲外になります"),
      {TensionField::c, TensionField::D2, TensionField::d},
      {TensionField::c, TensionField::D2, TensionField::d}},
     {TensionCheck::ActiveCoils,
@@ -152,16 +153,16 @@ inline constexpr std::array<TensionRule, 5> kTensionRules{{
      TensionField::Na,
      [](const TensionValues& v) { return v.Na < 3; },
      QT_TRANSLATE_NOOP("DesignRule", "有効巻数Naが範囲外です。有効巻数Naを3以上に調整して下さい。"),
-     "有効巻数が3巻未満になります",
+     QT_TRANSLATE_NOOP("DesignReason", "有効巻数が3巻未満になります"),
      {TensionField::Na},
      {TensionField::Na}},
     {TensionCheck::FreeLength,
      "FreeLength",
-     "x0 ≦ x1、x0 ≦ x2",
+     QT_TRANSLATE_NOOP("DesignRule", "x0 ≦ x1、x0 ≦ x2"),
      TensionField::x0,
      [](const TensionValues& v) { return v.x0 > v.x1 || v.x0 > v.x2; },
      QT_TRANSLATE_NOOP("DesignRule", "自然長x0が取付長x1または荷重長x2を超えています。調節して下さい。"),
-     "自然長が取付長を超えます",
+     QT_TRANSLATE_NOOP("DesignReason", "自然長が取付長を超えます"),
      {TensionField::x0, TensionField::x1, TensionField::x2},
      {TensionField::x0, TensionField::x1, TensionField::x2}},
     {TensionCheck::InstalledLength,
@@ -170,16 +171,16 @@ inline constexpr std::array<TensionRule, 5> kTensionRules{{
      TensionField::x1,
      [](const TensionValues& v) { return v.x1 > v.x2; },
      QT_TRANSLATE_NOOP("DesignRule", "取付長x1が荷重長x2を超えています。調節して下さい。"),
-     "自然長が取付長を超えます",
+     QT_TRANSLATE_NOOP("DesignReason", "自然長が取付長を超えます"),
      {TensionField::x1, TensionField::x2},
      {TensionField::x1, TensionField::x2}},
     {TensionCheck::StressRatio,
      "StressRatio",
-     "τ／τa ≦ 64 %",
+     QT_TRANSLATE_NOOP("DesignRule", "τ／τa ≦ 64 %"),
      TensionField::TRatio,
      [](const TensionValues& v) { return v.TRatio > 0.64L; },
      QT_TRANSLATE_NOOP("DesignRule", "τ／τaが64%を超えています。各項目を調整下さい。"),
-     "応力比が上限を超えます",
+     QT_TRANSLATE_NOOP("DesignReason", "応力比が上限を超えます"),
      {},
      {}},
 }};

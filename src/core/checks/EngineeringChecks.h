@@ -10,6 +10,7 @@
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
+#include "core/text/Translation.h"
 
 #include <array>
 #include <optional>
@@ -27,11 +28,11 @@ struct EndCondition
     std::string_view caption;
 };
 inline constexpr std::array<EndCondition, 5> kEndConditions{{
-    {1, 2.0L, "一端固定・他端自由"},
-    {2, 1.0L, "両端ヒンジ（荷重側案内）"},
-    {3, 1.0L, "両端固定・荷重側横移動"},
-    {4, 0.7L, "一端固定・他端ヒンジ"},
-    {5, 0.5L, "両端固定（平行平面間）"},
+    {1, 2.0L, QT_TRANSLATE_NOOP("Check", "一端固定・他端自由")},
+    {2, 1.0L, QT_TRANSLATE_NOOP("Check", "両端ヒンジ（荷重側案内）")},
+    {3, 1.0L, QT_TRANSLATE_NOOP("Check", "両端固定・荷重側横移動")},
+    {4, 0.7L, QT_TRANSLATE_NOOP("Check", "一端固定・他端ヒンジ")},
+    {5, 0.5L, QT_TRANSLATE_NOOP("Check", "両端固定（平行平面間）")},
 }};
 
 enum class EndForm
@@ -62,17 +63,17 @@ struct ChoiceName
     std::string_view caption;
 };
 inline constexpr std::array<ChoiceName<EndForm>, 3> kEndForms{{
-    {EndForm::Unground, "unground", "クローズドエンド（研削なし）"},
-    {EndForm::Ground, "ground", "クローズドエンド（研削あり）"},
-    {EndForm::HotCoiled, "hot", "熱間成形（研削あり）"},
+    {EndForm::Unground, "unground", QT_TRANSLATE_NOOP("Check", "クローズドエンド（研削なし）")},
+    {EndForm::Ground, "ground", QT_TRANSLATE_NOOP("Check", "クローズドエンド（研削あり）")},
+    {EndForm::HotCoiled, "hot", QT_TRANSLATE_NOOP("Check", "熱間成形（研削あり）")},
 }};
 inline constexpr std::array<ChoiceName<Coiling>, 2> kCoilings{{
-    {Coiling::Cold, "cold", "冷間成形"},
-    {Coiling::Hot, "hot", "熱間成形"},
+    {Coiling::Cold, "cold", QT_TRANSLATE_NOOP("Check", "冷間成形")},
+    {Coiling::Hot, "hot", QT_TRANSLATE_NOOP("Check", "熱間成形")},
 }};
 inline constexpr std::array<ChoiceName<Loading>, 2> kLoadings{{
-    {Loading::Static, "static", "静荷重"},
-    {Loading::Dynamic, "dynamic", "動荷重"},
+    {Loading::Static, "static", QT_TRANSLATE_NOOP("Check", "静荷重")},
+    {Loading::Dynamic, "dynamic", QT_TRANSLATE_NOOP("Check", "動荷重")},
 }};
 
 template <class Choice, std::size_t N>
@@ -169,49 +170,61 @@ struct CheckInfo
 };
 
 inline constexpr std::string_view kEnSource = "EN 13906-1";
-inline constexpr std::string_view kJapaneseSource = "国内ばねメーカーの設計資料";
-inline constexpr std::string_view kPhysicsSource = "力学（材料力学の式）";
-inline constexpr std::string_view kHookSource = "Associated Spring / Shigley のフック応力式";
+inline constexpr std::string_view kJapaneseSource = QT_TRANSLATE_NOOP("Check", "国内ばねメーカーの設計資料");
+inline constexpr std::string_view kPhysicsSource = QT_TRANSLATE_NOOP("Check", "力学（材料力学の式）");
+inline constexpr std::string_view kHookSource =
+    QT_TRANSLATE_NOOP("Check", "Associated Spring / Shigley のフック応力式");
 
 inline constexpr std::array<CheckInfo, 24> kCheckInfos{{
-    {CheckId::Slenderness, "slenderness", "細長比 λ = ν·x0/Dm", "", kEnSource, "ν, x0, Dm"},
-    {CheckId::BucklingDeflection, "bucklingDeflection_mm", "座屈たわみ sK", "mm", kEnSource,
-     "ν, x0, Dm, E, G, x1"},
-    {CheckId::CriticalLoad, "criticalLoad_kgf", "座屈荷重 PK = k·sK", "kgf", kEnSource, "k, sK"},
-    {CheckId::BucklingMargin, "bucklingMargin", "座屈の余裕 sK/(x0−x1)", "", kEnSource, "sK, x0, x1"},
-    {CheckId::ProgramSolidHeight, "programSolidHeight_mm", "密着高さ（計算画面の x2）", "mm", kJapaneseSource,
-     "x2, x1"},
-    {CheckId::SolidHeight, "solidHeight_mm", "密着高さ Hs（端部形状による）", "mm", kEnSource,
-     "d, Na, Nt, end form, x1"},
-    {CheckId::CoilGaps, "coilGaps_mm", "コイル間の最小すきまの和 Sa", "mm", kEnSource,
-     "d, Dm, Na, coiling, loading"},
-    {CheckId::ShortestWorkingLength, "shortestWorkingLength_mm", "最小作動長 Hs+Sa", "mm", kEnSource,
-     "Hs, Sa, x1"},
-    {CheckId::EightyPercentLength, "eightyPercentLength_mm", "80 % たわみの長さ", "mm", kJapaneseSource,
-     "x0, Hs, x1"},
-    {CheckId::SolidLoad, "solidLoad_kgf", "密着荷重 Pc", "kgf", kPhysicsSource, "k, x0, Hs"},
-    {CheckId::SolidStress, "solidStress_kgfmm2", "密着時の応力 τc", "kgf/mm2", kJapaneseSource,
-     "Pc, Dm, d, τa"},
-    {CheckId::SolidStressRatio, "solidStressRatio_percent", "密着時の応力比 τc/τa", "%", kJapaneseSource,
-     "τc, τa"},
-    {CheckId::HelixAngle, "helixAngle_deg", "ピッチ角", "°", kPhysicsSource, "p, Dm"},
-    {CheckId::StoredEnergy, "energyAtX1_kgfmm", "x1 で蓄えるエネルギー", "kgf·mm", kPhysicsSource,
-     "k, x0, x1"},
-    {CheckId::InitialStress, "initialStress_kgfmm2", "初応力 τi", "kgf/mm2", kPhysicsSource, "P0, Dm, d"},
-    {CheckId::HookBendingStress, "hookBendingStress_kgfmm2", "フックの曲げ応力 σA（P2）", "kgf/mm2",
-     kHookSource, "P2, d, loop radius"},
-    {CheckId::HookBendingRatio, "hookBendingRatio", "σA / 本体の応力 τ", "", kHookSource, "σA, τ"},
-    {CheckId::HookTorsionStress, "hookTorsionStress_kgfmm2", "フック根元のねじり応力 τB（P2）", "kgf/mm2",
-     kHookSource, "P2, Dm, d, bend radius"},
-    {CheckId::HookTorsionRatio, "hookTorsionRatio", "τB / 本体の応力 τ", "", kHookSource, "τB, τ"},
-    {CheckId::WorkEnergy, "energyX1toX2_kgfmm", "x1 から x2 までの仕事", "kgf·mm", kPhysicsSource,
-     "P1, P2, x1, x2"},
-    {CheckId::NaturalFrequency, "naturalFrequency_Hz", "固有振動数 f1", "Hz", kEnSource,
-     "d, Dm, Na, G, density"},
-    {CheckId::FrequencyRatio, "frequencyRatio", "f1 / 加振振動数（13 倍以上）", "", kEnSource,
-     "f1, forcing frequency"},
-    {CheckId::WireLength, "wireLength_mm", "線の長さ", "mm", kPhysicsSource, "Dm, Na, Nt"},
-    {CheckId::WireMass, "wireMass_g", "線の質量", "g", kPhysicsSource, "d, wire length, density"},
+    {CheckId::Slenderness, "slenderness", QT_TRANSLATE_NOOP("Check", "細長比 λ = ν·x0/Dm"), "", kEnSource,
+     "ν, x0, Dm"},
+    {CheckId::BucklingDeflection, "bucklingDeflection_mm", QT_TRANSLATE_NOOP("Check", "座屈たわみ sK"), "mm",
+     kEnSource, "ν, x0, Dm, E, G, x1"},
+    {CheckId::CriticalLoad, "criticalLoad_kgf", QT_TRANSLATE_NOOP("Check", "座屈荷重 PK = k·sK"), "kgf",
+     kEnSource, "k, sK"},
+    {CheckId::BucklingMargin, "bucklingMargin", QT_TRANSLATE_NOOP("Check", "座屈の余裕 sK/(x0−x1)"), "",
+     kEnSource, "sK, x0, x1"},
+    {CheckId::ProgramSolidHeight, "programSolidHeight_mm",
+     QT_TRANSLATE_NOOP("Check", "密着高さ（計算画面の x2）"), "mm", kJapaneseSource, "x2, x1"},
+    {CheckId::SolidHeight, "solidHeight_mm", QT_TRANSLATE_NOOP("Check", "密着高さ Hs（端部形状による）"),
+     "mm", kEnSource, "d, Na, Nt, end form, x1"},
+    {CheckId::CoilGaps, "coilGaps_mm", QT_TRANSLATE_NOOP("Check", "コイル間の最小すきまの和 Sa"), "mm",
+     kEnSource, "d, Dm, Na, coiling, loading"},
+    {CheckId::ShortestWorkingLength, "shortestWorkingLength_mm",
+     QT_TRANSLATE_NOOP("Check", "最小作動長 Hs+Sa"), "mm", kEnSource, "Hs, Sa, x1"},
+    {CheckId::EightyPercentLength, "eightyPercentLength_mm", QT_TRANSLATE_NOOP("Check", "80 % たわみの長さ"),
+     "mm", kJapaneseSource, "x0, Hs, x1"},
+    {CheckId::SolidLoad, "solidLoad_kgf", QT_TRANSLATE_NOOP("Check", "密着荷重 Pc"), "kgf", kPhysicsSource,
+     "k, x0, Hs"},
+    {CheckId::SolidStress, "solidStress_kgfmm2", QT_TRANSLATE_NOOP("Check", "密着時の応力 τc"), "kgf/mm2",
+     kJapaneseSource, "Pc, Dm, d, τa"},
+    {CheckId::SolidStressRatio, "solidStressRatio_percent",
+     QT_TRANSLATE_NOOP("Check", "密着時の応力比 τc/τa"), "%", kJapaneseSource, "τc, τa"},
+    {CheckId::HelixAngle, "helixAngle_deg", QT_TRANSLATE_NOOP("Check", "ピッチ角"), "°", kPhysicsSource,
+     "p, Dm"},
+    {CheckId::StoredEnergy, "energyAtX1_kgfmm", QT_TRANSLATE_NOOP("Check", "x1 で蓄えるエネルギー"), "kgf·mm",
+     kPhysicsSource, "k, x0, x1"},
+    {CheckId::InitialStress, "initialStress_kgfmm2", QT_TRANSLATE_NOOP("Check", "初応力 τi"), "kgf/mm2",
+     kPhysicsSource, "P0, Dm, d"},
+    {CheckId::HookBendingStress, "hookBendingStress_kgfmm2",
+     QT_TRANSLATE_NOOP("Check", "フックの曲げ応力 σA（P2）"), "kgf/mm2", kHookSource, "P2, d, loop radius"},
+    {CheckId::HookBendingRatio, "hookBendingRatio", QT_TRANSLATE_NOOP("Check", "σA / 本体の応力 τ"), "",
+     kHookSource, "σA, τ"},
+    {CheckId::HookTorsionStress, "hookTorsionStress_kgfmm2",
+     QT_TRANSLATE_NOOP("Check", "フック根元のねじり応力 τB（P2）"), "kgf/mm2", kHookSource,
+     "P2, Dm, d, bend radius"},
+    {CheckId::HookTorsionRatio, "hookTorsionRatio", QT_TRANSLATE_NOOP("Check", "τB / 本体の応力 τ"), "",
+     kHookSource, "τB, τ"},
+    {CheckId::WorkEnergy, "energyX1toX2_kgfmm", QT_TRANSLATE_NOOP("Check", "x1 から x2 までの仕事"), "kgf·mm",
+     kPhysicsSource, "P1, P2, x1, x2"},
+    {CheckId::NaturalFrequency, "naturalFrequency_Hz", QT_TRANSLATE_NOOP("Check", "固有振動数 f1"), "Hz",
+     kEnSource, "d, Dm, Na, G, density"},
+    {CheckId::FrequencyRatio, "frequencyRatio", QT_TRANSLATE_NOOP("Check", "f1 / 加振振動数（13 倍以上）"),
+     "", kEnSource, "f1, forcing frequency"},
+    {CheckId::WireLength, "wireLength_mm", QT_TRANSLATE_NOOP("Check", "線の長さ"), "mm", kPhysicsSource,
+     "Dm, Na, Nt"},
+    {CheckId::WireMass, "wireMass_g", QT_TRANSLATE_NOOP("Check", "線の質量"), "g", kPhysicsSource,
+     "d, wire length, density"},
 }};
 
 const CheckInfo& checkInfo(CheckId id);
