@@ -460,4 +460,63 @@
         <translation>Initial tension P0 (kgf)</translation>
     </message>
 </context>
+<context>
+    <name>helmaro::MainWindow</name>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>使用方法</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>引張りばね</source>
+        <translation>Tension spring</translation>
+    </message>
+    <message>
+        <source>圧縮ばね</source>
+        <translation>Compression spring</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>終了(&amp;C)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>設計(&amp;D)</source>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>条件からばねを探す(&amp;S)...</source>
+        <translation>&amp;Search for springs...</translation>
+    </message>
+    <message>
+        <source>引張りばねの工学的な検討(&amp;T)...</source>
+        <translation>&amp;Tension spring checks...</translation>
+    </message>
+    <message>
+        <source>圧縮ばねの工学的な検討(&amp;C)...</source>
+        <translation>&amp;Compression spring checks...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>使用方法(&amp;H)</source>
+        <translation>&amp;Usage</translation>
+    </message>
+</context>
 </TS>

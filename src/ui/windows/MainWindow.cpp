@@ -39,20 +39,20 @@ MainWindow::MainWindow()
     QFrame* frame = addLoweredPanel(client, {0, 0, kClientWidth, kClientHeight}, "Bevel1");
     addLoweredPanel(client, {0, 0, frame->width(), 25}, "Bevel2");
 
-    QToolButton* close = addSpeedButton("sbtnClose", 0, QStringLiteral("終了"), pictures::kQuitIcon,
-                                        pictures::kQuitIconDisabled);
-    QToolButton* read = addSpeedButton("sbtnRead", 136, QStringLiteral("使用方法"), pictures::kUsageIcon,
-                                       pictures::kUsageIconDisabled);
-    QToolButton* title = addSpeedButton("sbtnTitle", 160, QStringLiteral("バージョン情報"),
-                                        pictures::kVersionIcon, pictures::kVersionIconDisabled);
+    QToolButton* close =
+        addSpeedButton("sbtnClose", 0, tr("終了"), pictures::kQuitIcon, pictures::kQuitIconDisabled);
+    QToolButton* read =
+        addSpeedButton("sbtnRead", 136, tr("使用方法"), pictures::kUsageIcon, pictures::kUsageIconDisabled);
+    QToolButton* title = addSpeedButton("sbtnTitle", 160, tr("バージョン情報"), pictures::kVersionIcon,
+                                        pictures::kVersionIconDisabled);
     connect(close, &QToolButton::clicked, this, &MainWindow::quit);
     connect(read, &QToolButton::clicked, this, &MainWindow::showUsage);
     connect(title, &QToolButton::clicked, this, &MainWindow::showAbout);
 
-    m_tensionButton = new QPushButton(QStringLiteral("引張りばね"), client);
+    m_tensionButton = new QPushButton(tr("引張りばね"), client);
     m_tensionButton->setObjectName(QStringLiteral("btnTsp"));
     m_tensionButton->setGeometry(40, 40, 89, 25);
-    auto* compressionButton = new QPushButton(QStringLiteral("圧縮ばね"), client);
+    auto* compressionButton = new QPushButton(tr("圧縮ばね"), client);
     compressionButton->setObjectName(QStringLiteral("btnCsp"));
     compressionButton->setGeometry(40, 72, 89, 25);
     setTabOrder(m_tensionButton, compressionButton);
@@ -61,28 +61,27 @@ MainWindow::MainWindow()
     connect(m_tensionButton, &QPushButton::clicked, this, &MainWindow::showTensionWindow);
     connect(compressionButton, &QPushButton::clicked, this, &MainWindow::showCompressionWindow);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("KF1"));
-    QAction* exit = file->addAction(QStringLiteral("終了(&C)"), this, &MainWindow::quit);
+    QAction* exit = file->addAction(tr("終了(&C)"), this, &MainWindow::quit);
     exit->setObjectName(QStringLiteral("Exit1"));
-    QMenu* design = menuBar()->addMenu(QStringLiteral("設計(&D)"));
+    QMenu* design = menuBar()->addMenu(tr("設計(&D)"));
     design->setObjectName(QStringLiteral("KD1"));
-    QAction* search =
-        design->addAction(QStringLiteral("条件からばねを探す(&S)..."), this, &MainWindow::showDesignWindow);
+    QAction* search = design->addAction(tr("条件からばねを探す(&S)..."), this, &MainWindow::showDesignWindow);
     search->setObjectName(QStringLiteral("Design1"));
     design->addSeparator();
-    QAction* tensionChecks = design->addAction(QStringLiteral("引張りばねの工学的な検討(&T)..."), this,
+    QAction* tensionChecks = design->addAction(tr("引張りばねの工学的な検討(&T)..."), this,
                                                [] { showAndActivate(tensionChecksWindow()); });
     tensionChecks->setObjectName(QStringLiteral("TspChecks1"));
-    QAction* compressionChecks = design->addAction(QStringLiteral("圧縮ばねの工学的な検討(&C)..."), this,
+    QAction* compressionChecks = design->addAction(tr("圧縮ばねの工学的な検討(&C)..."), this,
                                                    [] { showAndActivate(compressionChecksWindow()); });
     compressionChecks->setObjectName(QStringLiteral("CspChecks1"));
-    QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("KH1"));
-    QAction* about = help->addAction(QStringLiteral("バージョン情報(&A)"), this, &MainWindow::showAbout);
+    QAction* about = help->addAction(tr("バージョン情報(&A)"), this, &MainWindow::showAbout);
     about->setObjectName(QStringLiteral("K1"));
     help->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction* usage = help->addAction(QStringLiteral("使用方法(&H)"), this, &MainWindow::showUsage);
+    QAction* usage = help->addAction(tr("使用方法(&H)"), this, &MainWindow::showUsage);
     usage->setObjectName(QStringLiteral("H1"));
 
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
