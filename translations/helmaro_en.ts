@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>CalcWindow</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>部品コード</source>
+        <translation>Part code</translation>
+    </message>
+    <message>
+        <source>図番</source>
+        <translation>Drawing no.</translation>
+    </message>
+</context>
+<context>
     <name>Check</name>
     <message>
         <source>一端固定・他端自由</source>
@@ -158,6 +173,53 @@
     <message>
         <source>線の質量</source>
         <translation>Wire mass</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksWindow</name>
+    <message>
+        <source>端部形状</source>
+        <translation>End form</translation>
+    </message>
+    <message>
+        <source>成形</source>
+        <translation>Coiling</translation>
+    </message>
+    <message>
+        <source>荷重</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E</source>
+        <translation>Young's modulus E</translation>
+    </message>
+    <message>
+        <source>フック曲げ半径</source>
+        <translation>Hook bend radius</translation>
+    </message>
+    <message>
+        <source>mm（空欄: 線径の 2 倍）</source>
+        <translation>mm (blank: twice the wire)</translation>
+    </message>
+    <message>
+        <source>Uフックの輪の半径</source>
+        <translation>U hook loop radius</translation>
+    </message>
+    <message>
+        <source>mm（U フックのとき）</source>
+        <translation>mm (U hooks only)</translation>
+    </message>
+    <message>
+        <source>加振振動数</source>
+        <translation>Forcing frequency</translation>
+    </message>
+    <message>
+        <source>Hz（空欄: なし）</source>
+        <translation>Hz (blank: none)</translation>
+    </message>
+    <message>
+        <source>密度</source>
+        <translation>Density</translation>
     </message>
 </context>
 <context>
@@ -461,6 +523,91 @@
     </message>
 </context>
 <context>
+    <name>helmaro::CalcWindow</name>
+    <message>
+        <source>工学的な検討(&amp;K)...</source>
+        <translation>Engineering chec&amp;ks...</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ,印刷</source>
+        <translation>File,
+Print</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>helmaro::ChecksWindow</name>
+    <message>
+        <source>引張りばねの工学的な検討</source>
+        <translation>Tension spring: engineering checks</translation>
+    </message>
+    <message>
+        <source>圧縮ばねの工学的な検討</source>
+        <translation>Compression spring: engineering checks</translation>
+    </message>
+    <message>
+        <source>検討の条件</source>
+        <translation>Assumptions</translation>
+    </message>
+    <message>
+        <source>検討</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>端部条件</source>
+        <translation>End condition</translation>
+    </message>
+    <message>
+        <source>%1: %2（ν=%3）</source>
+        <translation>%1: %2 (ν=%3)</translation>
+    </message>
+    <message>
+        <source>機械の加振振動数。固有振動数がその 13 倍以上かを判定します</source>
+        <translation>The machine's forcing frequency: the natural frequency should be 13 times it or more</translation>
+    </message>
+    <message>
+        <source>一覧の材質はその値。入力した材質は値を入れると座屈を求めます</source>
+        <translation>A listed material gives its value; for a material typed in, enter it to check buckling</translation>
+    </message>
+    <message>
+        <source>一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます</source>
+        <translation>A listed material gives its value; for a material typed in, enter it for the natural frequency and the mass</translation>
+    </message>
+    <message>
+        <source>出典: </source>
+        <translation>Source: </translation>
+    </message>
+    <message>
+        <source>
+入力: </source>
+        <translation>
+From: </translation>
+    </message>
+</context>
+<context>
     <name>helmaro::MainWindow</name>
     <message>
         <source>終了</source>
@@ -517,6 +664,37 @@
     <message>
         <source>使用方法(&amp;H)</source>
         <translation>&amp;Usage</translation>
+    </message>
+</context>
+<context>
+    <name>helmaro::SheetWindow</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>図面(&amp;D)</source>
+        <translation>&amp;Drawing</translation>
+    </message>
+    <message>
+        <source>計算書(&amp;R)</source>
+        <translation>Calculation &amp;report</translation>
+    </message>
+    <message>
+        <source>図面と計算書(&amp;B)</source>
+        <translation>&amp;Both</translation>
     </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@ CalcWindow::CalcWindow(const QString& caption, int width, int height, std::size_
 
     // The engineering checks, from the keyboard or the window's context menu, which leaves the
     // layout as it is.
-    auto* checks = new QAction(QStringLiteral("工学的な検討(&K)..."), this);
+    auto* checks = new QAction(tr("工学的な検討(&K)..."), this);
     checks->setObjectName(QStringLiteral("actChecks"));
     checks->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     checks->setShortcutContext(Qt::WindowShortcut);
@@ -56,11 +56,12 @@ CalcWindow::CalcWindow(const QString& caption, int width, int height, std::size_
         const char* objectName;
         int fieldX;
     };
-    const Identification row[] = {{8, "名称", CommonField::Name, "edtName", 40},
-                                  {176, "部品コード", CommonField::Code, "edtCode", 240},
-                                  {408, "図番", CommonField::Number, "edtNum", 440}};
+    const Identification row[] = {
+        {8, QT_TRANSLATE_NOOP("CalcWindow", "名称"), CommonField::Name, "edtName", 40},
+        {176, QT_TRANSLATE_NOOP("CalcWindow", "部品コード"), CommonField::Code, "edtCode", 240},
+        {408, QT_TRANSLATE_NOOP("CalcWindow", "図番"), CommonField::Number, "edtNum", 440}};
     for (const Identification& item : row) {
-        addLabel(this, item.labelX, 16, QString::fromUtf8(item.label));
+        addLabel(this, item.labelX, 16, tr(item.label));
         auto* edit = new FieldEdit(this, item.objectName);
         edit->setGeometry(item.fieldX, 8, 121, 20);
         if (item.field != CommonField::Name) {
@@ -80,7 +81,7 @@ QGroupBox* CalcWindow::addGroup(const QString& title, const QRect& geometry, con
 
 void CalcWindow::addMaterialRows(QGroupBox* inputs)
 {
-    addLabel(inputs, 8, 32, QStringLiteral("材質"));
+    addLabel(inputs, 8, 32, tr("材質"));
     m_material = new MaterialBox(inputs);
     m_material->setGeometry(104, 24, 81, 20);
     connect(m_material, &MaterialBox::changed, this, &CalcWindow::proposeShearModulus);
@@ -160,9 +161,9 @@ CalcWindow::Buttons CalcWindow::addButtons(int top)
 {
     QFrame* filePanel = addLoweredPanel(this, {408, top, 81, 73}, "Panel1");
     QFrame* backPanel = addLoweredPanel(this, {496, top, 81, 73}, "Panel2");
-    const Buttons buttons{addButton(filePanel, "btnfile", QStringLiteral("ﾌｧｲﾙ,印刷"), {8, 8, 65, 57}),
-                          addButton(backPanel, "btnMain", QStringLiteral("戻る"), {8, 8, 65, 25}),
-                          addButton(backPanel, "btnClose", QStringLiteral("終了"), {8, 40, 65, 25})};
+    const Buttons buttons{addButton(filePanel, "btnfile", tr("ﾌｧｲﾙ,印刷"), {8, 8, 65, 57}),
+                          addButton(backPanel, "btnMain", tr("戻る"), {8, 8, 65, 25}),
+                          addButton(backPanel, "btnClose", tr("終了"), {8, 40, 65, 25})};
     for (QPushButton* button : {buttons.dataSheet, buttons.back, buttons.quit}) {
         pressOnEnter(button);
     }

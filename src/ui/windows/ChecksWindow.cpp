@@ -3,12 +3,14 @@
 #include "core/calc/Materials.h"
 #include "core/calc/NumberText.h"
 #include "core/report/CheckSentences.h"
+#include "core/text/Translation.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/GroupFrame.h"
 #include "ui/windows/CheckSettingsStore.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -101,8 +103,8 @@ FieldEdit* addField(QWidget* group, int x, int y, const char* caption, const cha
     auto* field = new FieldEdit(group, objectName);
     field->setGeometry(x + 104, y, 57, 20);
     closeInputMethod(field);
-    QLabel* before = addLabel(group, x, y + 8, QString::fromUtf8(caption));
-    QLabel* after = addLabel(group, x + 168, y + 8, QString::fromUtf8(unit));
+    QLabel* before = addLabel(group, x, y + 8, QCoreApplication::translate("ChecksWindow", caption));
+    QLabel* after = addLabel(group, x + 168, y + 8, QCoreApplication::translate("ChecksWindow", unit));
     if (parts) {
         parts->insert(parts->end(), {before, field, after});
     }
@@ -116,9 +118,9 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
 {
     const bool tension = kind == SpringKind::Tension;
     setObjectName(tension ? QStringLiteral("frmTspChecks") : QStringLiteral("frmCspChecks"));
-    setWindowTitle(toQString(springKindInfo(kind).caption) + QStringLiteral("の工学的な検討"));
+    setWindowTitle(tension ? tr("引張りばねの工学的な検討") : tr("圧縮ばねの工学的な検討"));
 
-    auto* group = new GroupFrame(QStringLiteral("検討の条件"), this);
+    auto* group = new GroupFrame(tr("検討の条件"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setFixedSize(744, 121);
     addSettings(group);
@@ -126,8 +128,7 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("grdChecks"));
     m_table->setColumnCount(4);
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("検討"), QStringLiteral("値"), QStringLiteral("単位"), QStringLiteral("判定")});
+    m_table->setHorizontalHeaderLabels({tr("検討"), tr("値"), tr("単位"), tr("判定")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setTabKeyNavigation(false);
@@ -157,43 +158,51 @@ void ChecksWindow::addSettings(QWidget* group)
     // Each kind shows its own settings, each with its labels.
     std::vector<QWidget*> compressionOnly;
     std::vector<QWidget*> tensionOnly;
-    compressionOnly.push_back(addLabel(group, 8, 32, QStringLiteral("端部条件")));
+    compressionOnly.push_back(addLabel(group, 8, 32, tr("端部条件")));
     m_ends = new QComboBox(group);
     m_ends->setObjectName(QStringLiteral("cbxChecksEnds"));
     m_ends->setGeometry(112, 20, 264, 36);
     m_ends->setIconSize(QSize(32, 32));
     for (const EndCondition& ends : kEndConditions) {
-        m_ends->addItem(endConditionIcon(ends.number), QStringLiteral("%1: %2（ν=%3）")
+        m_ends->addItem(endConditionIcon(ends.number), tr("%1: %2（ν=%3）")
                                                            .arg(ends.number)
-                                                           .arg(toQString(ends.caption))
+                                                           .arg(toQString(translate("Check", ends.caption)))
                                                            .arg(figure(ends.nu)));
     }
     compressionOnly.push_back(m_ends);
     const auto choices = [&](QComboBox*& box, int labelX, const char* caption, const char* name,
                              const QRect& geometry, const auto& names) {
-        compressionOnly.push_back(addLabel(group, labelX, geometry.y() + 8, QString::fromUtf8(caption)));
+        compressionOnly.push_back(
+            addLabel(group, labelX, geometry.y() + 8, QCoreApplication::translate("ChecksWindow", caption)));
         box = new QComboBox(group);
         box->setObjectName(QString::fromLatin1(name));
         box->setGeometry(geometry);
         for (const auto& named : names) {
-            box->addItem(toQString(named.caption));
+            box->addItem(toQString(translate("Check", named.caption)));
         }
         compressionOnly.push_back(box);
     };
-    choices(m_endForm, 392, "端部形状", "cbxChecksEndForm", QRect(496, 28, 200, 20), kEndForms);
-    choices(m_coiling, 8, "成形", "cbxChecksCoiling", QRect(112, 64, 120, 20), kCoilings);
-    choices(m_loading, 264, "荷重", "cbxChecksLoading", QRect(304, 64, 72, 20), kLoadings);
-    m_modulus = addField(group, 8, 92, "縦弾性係数 E", "edtChecksE", "kgf/mm2", &compressionOnly);
-    m_hookRadius = addField(group, 8, 24, "フック曲げ半径", "edtChecksHookRadius", "mm（空欄: 線径の 2 倍）",
-                            &tensionOnly);
-    m_loopRadius = addField(group, 8, 56, "Uフックの輪の半径", "edtChecksLoopRadius", "mm（U フックのとき）",
-                            &tensionOnly);
-    m_frequency = addField(group, 392, 64, "加振振動数", "edtChecksFrequency", "Hz（空欄: なし）");
-    m_density = addField(group, 392, 92, "密度", "edtChecksDensity", "g/cm3");
-    m_frequency->setToolTip(QStringLiteral("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
-    m_modulus->setToolTip(QStringLiteral("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
-    m_density->setToolTip(
-        QStringLiteral("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));
+    choices(m_endForm, 392, QT_TRANSLATE_NOOP("ChecksWindow", "端部形状"), "cbxChecksEndForm",
+            QRect(496, 28, 200, 20), kEndForms);
+    choices(m_coiling, 8, QT_TRANSLATE_NOOP("ChecksWindow", "成形"), "cbxChecksCoiling",
+            QRect(112, 64, 120, 20), kCoilings);
+    choices(m_loading, 264, QT_TRANSLATE_NOOP("ChecksWindow", "荷重"), "cbxChecksLoading",
+            QRect(304, 64, 72, 20), kLoadings);
+    m_modulus = addField(group, 8, 92, QT_TRANSLATE_NOOP("ChecksWindow", "縦弾性係数 E"), "edtChecksE",
+                         "kgf/mm2", &compressionOnly);
+    m_hookRadius =
+        addField(group, 8, 24, QT_TRANSLATE_NOOP("ChecksWindow", "フック曲げ半径"), "edtChecksHookRadius",
+                 QT_TRANSLATE_NOOP("ChecksWindow", "mm（空欄: 線径の 2 倍）"), &tensionOnly);
+    m_loopRadius =
+        addField(group, 8, 56, QT_TRANSLATE_NOOP("ChecksWindow", "Uフックの輪の半径"), "edtChecksLoopRadius",
+                 QT_TRANSLATE_NOOP("ChecksWindow", "mm（U フックのとき）"), &tensionOnly);
+    m_frequency = addField(group, 392, 64, QT_TRANSLATE_NOOP("ChecksWindow", "加振振動数"),
+                           "edtChecksFrequency", QT_TRANSLATE_NOOP("ChecksWindow", "Hz（空欄: なし）"));
+    m_density =
+        addField(group, 392, 92, QT_TRANSLATE_NOOP("ChecksWindow", "密度"), "edtChecksDensity", "g/cm3");
+    m_frequency->setToolTip(tr("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
+    m_modulus->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
+    m_density->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));
     const bool tension = m_kind == SpringKind::Tension;
     for (QWidget* widget : compressionOnly) {
         widget->setVisible(!tension);
@@ -285,12 +294,12 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
         const CheckInfo& info = checkInfo(result.id);
         const int row = static_cast<int>(i);
         const QString verdict = toQString(verdictCaption(result.verdict));
-        const QString cells[] = {toQString(info.caption),
+        const QString cells[] = {toQString(translate("Check", info.caption)),
                                  result.value ? figure(*result.value) : toQString(result.note),
                                  result.value ? toQString(info.unit) : QString(), verdict};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            item->setToolTip(QStringLiteral("出典: ") + toQString(info.source) + QStringLiteral("\n入力: ") +
+            item->setToolTip(tr("出典: ") + toQString(translate("Check", info.source)) + tr("\n入力: ") +
                              toQString(info.inputs));
             if (column == 1 && result.value) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -69,10 +69,10 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     setSheet(DataSheet(DataSheet::Lines(design.lineCount)));
 
     const int top = design.sheetHeight + 7;
-    QPushButton* open = addButton(this, "btnOpen", QStringLiteral("開く"), 8, top);
-    QPushButton* save = addButton(this, "btnSave", QStringLiteral("保存"), 88, top);
-    QPushButton* print = addButton(this, "btnPrint", QStringLiteral("印刷"), 168, top);
-    QPushButton* back = addButton(this, "btnCancel", QStringLiteral("戻る"), design.backX, top);
+    QPushButton* open = addButton(this, "btnOpen", tr("開く"), 8, top);
+    QPushButton* save = addButton(this, "btnSave", tr("保存"), 88, top);
+    QPushButton* print = addButton(this, "btnPrint", tr("印刷"), 168, top);
+    QPushButton* back = addButton(this, "btnCancel", tr("戻る"), design.backX, top);
     for (QPushButton* button : {open, save, print, back}) {
         pressOnEnter(button);
     }
@@ -90,9 +90,9 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
         const char* name;
         QString text;
         PrintChoice choice;
-    } items[] = {{"actPrintDrawing", QStringLiteral("図面(&D)"), PrintChoice::Drawing},
-                 {"actPrintReport", QStringLiteral("計算書(&R)"), PrintChoice::Report},
-                 {"actPrintBoth", QStringLiteral("図面と計算書(&B)"), PrintChoice::Both}};
+    } items[] = {{"actPrintDrawing", tr("図面(&D)"), PrintChoice::Drawing},
+                 {"actPrintReport", tr("計算書(&R)"), PrintChoice::Report},
+                 {"actPrintBoth", tr("図面と計算書(&B)"), PrintChoice::Both}};
     for (const auto& item : items) {
         QAction* action = choices->addAction(item.text);
         action->setObjectName(QString::fromLatin1(item.name));
