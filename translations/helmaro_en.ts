@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>縦弾性係数 E</source>
-        <translation>Young's modulus E</translation>
+        <translation>Young&apos;s modulus E</translation>
     </message>
     <message>
         <source>フック曲げ半径</source>
@@ -547,6 +547,55 @@ Print</translation>
     </message>
 </context>
 <context>
+    <name>helmaro::CandidateTableModel</name>
+    <message>
+        <source>Na
+巻</source>
+        <translation>Na
+turns</translation>
+    </message>
+    <message>
+        <source>線径</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>コイル外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>有効巻数</source>
+        <translation>Active coils</translation>
+    </message>
+    <message>
+        <source>自然長</source>
+        <translation>Free length</translation>
+    </message>
+    <message>
+        <source>第2の作動点 x2 での荷重</source>
+        <translation>Load at the second working point x2</translation>
+    </message>
+    <message>
+        <source>誤差
+%</source>
+        <translation>Error
+%</translation>
+    </message>
+    <message>
+        <source>質量
+g</source>
+        <translation>Mass
+g</translation>
+    </message>
+    <message>
+        <source>荷重の誤差: 求めた荷重との差の最大</source>
+        <translation>Load error: the largest gap from a load asked for</translation>
+    </message>
+    <message>
+        <source>線の質量（フック・座巻を含むおよその値）</source>
+        <translation>Wire mass (hooks and end coils included, approximate)</translation>
+    </message>
+</context>
+<context>
     <name>helmaro::ChecksWindow</name>
     <message>
         <source>引張りばねの工学的な検討</source>
@@ -586,7 +635,7 @@ Print</translation>
     </message>
     <message>
         <source>機械の加振振動数。固有振動数がその 13 倍以上かを判定します</source>
-        <translation>The machine's forcing frequency: the natural frequency should be 13 times it or more</translation>
+        <translation>The machine&apos;s forcing frequency: the natural frequency should be 13 times it or more</translation>
     </message>
     <message>
         <source>一覧の材質はその値。入力した材質は値を入れると座屈を求めます</source>
@@ -605,6 +654,33 @@ Print</translation>
 入力: </source>
         <translation>
 From: </translation>
+    </message>
+</context>
+<context>
+    <name>helmaro::DesignWindow</name>
+    <message>
+        <source>ばね設計（条件から探す）</source>
+        <translation>Spring design (search by requirements)</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>条件を入れて「計算」を押すと、満たすばねを探します。</source>
+        <translation>Enter the requirements and press "Search" to find the springs that meet them.</translation>
+    </message>
+    <message>
+        <source>条件が変わりました。「計算」を押すと探し直します。（表のばねは前の条件のものです）</source>
+        <translation>The requirements have changed. Press "Search" to search again (the table shows the springs of the previous requirements).</translation>
     </message>
 </context>
 <context>
@@ -664,6 +740,29 @@ From: </translation>
     <message>
         <source>使用方法(&amp;H)</source>
         <translation>&amp;Usage</translation>
+    </message>
+</context>
+<context>
+    <name>helmaro::Result</name>
+    <message>
+        <source>条件を満たすばねはありません。最も多くのばねを外した条件: </source>
+        <translation>No spring meets the requirements. What excluded the most springs: </translation>
+    </message>
+    <message>
+        <source>条件を満たすばね %1 件</source>
+        <translation>%1 springs meet the requirements</translation>
+    </message>
+    <message>
+        <source>（%1に %2 件を表示）</source>
+        <translation> (the first %2 by %1 shown)</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (by %1)</translation>
+    </message>
+    <message>
+        <source>。選んで「開く」で計算画面に移します。</source>
+        <translation>. Choose one and press "Open" to take it to its calculation window.</translation>
     </message>
 </context>
 <context>

@@ -9,11 +9,11 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
                                      const std::array<Quantity, N>& quantities, bool freeLength)
 {
     beginResetModel();
-    m_heads = {QStringLiteral("d\nmm"), QStringLiteral("D2\nmm"), QStringLiteral("Na\n巻")};
-    m_captions = {QStringLiteral("線径"), QStringLiteral("コイル外径"), QStringLiteral("有効巻数")};
+    m_heads = {QStringLiteral("d\nmm"), QStringLiteral("D2\nmm"), tr("Na\n巻")};
+    m_captions = {tr("線径"), tr("コイル外径"), tr("有効巻数")};
     if (freeLength) {
         m_heads << QStringLiteral("x0\nmm");
-        m_captions << QStringLiteral("自然長");
+        m_captions << tr("自然長");
     }
     const auto firstResult = static_cast<std::size_t>(m_heads.size());
     for (const Quantity& quantity : quantities) {
@@ -24,11 +24,10 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
     const bool secondPoint = !report.candidates.empty() && !report.candidates.front().secondLoad.empty();
     if (secondPoint) {
         m_heads << QStringLiteral("P2\nkgf");
-        m_captions << QStringLiteral("第2の作動点 x2 での荷重");
+        m_captions << tr("第2の作動点 x2 での荷重");
     }
-    m_heads << QStringLiteral("誤差\n%") << QStringLiteral("質量\ng");
-    m_captions << QStringLiteral("荷重の誤差: 求めた荷重との差の最大")
-               << QStringLiteral("線の質量（フック・座巻を含むおよその値）");
+    m_heads << tr("誤差\n%") << tr("質量\ng");
+    m_captions << tr("荷重の誤差: 求めた荷重との差の最大") << tr("線の質量（フック・座巻を含むおよその値）");
 
     m_rows.clear();
     for (const Candidate<Result>& candidate : report.candidates) {

@@ -26,10 +26,10 @@ const QColor kProblem(255, 0, 0);
 DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("frmDesign"));
-    setWindowTitle(QStringLiteral("ばね設計（条件から探す）"));
+    setWindowTitle(tr("ばね設計（条件から探す）"));
 
     m_form = new DesignRequirementForm(this);
-    m_search = new QPushButton(QStringLiteral("計算"), this);
+    m_search = new QPushButton(tr("計算"), this);
     m_search->setObjectName(QStringLiteral("btnDesignCalc"));
     pressOnEnter(m_search);
     m_status = new QLabel(this);
@@ -50,11 +50,11 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setMinimumSectionSize(44);
 
-    m_open = new QPushButton(QStringLiteral("開く"), this);
+    m_open = new QPushButton(tr("開く"), this);
     m_open->setObjectName(QStringLiteral("btnDesignOpen"));
     m_open->setEnabled(false);
     pressOnEnter(m_open);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(tr("閉じる"), this);
     close->setObjectName(QStringLiteral("btnDesignClose"));
     pressOnEnter(close);
 
@@ -97,14 +97,13 @@ void DesignWindow::forgetFound()
     m_found = std::monostate();
     m_model->clear();
     m_open->setEnabled(false);
-    showStatus(QStringLiteral("条件を入れて「計算」を押すと、満たすばねを探します。"), false);
+    showStatus(tr("条件を入れて「計算」を押すと、満たすばねを探します。"), false);
 }
 
 void DesignWindow::requirementChanged()
 {
     if (!std::holds_alternative<std::monostate>(m_found)) {
-        showStatus(QStringLiteral("条件が変わりました。「計算」を押すと探し直します。"
-                                  "（表のばねは前の条件のものです）"),
+        showStatus(tr("条件が変わりました。「計算」を押すと探し直します。（表のばねは前の条件のものです）"),
                    false);
     }
 }
@@ -152,21 +151,21 @@ template <class Result>
 void DesignWindow::showFound(const DesignReport<Result>& report)
 {
     if (report.candidates.empty()) {
-        showStatus(QStringLiteral("条件を満たすばねはありません。最も多くのばねを外した条件: ") +
+        showStatus(tr("条件を満たすばねはありません。最も多くのばねを外した条件: ") +
                        toQString(report.reason),
                    true);
         m_open->setEnabled(false);
         return;
     }
     const QString order = toQString(designOrderInfo(report.order).caption);
-    QString found = QStringLiteral("条件を満たすばね %1 件").arg(report.found);
+    QString found = tr("条件を満たすばね %1 件").arg(report.found);
     const std::size_t shown = report.candidates.size();
     if (report.found > shown) {
-        found += QStringLiteral("（%1に %2 件を表示）").arg(order).arg(shown);
+        found += tr("（%1に %2 件を表示）").arg(order).arg(shown);
     } else {
-        found += QStringLiteral("（%1）").arg(order);
+        found += tr("（%1）").arg(order);
     }
-    showStatus(found + QStringLiteral("。選んで「開く」で計算画面に移します。"), false);
+    showStatus(found + tr("。選んで「開く」で計算画面に移します。"), false);
     m_table->selectRow(0);
 }
 
