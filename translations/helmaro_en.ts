@@ -223,6 +223,204 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>  helmaro check [オプション] [--] FILE...   ばねデータファイルを画面なしで計算し、
+                                            設計基準を確かめます
+</source>
+        <translation>  helmaro check [options] [--] FILE...      recompute spring data files without a window
+                                            and check them against the design rules
+</translation>
+    </message>
+    <message>
+        <source>check のオプション:
+  --json            1 ファイルにつき 1 行の JSON で報告します
+  -q, --quiet       報告を出さず、終了状態だけを返します
+  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）
+  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も
+                    報告します（終了状態は変わりません）。次の指定はこれと共に:
+  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）
+  --end-form F      端部形状 unground、ground、hot（既定 unground）
+  --coiling C       cold か hot（既定 cold）
+  --loading L       static か dynamic（既定 static）
+  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）
+  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）
+</source>
+        <translation>check options:
+  --json            report each file as one line of JSON
+  -q, --quiet       report nothing; only the exit status tells
+  --kind KIND       the spring kind, tension or compression (over the extension;
+                    required for -)
+  --checks          report the engineering checks too (buckling, natural frequency,
+                    solid height, hook stresses, mass, ...; the exit status stays the
+                    same). These go with it:
+  --ends N          a compression spring's end condition 1 to 5 (default 2: ν=1)
+  --end-form F      end form unground, ground or hot (default unground)
+  --coiling C       cold or hot (default cold)
+  --loading L       static or dynamic (default static)
+  --frequency HZ    the forcing frequency in Hz (the 13-times rule for the natural
+                    frequency)
+  --hook-radius MM  a tension spring's hook bend radius in mm (default twice the wire)
+</translation>
+    </message>
+    <message>
+        <source>  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます
+                                            （画面不要）
+</source>
+        <translation>  helmaro print [options] [--] FILE         draw a spring data file's drawing as a PDF
+                                            (no display needed)
+</translation>
+    </message>
+    <message>
+        <source>print のオプション:
+  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
+  --kind KIND       check と同じ
+</source>
+        <translation>print options:
+  -o OUT.pdf        the PDF to write (- for standard output); required
+  --kind KIND       as for check
+</translation>
+    </message>
+    <message>
+        <source>  helmaro report [オプション] [--] FILE     ばねデータファイルの計算書を PDF に描きます
+                                            （画面不要）
+</source>
+        <translation>  helmaro report [options] [--] FILE        write a spring data file's calculation report
+                                            as a PDF (no display needed)
+</translation>
+    </message>
+    <message>
+        <source>report のオプション:
+  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
+  --kind KIND       check と同じ
+  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius
+                    工学的な検討の条件。check --checks と同じ
+  --author NAME     PDF の作成者（既定は空）
+</source>
+        <translation>report options:
+  -o OUT.pdf        the PDF to write (- for standard output); required
+  --kind KIND       as for check
+  --ends, --end-form, --coiling, --loading, --frequency, --hook-radius
+                    what the engineering checks assume, as for check --checks
+  --author NAME     the PDF's author (empty unless given)
+</translation>
+    </message>
+    <message>
+        <source>  helmaro design tension|compression [オプション]
+                                            荷重と寸法の条件を満たすばねを探します
+</source>
+        <translation>  helmaro design tension|compression [options]
+                                            find springs that meet loads and dimensions
+</translation>
+    </message>
+    <message>
+        <source>design のオプション:
+  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）
+  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）
+                    圧縮ばね: x1 より短い第 2 の作動点（任意）
+  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）
+  --nt N            圧縮ばね: 座巻数（既定 1）
+  --od-max D        最大外径 mm（必須）
+  --id-min D        最小内径 mm
+  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に
+  --G G             横弾性係数 kgf/mm2（材料の値より優先）
+  --tol PCT         荷重の許容差 %（既定 5）
+  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）
+  --sort ORDER      並べ方: ratio 応力比、load 荷重の誤差、mass 質量、
+                    size 外径・自然長（既定 ratio）
+  --d D | A..B      線径 mm を 1 つ（そのまま使用）、または標準線径の範囲
+  --D2 D            コイル外径 mm を 1 つ
+  --D2-step S       コイル外径の刻み mm（0.1 の倍数、既定 0.1）
+  --Na-step S       有効巻数の刻み 0.25、0.5、1（既定 0.25）
+  --Na-max N        最大の有効巻数
+  --x0-max X        引張りばね: 最大の自然長 mm
+  --solid-margin M  圧縮ばね: 最も短い作動長と密着高さの間に残す長さ mm（既定 0）
+  --json            見つかったばね 1 件につき 1 行の JSON で報告します
+</source>
+        <translation>design options:
+  --P1 P --x1 X     the load P1 kgf at the length x1 mm (required; for a tension spring
+                    the installed length and load)
+  --P2 P --x2 X     tension: the load P2 kgf at the loaded length x2 mm (required)
+                    compression: a second working point shorter than x1 (optional)
+  --x0 X | A..B     compression: the free length in mm, or a range A to B (required)
+  --nt N            compression: the end coils (default 1)
+  --od-max D        the largest outer diameter in mm (required)
+  --id-min D        the smallest inner diameter in mm
+  --material NAME   the wire material (default SUS304); a name not listed needs --G
+  --G G             the shear modulus in kgf/mm2 (over the material's)
+  --tol PCT         the load tolerance in % (default 5)
+  --hooks round|u   tension: round or U hooks (default round; u needs --U1 --U2)
+  --sort ORDER      the order: ratio stress ratio, load load error, mass, size outer
+                    diameter and free length (default ratio)
+  --d D | A..B      one wire diameter in mm (used as given), or the standard ones in a range
+  --D2 D            one outer diameter in mm
+  --D2-step S       the outer diameter's step in mm (a multiple of 0.1, default 0.1)
+  --Na-step S       the active coils' step 0.25, 0.5 or 1 (default 0.25)
+  --Na-max N        the most active coils
+  --x0-max X        tension: the longest free length in mm
+  --solid-margin M  compression: the length in mm to keep between the shortest working
+                    length and the solid height (default 0)
+  --json            report each spring found as one line of JSON
+</translation>
+    </message>
+    <message>
+        <source>使い方:
+  helmaro                                   ばね設計の画面を開きます
+</source>
+        <translation>Usage:
+  helmaro                                   open the spring design windows
+</translation>
+    </message>
+    <message>
+        <source>  helmaro -h | --help                       この説明を表示します
+  helmaro --version                         版を表示します
+
+FILE は .Tsp（引張りばね）か .Csp（圧縮ばね）のファイル、- は標準入力です。
+
+</source>
+        <translation>  helmaro -h | --help                       show this text
+  helmaro --version                         show the version
+  --lang ja|en                              with any of these: the language (default:
+                                            the desktop's)
+
+FILE is a .Tsp (tension spring) or .Csp (compression spring) file; - is standard input.
+
+</translation>
+    </message>
+    <message>
+        <source>
+終了状態: 0 すべて計算でき設計基準を満たす（print と report は PDF を書けた）、
+          1 設計基準違反または計算停止あり、
+          2 使い方の誤り、読めないファイル、または書けない出力あり
+          design は 0 見つかった、1 見つからない、2 使い方の誤り
+</source>
+        <translation>
+Exit status: 0 every file computed and every design rule met (print and report: the
+               PDF was written),
+             1 a design rule broken or a calculation stopped,
+             2 a usage error, a file that cannot be read or an output that cannot be
+               written
+             design: 0 springs found, 1 none found, 2 a usage error
+</translation>
+    </message>
+    <message>
+        <source>不明なオプションです: </source>
+        <translation>unknown option: </translation>
+    </message>
+    <message>
+        <source>不明な引数です: </source>
+        <translation>unknown argument: </translation>
+    </message>
+    <message>
+        <source>標準入力 (-) には --kind tension か --kind compression を指定してください</source>
+        <translation>give --kind tension or --kind compression for standard input (-)</translation>
+    </message>
+    <message>
+        <source>拡張子が .Tsp でも .Csp でもありません（--kind で種類を指定できます）: </source>
+        <translation>the extension is neither .Tsp nor .Csp (--kind names the kind): </translation>
+    </message>
+</context>
+<context>
     <name>DesignReason</name>
     <message>
         <source>ばね指数が範囲外になります</source>
@@ -676,11 +874,11 @@ From: </translation>
     </message>
     <message>
         <source>条件を入れて「計算」を押すと、満たすばねを探します。</source>
-        <translation>Enter the requirements and press "Search" to find the springs that meet them.</translation>
+        <translation>Enter the requirements and press &quot;Search&quot; to find the springs that meet them.</translation>
     </message>
     <message>
         <source>条件が変わりました。「計算」を押すと探し直します。（表のばねは前の条件のものです）</source>
-        <translation>The requirements have changed. Press "Search" to search again (the table shows the springs of the previous requirements).</translation>
+        <translation>The requirements have changed. Press &quot;Search&quot; to search again (the table shows the springs of the previous requirements).</translation>
     </message>
 </context>
 <context>
@@ -762,7 +960,7 @@ From: </translation>
     </message>
     <message>
         <source>。選んで「開く」で計算画面に移します。</source>
-        <translation>. Choose one and press "Open" to take it to its calculation window.</translation>
+        <translation>. Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
     </message>
 </context>
 <context>

@@ -18,84 +18,99 @@ namespace {
 
 constexpr Command kCommands[] = {
     {"check", kCheckOptions, runCheck, false,
-     "  helmaro check [オプション] [--] FILE...   ばねデータファイルを画面なしで計算し、\n"
-     "                                            設計基準を確かめます\n",
-     "check のオプション:\n"
-     "  --json            1 ファイルにつき 1 行の JSON で報告します\n"
-     "  -q, --quiet       報告を出さず、終了状態だけを返します\n"
-     "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"
-     "  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も\n"
-     "                    報告します（終了状態は変わりません）。次の指定はこれと共に:\n"
-     "  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）\n"
-     "  --end-form F      端部形状 unground、ground、hot（既定 unground）\n"
-     "  --coiling C       cold か hot（既定 cold）\n"
-     "  --loading L       static か dynamic（既定 static）\n"
-     "  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）\n"
-     "  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）\n"},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "  helmaro check [オプション] [--] FILE...   ばねデータファイルを画面なしで計算し、\n"
+                       "                                            設計基準を確かめます\n"),
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "check のオプション:\n"
+         "  --json            1 ファイルにつき 1 行の JSON で報告します\n"
+         "  -q, --quiet       報告を出さず、終了状態だけを返します\n"
+         "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"
+         "  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も\n"
+         "                    報告します（終了状態は変わりません）。次の指定はこれと共に:\n"
+         "  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）\n"
+         "  --end-form F      端部形状 unground、ground、hot（既定 unground）\n"
+         "  --coiling C       cold か hot（既定 cold）\n"
+         "  --loading L       static か dynamic（既定 static）\n"
+         "  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）\n"
+         "  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）\n")},
     {"print", kPrintOptions, runPrint, true,
-     "  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます\n"
-     "                                            （画面不要）\n",
-     "print のオプション:\n"
-     "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
-     "  --kind KIND       check と同じ\n"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます\n"
+         "                                            （画面不要）\n"),
+     QT_TRANSLATE_NOOP("CommandLine", "print のオプション:\n"
+                                      "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
+                                      "  --kind KIND       check と同じ\n")},
     {"report", kReportOptions, runReport, true,
-     "  helmaro report [オプション] [--] FILE     ばねデータファイルの計算書を PDF に描きます\n"
-     "                                            （画面不要）\n",
-     "report のオプション:\n"
-     "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
-     "  --kind KIND       check と同じ\n"
-     "  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius\n"
-     "                    工学的な検討の条件。check --checks と同じ\n"
-     "  --author NAME     PDF の作成者（既定は空）\n"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "  helmaro report [オプション] [--] FILE     ばねデータファイルの計算書を PDF に描きます\n"
+         "                                            （画面不要）\n"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "report のオプション:\n"
+                       "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
+                       "  --kind KIND       check と同じ\n"
+                       "  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius\n"
+                       "                    工学的な検討の条件。check --checks と同じ\n"
+                       "  --author NAME     PDF の作成者（既定は空）\n")},
     {"design", kDesignOptions, runDesign, false,
-     "  helmaro design tension|compression [オプション]\n"
-     "                                            荷重と寸法の条件を満たすばねを探します\n",
-     "design のオプション:\n"
-     "  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）\n"
-     "  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）\n"
-     "                    圧縮ばね: x1 より短い第 2 の作動点（任意）\n"
-     "  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）\n"
-     "  --nt N            圧縮ばね: 座巻数（既定 1）\n"
-     "  --od-max D        最大外径 mm（必須）\n"
-     "  --id-min D        最小内径 mm\n"
-     "  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に\n"
-     "  --G G             横弾性係数 kgf/mm2（材料の値より優先）\n"
-     "  --tol PCT         荷重の許容差 %（既定 5）\n"
-     "  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）\n"
-     "  --sort ORDER      並べ方: ratio 応力比、load 荷重の誤差、mass 質量、\n"
-     "                    size 外径・自然長（既定 ratio）\n"
-     "  --d D | A..B      線径 mm を 1 つ（そのまま使用）、または標準線径の範囲\n"
-     "  --D2 D            コイル外径 mm を 1 つ\n"
-     "  --D2-step S       コイル外径の刻み mm（0.1 の倍数、既定 0.1）\n"
-     "  --Na-step S       有効巻数の刻み 0.25、0.5、1（既定 0.25）\n"
-     "  --Na-max N        最大の有効巻数\n"
-     "  --x0-max X        引張りばね: 最大の自然長 mm\n"
-     "  --solid-margin M  圧縮ばね: 最も短い作動長と密着高さの間に残す長さ mm（既定 0）\n"
-     "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "  helmaro design tension|compression [オプション]\n"
+         "                                            荷重と寸法の条件を満たすばねを探します\n"),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "design のオプション:\n"
+                       "  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）\n"
+                       "  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）\n"
+                       "                    圧縮ばね: x1 より短い第 2 の作動点（任意）\n"
+                       "  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）\n"
+                       "  --nt N            圧縮ばね: 座巻数（既定 1）\n"
+                       "  --od-max D        最大外径 mm（必須）\n"
+                       "  --id-min D        最小内径 mm\n"
+                       "  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に\n"
+                       "  --G G             横弾性係数 kgf/mm2（材料の値より優先）\n"
+                       "  --tol PCT         荷重の許容差 %（既定 5）\n"
+                       "  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）\n"
+                       "  --sort ORDER      並べ方: ratio 応力比、load 荷重の誤差、mass 質量、\n"
+                       "                    size 外径・自然長（既定 ratio）\n"
+                       "  --d D | A..B      線径 mm を 1 つ（そのまま使用）、または標準線径の範囲\n"
+                       "  --D2 D            コイル外径 mm を 1 つ\n"
+                       "  --D2-step S       コイル外径の刻み mm（0.1 の倍数、既定 0.1）\n"
+                       "  --Na-step S       有効巻数の刻み 0.25、0.5、1（既定 0.25）\n"
+                       "  --Na-max N        最大の有効巻数\n"
+                       "  --x0-max X        引張りばね: 最大の自然長 mm\n"
+                       "  --solid-margin M  圧縮ばね: 最も短い作動長と密着高さの間に残す長さ mm（既定 0）\n"
+                       "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n")},
 };
 
 } // namespace
 
 std::string usageText()
 {
-    std::string text = "使い方:\n"
-                       "  helmaro                                   ばね設計の画面を開きます\n";
+    std::string text(translate("CommandLine",
+                               "使い方:\n"
+                               "  helmaro                                   ばね設計の画面を開きます\n"));
     for (const Command& command : kCommands) {
-        text += command.synopsis;
+        text += translate("CommandLine", command.synopsis);
     }
-    text += "  helmaro -h | --help                       この説明を表示します\n"
-            "  helmaro --version                         版を表示します\n"
-            "\n"
-            "FILE は .Tsp（引張りばね）か .Csp（圧縮ばね）のファイル、- は標準入力です。\n"
-            "\n";
+    text += translate("CommandLine",
+                      "  helmaro -h | --help                       この説明を表示します\n"
+                      "  helmaro --version                         版を表示します\n"
+                      "\n"
+                      "FILE は .Tsp（引張りばね）か .Csp（圧縮ばね）のファイル、- は標準入力です。\n"
+                      "\n");
     for (const Command& command : kCommands) {
-        text += command.optionHelp;
+        text += translate("CommandLine", command.optionHelp);
     }
-    return text + "\n"
-                  "終了状態: 0 すべて計算でき設計基準を満たす（print と report は PDF を書けた）、\n"
-                  "          1 設計基準違反または計算停止あり、\n"
-                  "          2 使い方の誤り、読めないファイル、または書けない出力あり\n"
-                  "          design は 0 見つかった、1 見つからない、2 使い方の誤り\n";
+    return text + std::string(translate(
+                      "CommandLine",
+                      "\n"
+                      "終了状態: 0 すべて計算でき設計基準を満たす（print と report は PDF を書けた）、\n"
+                      "          1 設計基準違反または計算停止あり、\n"
+                      "          2 使い方の誤り、読めないファイル、または書けない出力あり\n"
+                      "          design は 0 見つかった、1 見つからない、2 使い方の誤り\n"));
 }
 
 int usageError(std::ostream& err, std::string_view command, const std::string& problem)
@@ -110,22 +125,25 @@ int usageError(std::ostream& err, std::string_view command, const std::string& p
 
 std::string unknownOptionMessage(const std::string& option)
 {
-    return "不明なオプションです: " + option;
+    return std::string(translate("CommandLine", "不明なオプションです: ")) + option;
 }
 
 std::string unknownArgumentMessage(const std::string& argument)
 {
-    return "不明な引数です: " + argument;
+    return std::string(translate("CommandLine", "不明な引数です: ")) + argument;
 }
 
 std::string kindNeededMessage()
 {
-    return "標準入力 (-) には --kind tension か --kind compression を指定してください";
+    return std::string(translate(
+        "CommandLine", "標準入力 (-) には --kind tension か --kind compression を指定してください"));
 }
 
 std::string notASpringFileMessage(const std::string& path)
 {
-    return "拡張子が .Tsp でも .Csp でもありません（--kind で種類を指定できます）: " + path;
+    return std::string(translate("CommandLine",
+                                 "拡張子が .Tsp でも .Csp でもありません（--kind で種類を指定できます）: ")) +
+           path;
 }
 
 std::string versionText()
