@@ -7,6 +7,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ProcessSetup.h"
 #include "core/sheet/SpringKind.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -54,8 +55,12 @@ Entry guiEntry(const char* symbol)
     void* entry = module ? ::dlsym(module, symbol) : nullptr;
     if (!entry) {
         const char* why = ::dlerror();
-        std::cerr << "helmaro: 画面の部品 " << helmaro::kGuiModuleName << " を読み込めません"
-                  << (why ? std::string("（") + why + "）" : std::string()) << ".\n";
+        std::cerr << helmaro::filledIn(
+                         helmaro::translate("CommandLine", "helmaro: 画面の部品 %1 を読み込めません"),
+                         {helmaro::kGuiModuleName})
+                  << (why ? helmaro::filledIn(helmaro::translate("CommandLine", "（%1）"), {why})
+                          : std::string())
+                  << ".\n";
     }
     return reinterpret_cast<Entry>(entry);
 }
@@ -84,7 +89,8 @@ helmaro::PdfDrawers pdfDrawers(int argc, char** argv)
                                       const std::string& sheet) -> std::optional<std::string> {
         const auto entry = guiEntry<helmaro::DrawPdfEntry>(helmaro::kDrawPdfSymbol);
         std::string pdf;
-        if (!entry || entry(argc, argv, kind == helmaro::SpringKind::Tension ? 0 : 1, sheet.data(),
+        const int language = helmaro::currentLanguage() == helmaro::Language::English ? 1 : 0;
+        if (!entry || entry(argc, argv, language, kind == helmaro::SpringKind::Tension ? 0 : 1, sheet.data(),
                             sheet.size(), takePdf, &pdf) != 0) {
             return std::nullopt;
         }
@@ -104,8 +110,12 @@ helmaro::PdfDrawers pdfDrawers(int argc, char** argv)
 int runWindows(int argc, char** argv, const std::vector<std::string>& args)
 {
     if (!displayAvailable()) {
-        std::cerr << "helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは "
-                     "helmaro check、helmaro design、helmaro print と helmaro report です。\n";
+        std::cerr
+            << helmaro::translate(
+                   "CommandLine",
+                   "helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは "
+                   "helmaro check、helmaro design、helmaro print と helmaro report です。")
+            << '\n';
         return 1;
     }
     const auto entry = guiEntry<helmaro::RunWindowsEntry>(helmaro::kRunWindowsSymbol);
@@ -129,8 +139,11 @@ helmaro::PdfDrawers pdfDrawers(int, char**)
 
 int runWindows(int, char**, const std::vector<std::string>&)
 {
-    std::cerr << "helmaro: この helmaro は画面なしで作られています。使えるのは helmaro check と "
-                 "helmaro design です（helmaro --help）。\n";
+    std::cerr << helmaro::translate(
+                     "CommandLine",
+                     "helmaro: この helmaro は画面なしで作られています。使えるのは helmaro check と "
+                     "helmaro design です（helmaro --help）。")
+              << '\n';
     return helmaro::kExitUsage;
 }
 
@@ -150,5 +163,7 @@ int main(int argc, char** argv)
     if (!springFiles) {
         return helmaro::runCommandLine(args, std::cout, std::cerr, pdfDrawers(argc, argv));
     }
+    // What is said before the windows choose their language is said in the desktop's.
+    helmaro::setLanguage(helmaro::desktopLanguage());
     return runWindows(argc, argv, args);
 }

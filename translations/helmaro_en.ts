@@ -13,7 +13,22 @@
     </message>
     <message>
         <source>図番</source>
-        <translation>Drawing no.</translation>
+        <translation>Dwg.</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationReport</name>
+    <message>
+        <source>引張りばね計算書</source>
+        <translation>Tension spring calculation</translation>
+    </message>
+    <message>
+        <source>圧縮ばね計算書</source>
+        <translation>Compression spring calculation</translation>
+    </message>
+    <message>
+        <source>%1の計算書: 入力、計算結果と設計基準、工学的な検討、荷重と長さの線図</source>
+        <translation>%1 calculation: inputs, results and design rules, engineering checks, load and length diagram</translation>
     </message>
 </context>
 <context>
@@ -174,6 +189,116 @@
         <source>線の質量</source>
         <translation>Wire mass</translation>
     </message>
+    <message>
+        <source>計算が止まっているため求められません</source>
+        <translation>not found: the calculation stopped</translation>
+    </message>
+    <message>
+        <source>材料の縦弾性係数 E が必要です</source>
+        <translation>needs the material&apos;s Young&apos;s modulus E</translation>
+    </message>
+    <message>
+        <source>材料の密度が必要です</source>
+        <translation>needs the material&apos;s density</translation>
+    </message>
+    <message>
+        <source>加振振動数を入れると判定します</source>
+        <translation>judged once a forcing frequency is given</translation>
+    </message>
+    <message>
+        <source>U フックのループ半径を入れると求めます</source>
+        <translation>found once the U hook loop radius is given</translation>
+    </message>
+    <message>
+        <source>座屈しません</source>
+        <translation>does not buckle</translation>
+    </message>
+    <message>
+        <source>この寸法では求められません</source>
+        <translation>cannot be found for these dimensions</translation>
+    </message>
+</context>
+<context>
+    <name>CheckReport</name>
+    <message>
+        <source>  工学的な検討（%1）:</source>
+        <translation>  Engineering checks (%1):</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CheckSentences</name>
+    <message>
+        <source>%1（%2行目）</source>
+        <translation>%1 (line %2)</translation>
+    </message>
+    <message>
+        <source>%1が空です</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1の計算で0による割り算になります</source>
+        <translation>calculating %1 divides by zero</translation>
+    </message>
+    <message>
+        <source>%1の計算で0÷0になります</source>
+        <translation>calculating %1 gives 0 ÷ 0</translation>
+    </message>
+    <message>
+        <source>%1の値が大きすぎて表示できません</source>
+        <translation>%1 is too large to show</translation>
+    </message>
+    <message>
+        <source>%1で%2が起きました</source>
+        <translation>%2 in %1</translation>
+    </message>
+    <message>
+        <source>端部条件 %1（%2、ν=%3）、%4、%5、%6</source>
+        <translation>end condition %1 (%2, ν=%3), %4, %5, %6</translation>
+    </message>
+    <message>
+        <source>フック曲げ半径 %1</source>
+        <translation>hook bend radius %1</translation>
+    </message>
+    <message>
+        <source>、U フックの輪の半径 %1 mm</source>
+        <translation>, U hook loop radius %1 mm</translation>
+    </message>
+    <message>
+        <source>、加振振動数 %1</source>
+        <translation>, forcing frequency %1</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>計算停止: %1。</source>
+        <translation>Calculation stopped: %1.</translation>
+    </message>
+    <message>
+        <source>設計基準: %1</source>
+        <translation>Design rules: %1</translation>
+    </message>
+    <message>
+        <source>設計基準: すべて満たしています。</source>
+        <translation>Design rules: all met.</translation>
+    </message>
+    <message>
+        <source>満たす</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>満たさない</source>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <source>参考</source>
+        <translation>advice</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWindow</name>
@@ -191,7 +316,7 @@
     </message>
     <message>
         <source>縦弾性係数 E</source>
-        <translation>Young&apos;s modulus E</translation>
+        <translation>Young's mod. E</translation>
     </message>
     <message>
         <source>フック曲げ半径</source>
@@ -203,7 +328,7 @@
     </message>
     <message>
         <source>Uフックの輪の半径</source>
-        <translation>U hook loop radius</translation>
+        <translation>U loop radius</translation>
     </message>
     <message>
         <source>mm（U フックのとき）</source>
@@ -211,7 +336,7 @@
     </message>
     <message>
         <source>加振振動数</source>
-        <translation>Forcing frequency</translation>
+        <translation>Forcing freq.</translation>
     </message>
     <message>
         <source>Hz（空欄: なし）</source>
@@ -254,20 +379,20 @@
   --checks          report the engineering checks too (buckling, natural frequency,
                     solid height, hook stresses, mass, ...; the exit status stays the
                     same). These go with it:
-  --ends N          a compression spring's end condition 1 to 5 (default 2: ν=1)
+  --ends N          a compression spring&apos;s end condition 1 to 5 (default 2: ν=1)
   --end-form F      end form unground, ground or hot (default unground)
   --coiling C       cold or hot (default cold)
   --loading L       static or dynamic (default static)
   --frequency HZ    the forcing frequency in Hz (the 13-times rule for the natural
                     frequency)
-  --hook-radius MM  a tension spring's hook bend radius in mm (default twice the wire)
+  --hook-radius MM  a tension spring&apos;s hook bend radius in mm (default twice the wire)
 </translation>
     </message>
     <message>
         <source>  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます
                                             （画面不要）
 </source>
-        <translation>  helmaro print [options] [--] FILE         draw a spring data file's drawing as a PDF
+        <translation>  helmaro print [options] [--] FILE         draw a spring data file&apos;s drawing as a PDF
                                             (no display needed)
 </translation>
     </message>
@@ -285,7 +410,7 @@
         <source>  helmaro report [オプション] [--] FILE     ばねデータファイルの計算書を PDF に描きます
                                             （画面不要）
 </source>
-        <translation>  helmaro report [options] [--] FILE        write a spring data file's calculation report
+        <translation>  helmaro report [options] [--] FILE        write a spring data file&apos;s calculation report
                                             as a PDF (no display needed)
 </translation>
     </message>
@@ -302,7 +427,7 @@
   --kind KIND       as for check
   --ends, --end-form, --coiling, --loading, --frequency, --hook-radius
                     what the engineering checks assume, as for check --checks
-  --author NAME     the PDF's author (empty unless given)
+  --author NAME     the PDF&apos;s author (empty unless given)
 </translation>
     </message>
     <message>
@@ -347,15 +472,15 @@
   --od-max D        the largest outer diameter in mm (required)
   --id-min D        the smallest inner diameter in mm
   --material NAME   the wire material (default SUS304); a name not listed needs --G
-  --G G             the shear modulus in kgf/mm2 (over the material's)
+  --G G             the shear modulus in kgf/mm2 (over the material&apos;s)
   --tol PCT         the load tolerance in % (default 5)
   --hooks round|u   tension: round or U hooks (default round; u needs --U1 --U2)
   --sort ORDER      the order: ratio stress ratio, load load error, mass, size outer
                     diameter and free length (default ratio)
   --d D | A..B      one wire diameter in mm (used as given), or the standard ones in a range
   --D2 D            one outer diameter in mm
-  --D2-step S       the outer diameter's step in mm (a multiple of 0.1, default 0.1)
-  --Na-step S       the active coils' step 0.25, 0.5 or 1 (default 0.25)
+  --D2-step S       the outer diameter&apos;s step in mm (a multiple of 0.1, default 0.1)
+  --Na-step S       the active coils&apos; step 0.25, 0.5 or 1 (default 0.25)
   --Na-max N        the most active coils
   --x0-max X        tension: the longest free length in mm
   --solid-margin M  compression: the length in mm to keep between the shortest working
@@ -381,7 +506,7 @@ FILE は .Tsp（引張りばね）か .Csp（圧縮ばね）のファイル、- 
         <translation>  helmaro -h | --help                       show this text
   helmaro --version                         show the version
   --lang ja|en                              with any of these: the language (default:
-                                            the desktop's)
+                                            the desktop&apos;s)
 
 FILE is a .Tsp (tension spring) or .Csp (compression spring) file; - is standard input.
 
@@ -419,6 +544,209 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <source>拡張子が .Tsp でも .Csp でもありません（--kind で種類を指定できます）: </source>
         <translation>the extension is neither .Tsp nor .Csp (--kind names the kind): </translation>
     </message>
+    <message>
+        <source>%1 は --checks と共に指定してください</source>
+        <translation>%1 goes with --checks</translation>
+    </message>
+    <message>
+        <source>ばねデータファイルを指定してください</source>
+        <translation>Name a spring data file</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 は %2 のいずれかにしてください: %3</source>
+        <translation>%1 must be one of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 は正の数にしてください: %2</source>
+        <translation>%1 must be a positive number: %2</translation>
+    </message>
+    <message>
+        <source>--ends は 1 から 5 の端部条件にしてください: %1</source>
+        <translation>--ends must be an end condition from 1 to 5: %1</translation>
+    </message>
+    <message>
+        <source>helmaro: この helmaro は画面なしで作られているため、%1 は使えません。</source>
+        <translation>helmaro: this helmaro was built without windows, so %1 is not available.</translation>
+    </message>
+    <message>
+        <source>--lang の値がありません</source>
+        <translation>--lang needs a value</translation>
+    </message>
+    <message>
+        <source>--lang は ja か en にしてください: %1</source>
+        <translation>--lang must be ja or en: %1</translation>
+    </message>
+    <message>
+        <source>引数がありません</source>
+        <translation>No arguments</translation>
+    </message>
+    <message>
+        <source>helmaro: 標準出力に書き込めません</source>
+        <translation>helmaro: cannot write to standard output</translation>
+    </message>
+    <message>
+        <source>ばねの種類 tension か compression を指定してください</source>
+        <translation>Name the kind of spring: tension or compression</translation>
+    </message>
+    <message>
+        <source>helmaro design: %1 が %2 回指定されています。最後の値を使います。</source>
+        <translation>helmaro design: %1 is given %2 times; the last value is used.</translation>
+    </message>
+    <message>
+        <source>%1 は %2 だけのオプションです</source>
+        <translation>%1 is an option for %2 springs only</translation>
+    </message>
+    <message>
+        <source>材料「%1」は一覧にありません。--G で横弾性係数を指定するか、次から選んでください: %2</source>
+        <translation>The material “%1” is not in the list. Give the shear modulus with --G, or choose one of: %2</translation>
+    </message>
+    <message>
+        <source>--x0 を指定してください（自然長、または 45..55 の形の範囲）</source>
+        <translation>Give --x0 (the free length, or a range such as 45..55)</translation>
+    </message>
+    <message>
+        <source>%1 を指定してください</source>
+        <translation>Give %1</translation>
+    </message>
+    <message>
+        <source>helmaro design: 条件を満たすばねは見つかりませんでした: %1。</source>
+        <translation>helmaro design: no spring meets the requirements: %1.</translation>
+    </message>
+    <message>
+        <source>--d の範囲は 1.6..2.6 の形で指定してください: %1</source>
+        <translation>Give the --d range in the form 1.6..2.6: %1</translation>
+    </message>
+    <message>
+        <source>--sort は ratio、load、mass、size のいずれかにしてください: %1</source>
+        <translation>--sort must be ratio, load, mass or size: %1</translation>
+    </message>
+    <message>
+        <source>--hooks は round か u にしてください: %1</source>
+        <translation>--hooks must be round or u: %1</translation>
+    </message>
+    <message>
+        <source>helmaro design: --U1 と --U2 は --hooks u のときだけ使います（丸フックのフック長は計算で決まります）。</source>
+        <translation>helmaro design: --U1 and --U2 are used only with --hooks u (the lengths of round hooks follow from the calculation).</translation>
+    </message>
+    <message>
+        <source>--x0 の範囲は 45..55 の形で指定してください: %1</source>
+        <translation>Give the --x0 range in the form 45..55: %1</translation>
+    </message>
+    <message>
+        <source>第 2 の作動点には --x2 と --P2 の両方を指定してください</source>
+        <translation>A second working point needs both --x2 and --P2</translation>
+    </message>
+    <message>
+        <source>%1 の値がありません</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>図面を描けません</source>
+        <translation>cannot draw the drawing</translation>
+    </message>
+    <message>
+        <source>ファイルは一つだけ指定してください</source>
+        <translation>Name one file only</translation>
+    </message>
+    <message>
+        <source>ばねデータファイルと -o 出力PDFを指定してください</source>
+        <translation>Name a spring data file and -o OUT.pdf</translation>
+    </message>
+    <message>
+        <source>-o には出力する PDF のファイル名を指定してください</source>
+        <translation>-o needs the name of the PDF to write</translation>
+    </message>
+    <message>
+        <source>計算書を描けません</source>
+        <translation>cannot draw the calculation report</translation>
+    </message>
+    <message>
+        <source>（標準入力）</source>
+        <translation>(standard input)</translation>
+    </message>
+    <message>
+        <source>helmaro: 画面の部品 %1 を読み込めません</source>
+        <translation>helmaro: cannot load the window module %1</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>helmaro: 画面がありません（DISPLAY も WAYLAND_DISPLAY も未設定）。画面なしで使えるのは helmaro check、helmaro design、helmaro print と helmaro report です。</source>
+        <translation>helmaro: no display (neither DISPLAY nor WAYLAND_DISPLAY is set). Without one, use helmaro check, helmaro design, helmaro print and helmaro report.</translation>
+    </message>
+    <message>
+        <source>helmaro: この helmaro は画面なしで作られています。使えるのは helmaro check と helmaro design です（helmaro --help）。</source>
+        <translation>helmaro: this helmaro was built without windows. Use helmaro check and helmaro design (helmaro --help).</translation>
+    </message>
+</context>
+<context>
+    <name>CompressionWindow</name>
+    <message>
+        <source>圧縮ばね（荷重計算）</source>
+        <translation>Compression spring (loads)</translation>
+    </message>
+    <message>
+        <source>入力項目</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>計算結果</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>DesignListing</name>
+    <message>
+        <source>条件を満たすばね: %1 件中 %2 件（%3）</source>
+        <translation>Springs that meet the requirements: %2 of %1 (%3)</translation>
+    </message>
+    <message>
+        <source>条件を満たすばね: %1 件（%2）</source>
+        <translation>Springs that meet the requirements: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>条件を満たすばねは見つかりませんでした。
+最も多くのばねを外した条件: %1</source>
+        <translation>No spring meets the requirements.
+What excluded the most springs: %1</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>誤差</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>質量</source>
+        <translation>Mass</translation>
+    </message>
+</context>
+<context>
+    <name>DesignOrder</name>
+    <message>
+        <source>応力比の小さい順</source>
+        <translation>lowest stress ratio first</translation>
+    </message>
+    <message>
+        <source>荷重の誤差の小さい順</source>
+        <translation>smallest load error first</translation>
+    </message>
+    <message>
+        <source>質量の小さい順</source>
+        <translation>lightest first</translation>
+    </message>
+    <message>
+        <source>外径・自然長の小さい順</source>
+        <translation>smallest diameter and length first</translation>
+    </message>
 </context>
 <context>
     <name>DesignReason</name>
@@ -453,6 +781,404 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>自然長が取付長を超えます</source>
         <translation>the free length exceeds the installed length</translation>
+    </message>
+    <message>
+        <source>計算が途中で止まります</source>
+        <translation>the calculation stops</translation>
+    </message>
+    <message>
+        <source>荷重が許容差に収まりません</source>
+        <translation>the loads are outside the tolerance</translation>
+    </message>
+    <message>
+        <source>初張力だけで荷重を超えます</source>
+        <translation>the initial tension alone exceeds a load</translation>
+    </message>
+    <message>
+        <source>有効巻数が多すぎます（数百万巻以上）</source>
+        <translation>far too many active coils (millions of turns)</translation>
+    </message>
+    <message>
+        <source>密着高さまでの余裕が足りません</source>
+        <translation>too little margin to the solid height</translation>
+    </message>
+    <message>
+        <source>自然長が最大の自然長を超えます</source>
+        <translation>the free length exceeds the longest free length</translation>
+    </message>
+    <message>
+        <source>最大外径・最小内径の中に収まる線径とコイル外径がありません</source>
+        <translation>no wire and outer diameter fit between the largest outer and smallest inner diameters</translation>
+    </message>
+</context>
+<context>
+    <name>DesignRequirement</name>
+    <message>
+        <source>%1を入力してください</source>
+        <translation>Enter %1</translation>
+    </message>
+    <message>
+        <source>線径 d</source>
+        <translation>the wire diameter d</translation>
+    </message>
+    <message>
+        <source>線径 d は正の値にしてください</source>
+        <translation>Make the wire diameter d positive</translation>
+    </message>
+    <message>
+        <source>線径 d の範囲は細い方から太い方へ指定してください</source>
+        <translation>Give the wire diameter range from thin to thick</translation>
+    </message>
+    <message>
+        <source>線径 d の範囲に標準の線径がありません</source>
+        <translation>No standard wire diameter lies in the wire diameter range</translation>
+    </message>
+    <message>
+        <source>コイル外径 D2</source>
+        <translation>the outer diameter D2</translation>
+    </message>
+    <message>
+        <source>コイル外径 D2 は最大外径以下の正の値にしてください</source>
+        <translation>Make the outer diameter D2 positive and no larger than the largest outer diameter</translation>
+    </message>
+    <message>
+        <source>外径の刻み</source>
+        <translation>the outer diameter step</translation>
+    </message>
+    <message>
+        <source>外径の刻みは 0.1 mm の倍数にしてください</source>
+        <translation>Make the outer diameter step a multiple of 0.1 mm</translation>
+    </message>
+    <message>
+        <source>有効巻数の刻み</source>
+        <translation>the active coil step</translation>
+    </message>
+    <message>
+        <source>有効巻数の刻みは 0.25、0.5、1 のいずれかにしてください</source>
+        <translation>Make the active coil step 0.25, 0.5 or 1</translation>
+    </message>
+    <message>
+        <source>最大の有効巻数</source>
+        <translation>the most active coils</translation>
+    </message>
+    <message>
+        <source>最大の有効巻数は3巻以上にしてください</source>
+        <translation>Make the most active coils 3 turns or more</translation>
+    </message>
+    <message>
+        <source>最大外径</source>
+        <translation>the largest outer diameter</translation>
+    </message>
+    <message>
+        <source>最大外径は正の値にしてください</source>
+        <translation>Make the largest outer diameter positive</translation>
+    </message>
+    <message>
+        <source>最小内径</source>
+        <translation>the smallest inner diameter</translation>
+    </message>
+    <message>
+        <source>最小内径は0以上にしてください</source>
+        <translation>Make the smallest inner diameter 0 or more</translation>
+    </message>
+    <message>
+        <source>最小内径は最大外径より小さくしてください</source>
+        <translation>Make the smallest inner diameter less than the largest outer diameter</translation>
+    </message>
+    <message>
+        <source>横弾性係数</source>
+        <translation>the shear modulus</translation>
+    </message>
+    <message>
+        <source>横弾性係数は正の値にしてください</source>
+        <translation>Make the shear modulus positive</translation>
+    </message>
+    <message>
+        <source>荷重の許容差</source>
+        <translation>the load tolerance</translation>
+    </message>
+    <message>
+        <source>荷重の許容差は0以上にしてください</source>
+        <translation>Make the load tolerance 0 or more</translation>
+    </message>
+    <message>
+        <source>取付長 x1</source>
+        <translation>the installed length x1</translation>
+    </message>
+    <message>
+        <source>取付荷重 P1</source>
+        <translation>the installed load P1</translation>
+    </message>
+    <message>
+        <source>荷重長 x2</source>
+        <translation>the loaded length x2</translation>
+    </message>
+    <message>
+        <source>荷重 P2</source>
+        <translation>the load P2</translation>
+    </message>
+    <message>
+        <source>フック長 U1</source>
+        <translation>the hook length U1</translation>
+    </message>
+    <message>
+        <source>フック長 U2</source>
+        <translation>the hook length U2</translation>
+    </message>
+    <message>
+        <source>取付長 x1 は正の値にしてください</source>
+        <translation>Make the installed length x1 positive</translation>
+    </message>
+    <message>
+        <source>取付荷重 P1 は正の値にしてください</source>
+        <translation>Make the installed load P1 positive</translation>
+    </message>
+    <message>
+        <source>荷重長 x2 は取付長 x1 より長くしてください</source>
+        <translation>Make the loaded length x2 longer than the installed length x1</translation>
+    </message>
+    <message>
+        <source>荷重 P2 は取付荷重 P1 より大きくしてください</source>
+        <translation>Make the load P2 greater than the installed load P1</translation>
+    </message>
+    <message>
+        <source>最大の自然長</source>
+        <translation>the longest free length</translation>
+    </message>
+    <message>
+        <source>最大の自然長は正の値にしてください</source>
+        <translation>Make the longest free length positive</translation>
+    </message>
+    <message>
+        <source>座巻数 Nt</source>
+        <translation>the end coils Nt</translation>
+    </message>
+    <message>
+        <source>自然長 x0</source>
+        <translation>the free length x0</translation>
+    </message>
+    <message>
+        <source>荷重長 x1</source>
+        <translation>the loaded length x1</translation>
+    </message>
+    <message>
+        <source>荷重 P1</source>
+        <translation>the load P1</translation>
+    </message>
+    <message>
+        <source>座巻数 Nt は0以上にしてください</source>
+        <translation>Make the end coils Nt 0 or more</translation>
+    </message>
+    <message>
+        <source>荷重長 x1 は正の値にしてください</source>
+        <translation>Make the loaded length x1 positive</translation>
+    </message>
+    <message>
+        <source>荷重 P1 は正の値にしてください</source>
+        <translation>Make the load P1 positive</translation>
+    </message>
+    <message>
+        <source>自然長 x0 は荷重長 x1 より長くしてください</source>
+        <translation>Make the free length x0 longer than the loaded length x1</translation>
+    </message>
+    <message>
+        <source>自然長 x0 の範囲は短い方から長い方へ指定してください</source>
+        <translation>Give the free length range from short to long</translation>
+    </message>
+    <message>
+        <source>自然長 x0 は 100000 mm 以下にしてください</source>
+        <translation>Make the free length x0 100000 mm or less</translation>
+    </message>
+    <message>
+        <source>第2の荷重長 x2</source>
+        <translation>the second loaded length x2</translation>
+    </message>
+    <message>
+        <source>第2の荷重 P2</source>
+        <translation>the second load P2</translation>
+    </message>
+    <message>
+        <source>第2の荷重長 x2 は荷重長 x1 より短い正の値にしてください</source>
+        <translation>Make the second loaded length x2 positive and shorter than the loaded length x1</translation>
+    </message>
+    <message>
+        <source>第2の荷重 P2 は荷重 P1 より大きくしてください</source>
+        <translation>Make the second load P2 greater than the load P1</translation>
+    </message>
+    <message>
+        <source>密着までの余裕</source>
+        <translation>the margin to solid</translation>
+    </message>
+    <message>
+        <source>密着までの余裕は0以上にしてください</source>
+        <translation>Make the margin to solid 0 or more</translation>
+    </message>
+</context>
+<context>
+    <name>DesignRequirementForm</name>
+    <message>
+        <source>横弾性係数</source>
+        <translation>Shear modulus</translation>
+    </message>
+    <message>
+        <source>最大外径</source>
+        <translation>Max. outer dia.</translation>
+    </message>
+    <message>
+        <source>最小内径</source>
+        <translation>Min. inner dia.</translation>
+    </message>
+    <message>
+        <source>mm（空欄: 制限なし）</source>
+        <translation>mm (empty: no limit)</translation>
+    </message>
+    <message>
+        <source>荷重の許容差</source>
+        <translation>Load tolerance</translation>
+    </message>
+    <message>
+        <source>荷重長</source>
+        <translation>Loaded length</translation>
+    </message>
+    <message>
+        <source>荷重</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>自然長</source>
+        <translation>Free length</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>自然長を範囲で探すときの長い方（空欄: 左の長さだけ）</source>
+        <translation>The long end of a free length range (empty: the length on the left only)</translation>
+    </message>
+    <message>
+        <source>座巻数</source>
+        <translation>End coils</translation>
+    </message>
+    <message>
+        <source>Nt 各</source>
+        <translation>Nt each</translation>
+    </message>
+    <message>
+        <source>巻</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>第2荷重長</source>
+        <translation>2nd length</translation>
+    </message>
+    <message>
+        <source>x1 より短く荷重の大きい第2の作動点（空欄: なし）</source>
+        <translation>A second working point, shorter than x1 with a larger load (empty: none)</translation>
+    </message>
+    <message>
+        <source>第2荷重</source>
+        <translation>2nd load</translation>
+    </message>
+    <message>
+        <source>第2の作動点の荷重。そこでも荷重が許容差に収まり、設計基準を満たすばねを探します</source>
+        <translation>The load at the second working point: the springs found meet it within the tolerance and keep the design rules there too</translation>
+    </message>
+    <message>
+        <source>線径</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>線径を1つ（標準でない値もそのまま）、または範囲の細い方（空欄: 標準線径すべて）</source>
+        <translation>One wire diameter (used as given, standard or not), or the thin end of a range (empty: every standard diameter)</translation>
+    </message>
+    <message>
+        <source>標準線径の範囲の太い方（空欄: 左の線径だけ）</source>
+        <translation>The thick end of the standard diameter range (empty: the diameter on the left only)</translation>
+    </message>
+    <message>
+        <source>コイル外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>コイル外径を1つ（空欄: 空間に収まるすべて）</source>
+        <translation>One outer diameter (empty: every one that fits the space)</translation>
+    </message>
+    <message>
+        <source>刻み</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>0.1 mm の倍数</source>
+        <translation>A multiple of 0.1 mm</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Most</translation>
+    </message>
+    <message>
+        <source>有効巻数の上限（空欄: 制限なし）</source>
+        <translation>The most active coils (empty: no limit)</translation>
+    </message>
+    <message>
+        <source>最大自然長</source>
+        <translation>Max. free length</translation>
+    </message>
+    <message>
+        <source>自然長の上限（空欄: 制限なし）</source>
+        <translation>The longest free length (empty: no limit)</translation>
+    </message>
+    <message>
+        <source>密着の余裕</source>
+        <translation>Solid margin</translation>
+    </message>
+    <message>
+        <source>最も短い作動長と密着高さの間に残す長さ</source>
+        <translation>The length left between the shortest working length and the solid height</translation>
+    </message>
+    <message>
+        <source>ばねの種類</source>
+        <translation>Kind of spring</translation>
+    </message>
+    <message>
+        <source>引張りばね</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>圧縮ばね</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Requirements</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>丸フック</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>ばねの制限と並べ方</source>
+        <translation>Limits and order</translation>
+    </message>
+    <message>
+        <source>有効巻数</source>
+        <translation>Active coils</translation>
+    </message>
+    <message>
+        <source>有効巻数を 1/4、1/2、1 巻の刻みで探します</source>
+        <translation>Searches the active coils in steps of 1/4, 1/2 or 1 turn</translation>
+    </message>
+    <message>
+        <source>並べ方</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>空欄の項目は制限しません。</source>
+        <translation>Empty fields set no limit.</translation>
     </message>
 </context>
 <context>
@@ -516,6 +1242,315 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>τ／τa ≦ 64 %</source>
         <translation>τ/τa ≦ 64 %</translation>
+    </message>
+</context>
+<context>
+    <name>Drawing</name>
+    <message>
+        <source>名   称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>アッセン</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>部品コード</source>
+        <translation>Part code</translation>
+    </message>
+    <message>
+        <source>作成日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>図   番</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>年 月 日</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>訂正記事</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>設通No.</source>
+        <translation>ECN no.</translation>
+    </message>
+    <message>
+        <source>担当</source>
+        <translation>By</translation>
+    </message>
+    <message>
+        <source>適用機種</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>員数</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>材   質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>板厚</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>仕   上</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>尺度</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>発行部門</source>
+        <translation>Issued by</translation>
+    </message>
+    <message>
+        <source>設計</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>写図</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>検図</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>承認</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>1以上4以下</source>
+        <translation>1 to 4</translation>
+    </message>
+    <message>
+        <source>4をこえ16以下</source>
+        <translation>over 4 to 16</translation>
+    </message>
+    <message>
+        <source>16をこえ63以下</source>
+        <translation>over 16 to 63</translation>
+    </message>
+    <message>
+        <source>63をこえ120以下</source>
+        <translation>over 63 to 120</translation>
+    </message>
+    <message>
+        <source>120をこえ250以下</source>
+        <translation>over 120 to 250</translation>
+    </message>
+    <message>
+        <source>250をこえ400以下</source>
+        <translation>over 250 to 400</translation>
+    </message>
+    <message>
+        <source>400～</source>
+        <translation>over 400</translation>
+    </message>
+    <message>
+        <source>呼び寸法区分</source>
+        <translation>Nominal size</translation>
+    </message>
+    <message>
+        <source>精</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>普</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>指示なき寸法公差は 普 とする</source>
+        <translation>Untoleranced: Std.</translation>
+    </message>
+    <message>
+        <source>テンパー処理</source>
+        <translation>Tempered</translation>
+    </message>
+    <message>
+        <source>スプリング要目</source>
+        <translation>Spring data</translation>
+    </message>
+    <message>
+        <source>線径</source>
+        <translation>Wire dia.</translation>
+    </message>
+    <message>
+        <source>コイル外径</source>
+        <translation>Outer dia.</translation>
+    </message>
+    <message>
+        <source>コイル平均径</source>
+        <translation>Mean dia.</translation>
+    </message>
+    <message>
+        <source>有効巻数</source>
+        <translation>Active coils</translation>
+    </message>
+    <message>
+        <source>巻</source>
+        <translation> turns</translation>
+    </message>
+    <message>
+        <source>自由長</source>
+        <translation>Free length</translation>
+    </message>
+    <message>
+        <source>取付長</source>
+        <translation>Installed length</translation>
+    </message>
+    <message>
+        <source>取付荷重</source>
+        <translation>Installed load</translation>
+    </message>
+    <message>
+        <source>荷重長</source>
+        <translation>Loaded length</translation>
+    </message>
+    <message>
+        <source>荷重</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>ばね定数</source>
+        <translation>Spring rate</translation>
+    </message>
+    <message>
+        <source>初張力</source>
+        <translation>Initial tension</translation>
+    </message>
+    <message>
+        <source>コイル内径</source>
+        <translation>Inner dia.</translation>
+    </message>
+    <message>
+        <source>密着高さ</source>
+        <translation>Solid height</translation>
+    </message>
+</context>
+<context>
+    <name>FileAccess</name>
+    <message>
+        <source>見つかりません</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>文字列の大きさが ﾒﾓ の制限を越えました</source>
+        <translation>The file is larger than the data sheet can hold</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が不足しています</source>
+        <translation>not enough free disk space</translation>
+    </message>
+    <message>
+        <source>読み取り専用です</source>
+        <translation>read-only</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>symbolic link loop</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 は開けません</source>
+        <translation>Cannot open file %1</translation>
+    </message>
+    <message>
+        <source>出力先 %1 は入力のばねデータファイルと同じファイルです</source>
+        <translation>The output %1 is the same file as the input spring data file</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ %1 を作成できません</source>
+        <translation>Cannot create file %1</translation>
+    </message>
+    <message>
+        <source>（フォルダが見つかりません）</source>
+        <translation> (folder not found)</translation>
+    </message>
+</context>
+<context>
+    <name>ForceChart</name>
+    <message>
+        <source>長さ (mm)</source>
+        <translation>Length (mm)</translation>
+    </message>
+    <message>
+        <source>荷重 (kgf)</source>
+        <translation>Load (kgf)</translation>
+    </message>
+</context>
+<context>
+    <name>ForceDiagram</name>
+    <message>
+        <source>座屈 sK</source>
+        <translation>buckling sK</translation>
+    </message>
+</context>
+<context>
+    <name>HookControls</name>
+    <message>
+        <source>フックの向き</source>
+        <translation>Hooks</translation>
+    </message>
+    <message>
+        <source>異方向</source>
+        <translation>Opposite</translation>
+    </message>
+    <message>
+        <source>同方向</source>
+        <translation>Same</translation>
+    </message>
+    <message>
+        <source>丸フック</source>
+        <translation>Round</translation>
+    </message>
+</context>
+<context>
+    <name>NumberText</name>
+    <message>
+        <source>%1の「%2」は数値ではありません</source>
+        <translation>%1: “%2” is not a number</translation>
+    </message>
+</context>
+<context>
+    <name>PrintAction</name>
+    <message>
+        <source>印刷を開始できません</source>
+        <translation>Cannot start printing</translation>
+    </message>
+    <message>
+        <source>印刷を完了できません</source>
+        <translation>Cannot finish printing</translation>
     </message>
 </context>
 <context>
@@ -586,7 +1621,7 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     </message>
     <message>
         <source>最大ねじり応力</source>
-        <translation>Max. torsional stress</translation>
+        <translation>Torsional stress</translation>
     </message>
     <message>
         <source>τ／τa</source>
@@ -615,6 +1650,112 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>取付荷重</source>
         <translation>Installed load</translation>
+    </message>
+</context>
+<context>
+    <name>RealOverflow</name>
+    <message>
+        <source>浮動小数点数のｵｰﾊﾞｰﾌﾛｰ</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <source>入力</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>計算結果と設計基準</source>
+        <translation>Results and design rules</translation>
+    </message>
+    <message>
+        <source>ばねの形状</source>
+        <translation>Shape of the spring</translation>
+    </message>
+    <message>
+        <source>検討の条件: </source>
+        <translation>Conditions of the checks: </translation>
+    </message>
+    <message>
+        <source>工学的な検討</source>
+        <translation>Engineering checks</translation>
+    </message>
+    <message>
+        <source>荷重と長さの線図</source>
+        <translation>Load and length diagram</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>部品コード</source>
+        <translation>Part code</translation>
+    </message>
+    <message>
+        <source>図番</source>
+        <translation>Drawing no.</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>材質</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>記号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>値</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>設計基準</source>
+        <translation>Design rule</translation>
+    </message>
+    <message>
+        <source>判定</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>計算停止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>満たす</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>満たさない</source>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <source>検討</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation>Source</translation>
     </message>
 </context>
 <context>
@@ -718,6 +1859,107 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>初張力 P0 (kgf)</source>
         <translation>Initial tension P0 (kgf)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWindow</name>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>SpringFile</name>
+    <message>
+        <source>%1行目のバイト %2 は続く文字と結び付いて別の文字になるため、Shift_JISで保存できません</source>
+        <translation>Line %1: the byte %2 would join the character after it into another one, so it cannot be saved in Shift_JIS</translation>
+    </message>
+    <message>
+        <source>%1行目の文字「%2」（%3）はShift_JISで保存できません</source>
+        <translation>Line %1: the character “%2” (%3) cannot be saved in Shift_JIS</translation>
+    </message>
+</context>
+<context>
+    <name>SpringKind</name>
+    <message>
+        <source>引張りばね</source>
+        <translation>Tension spring</translation>
+    </message>
+    <message>
+        <source>圧縮ばね</source>
+        <translation>Compression spring</translation>
+    </message>
+</context>
+<context>
+    <name>TensionWindow</name>
+    <message>
+        <source>引張りばね（荷重計算）</source>
+        <translation>Tension spring (loads)</translation>
+    </message>
+    <message>
+        <source>入力項目</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>計算結果</source>
+        <translation>Results</translation>
+    </message>
+</context>
+<context>
+    <name>UsageWindow</name>
+    <message>
+        <source>Helmaro使用方法
+
+【概要】
+本ソフトウエアは、技術開発支援の為のばね設計プログラムです。
+また、計算結果の保存、図面化もボタンひとつで出力できます。
+
+【使用方法】
+１． メイン画面より、目的に合わせて引っ張りばね、または圧縮ばねを選択します。
+２． 計算画面の、入力項目をすべて入力することにより、計算結果が得られます。
+３． 計算画面の、入力項目外は、図面出力時に名称等を印刷するときに使用します。
+     また、ファイル保存時は、ばねの名称が自動的にファイル名となります。
+４． 計算後、ファイル、印刷ボタンを押すと、計算結果の一覧が出て、保存、印刷を選択します。
+     このとき、数値を変更することができます。
+
+【注意】
+本ソフトウエアにて得られた結果は、医療機器等、人命に関わるご使用は絶対にしないでください。
+
+本ソフトウエアを実行した結果について、作者は、いかなるものについても一切の責任を負いません。</source>
+        <translation>How to use Helmaro
+
+[What it does]
+Helmaro designs cylindrical helical springs of round wire: tension springs
+with a hook at each end, and compression springs. Type the dimensions and pick
+the wire material; the spring rate, the loads and the torsional stress (with
+the Wahl factor) follow at every keystroke, and the first design rule broken
+is shown in red under the results. Lengths are in mm, loads in kgf.
+
+[How to use it]
+1. In the main window, choose Tension or Compression.
+2. Fill in every input of the calculation window; the results follow.
+3. Name, part code and drawing number are not needed for the calculation:
+   they are printed on the drawing, and the name is proposed as the file name.
+4. Press &quot;File, Print&quot; to see the data sheet of all values. There you can
+   still change a value, then open, save or print the spring (a drawing, a
+   calculation report, or both). Files: .Tsp (tension), .Csp (compression).
+5. Design in the main window&apos;s menu searches springs that meet given loads
+   and lengths; Checks shows buckling, surge, solid height and hook stresses.
+
+[Caution]
+Never use the results of this software where human life depends on them,
+such as in medical devices.
+
+The author accepts no responsibility whatsoever for any result of running
+this software.</translation>
+    </message>
+    <message>
+        <source>使用方法</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -880,6 +2122,26 @@ From: </translation>
         <source>条件が変わりました。「計算」を押すと探し直します。（表のばねは前の条件のものです）</source>
         <translation>The requirements have changed. Press &quot;Search&quot; to search again (the table shows the springs of the previous requirements).</translation>
     </message>
+    <message>
+        <source>条件を満たすばねはありません。最も多くのばねを外した条件: </source>
+        <translation>No spring meets the requirements. What excluded the most springs: </translation>
+    </message>
+    <message>
+        <source>条件を満たすばね %1 件</source>
+        <translation>%1 springs meet the requirements</translation>
+    </message>
+    <message>
+        <source>（%1に %2 件を表示）</source>
+        <translation> (the first %2 by %1 shown)</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>。選んで「開く」で計算画面に移します。</source>
+        <translation>. Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
+    </message>
 </context>
 <context>
     <name>helmaro::MainWindow</name>
@@ -897,11 +2159,11 @@ From: </translation>
     </message>
     <message>
         <source>引張りばね</source>
-        <translation>Tension spring</translation>
+        <translation>Tension</translation>
     </message>
     <message>
         <source>圧縮ばね</source>
-        <translation>Compression spring</translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>ファイル(&amp;F)</source>
@@ -939,28 +2201,13 @@ From: </translation>
         <source>使用方法(&amp;H)</source>
         <translation>&amp;Usage</translation>
     </message>
-</context>
-<context>
-    <name>helmaro::Result</name>
     <message>
-        <source>条件を満たすばねはありません。最も多くのばねを外した条件: </source>
-        <translation>No spring meets the requirements. What excluded the most springs: </translation>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
     </message>
     <message>
-        <source>条件を満たすばね %1 件</source>
-        <translation>%1 springs meet the requirements</translation>
-    </message>
-    <message>
-        <source>（%1に %2 件を表示）</source>
-        <translation> (the first %2 by %1 shown)</translation>
-    </message>
-    <message>
-        <source>（%1）</source>
-        <translation> (by %1)</translation>
-    </message>
-    <message>
-        <source>。選んで「開く」で計算画面に移します。</source>
-        <translation>. Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
+        <source>表示の言語は、次に Helmaro を起動したときから変わります。</source>
+        <translation>The language changes the next time Helmaro starts.</translation>
     </message>
 </context>
 <context>

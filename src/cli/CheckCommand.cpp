@@ -23,7 +23,8 @@ Expected<std::optional<CheckSettings>, std::string> checkSettingsOf(const Scanne
     if (!arguments.has("--checks")) {
         for (const std::string_view option : kCheckSettingOptions) {
             if (arguments.has(option)) {
-                return Unexpected(std::string(option) + " は --checks と共に指定してください");
+                return Unexpected(
+                    filledIn(translate("CommandLine", "%1 は --checks と共に指定してください"), {option}));
             }
         }
         return std::optional<CheckSettings>();
@@ -49,7 +50,8 @@ int runCheck(const ScannedArguments& arguments, const CommandContext& context)
         return usageError(err, "check", given.error());
     }
     if (files.empty()) {
-        return usageError(err, "check", "ばねデータファイルを指定してください");
+        return usageError(err, "check",
+                          std::string(translate("CommandLine", "ばねデータファイルを指定してください")));
     }
     const auto settings = checkSettingsOf(arguments);
     if (!settings) {

@@ -1,6 +1,7 @@
 #include "cli/CheckOptions.h"
 
 #include "core/calc/NumberText.h"
+#include "core/text/Translation.h"
 
 #include <cmath>
 #include <optional>
@@ -23,9 +24,12 @@ Expected<Choice, std::string> chosen(const ScannedArguments& arguments, std::str
         if (named.name == *given) {
             return named.choice;
         }
-        list += (list.empty() ? "" : "、") + std::string(named.name);
+        // A list in the language's own punctuation: "、" in Japanese.
+        list += (list.empty() ? std::string() : std::string(translate("CommandLine", "、"))) +
+                std::string(named.name);
     }
-    return Unexpected(std::string(option) + " は " + list + " のいずれかにしてください: " + *given);
+    return Unexpected(
+        filledIn(translate("CommandLine", "%1 は %2 のいずれかにしてください: %3"), {option, list, *given}));
 }
 
 // A positive number given on the command line, or the usage error.
@@ -38,7 +42,8 @@ Expected<std::optional<Extended>, std::string> positive(const ScannedArguments& 
     }
     const std::optional<Extended> number = parseNumberText(*given);
     if (!number || !(*number > 0)) {
-        return Unexpected(std::string(option) + " は正の数にしてください: " + *given);
+        return Unexpected(
+            filledIn(translate("CommandLine", "%1 は正の数にしてください: %2"), {option, *given}));
     }
     return number;
 }
@@ -51,7 +56,8 @@ Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& a
     if (const std::optional<std::string> ends = arguments.value("--ends")) {
         const std::optional<Extended> number = parseNumberText(*ends);
         if (!number || *number != std::round(*number) || *number < 1 || *number > 5) {
-            return Unexpected("--ends は 1 から 5 の端部条件にしてください: " + *ends);
+            return Unexpected(filledIn(
+                translate("CommandLine", "--ends は 1 から 5 の端部条件にしてください: %1"), {*ends}));
         }
         settings.endCondition = static_cast<int>(*number);
     }

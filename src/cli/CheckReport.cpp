@@ -6,6 +6,7 @@
 #include "core/calc/NumberText.h"
 #include "core/report/CheckSentences.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace helmaro {
@@ -43,15 +44,22 @@ std::string_view verdictWord(CheckVerdict verdict)
 
 std::string checksText(const SpringCheck& check)
 {
-    std::string text = "  工学的な検討（" + settingsSentence(check.kind, check.settings) + "）:\n";
+    std::string text = filledIn(translate("CheckReport", "  工学的な検討（%1）:"),
+                                {settingsSentence(check.kind, check.settings)}) +
+                       '\n';
+    // The captions' column holds the longest with a blank after it: 34 columns in Japanese.
+    std::size_t columns = 34;
+    for (const CheckResult& result : *check.engineering) {
+        columns = std::max(columns, displayWidth(translate("Check", checkInfo(result.id).caption)) + 2);
+    }
     for (const CheckResult& result : *check.engineering) {
         const CheckInfo& info = checkInfo(result.id);
-        std::string line = "    " + padded(info.caption, 34);
+        std::string line = "    " + padded(translate("Check", info.caption), columns);
         if (result.value) {
             line += checkFigureText(*result.value);
             if (!info.unit.empty()) {
                 line += ' ';
-                line += info.unit;
+                line += translate("Check", info.unit);
             }
         } else {
             line += result.note;
@@ -68,23 +76,24 @@ std::string checksText(const SpringCheck& check)
 
 std::string textReport(std::string_view path, const SpringCheck& check)
 {
-    std::string report = std::string(path) + "（" + std::string(springKindInfo(check.kind).caption) + "）\n";
+    std::string report = filledIn(translate("CheckReport", "%1（%2）"),
+                                  {path, translate("SpringKind", springKindInfo(check.kind).caption)}) +
+                         '\n';
+    // The captions' column holds the longest with a blank after it: 16 columns in Japanese.
+    std::size_t columns = 16;
     for (const CheckedResult& result : check.results) {
-        std::string line =
-            "  " + padded(result.quantity->caption, 16) + padded(result.quantity->symbol, 4) + result.text;
+        columns = std::max(columns, displayWidth(translate("Quantity", result.quantity->caption)) + 2);
+    }
+    for (const CheckedResult& result : check.results) {
+        std::string line = "  " + padded(translate("Quantity", result.quantity->caption), columns) +
+                           padded(translate("Quantity", result.quantity->symbol), 4) + result.text;
         if (!result.quantity->unit.empty()) {
             line += ' ';
-            line += result.quantity->unit;
+            line += translate("Quantity", result.quantity->unit);
         }
         report += line + '\n';
     }
-    if (check.stop) {
-        report += "  計算停止: " + stopSentence(check) + "。\n";
-    } else if (const std::optional<std::string_view> message = check.message()) {
-        report += "  設計基準: " + std::string(*message) + '\n';
-    } else {
-        report += "  設計基準: すべて満たしています。\n";
-    }
+    report += "  " + verdictSentence(check) + '\n';
     if (check.engineering) {
         report += checksText(check);
     }

@@ -170,8 +170,11 @@ int runCommand(std::span<const std::string> args, const CommandContext& context)
         return usageError(context.err, "", unknownArgumentMessage(name));
     }
     if (command->needsWindowModule && (!context.draw.drawing || !context.draw.report)) {
-        context.err << "helmaro: この helmaro は画面なしで作られているため、" << command->name
-                    << " は使えません。\n";
+        context.err << filledIn(
+                           translate("CommandLine",
+                                     "helmaro: この helmaro は画面なしで作られているため、%1 は使えません。"),
+                           {command->name})
+                    << '\n';
         return kExitUsage;
     }
     const auto scanned = scanArguments(args.subspan(1), command->options);
@@ -198,7 +201,7 @@ Expected<Language, std::string> takeLanguage(std::vector<std::string>& args)
         if (*arg == "--lang" || arg->starts_with("--lang=")) {
             const bool joined = arg->starts_with("--lang=");
             if (!joined && std::next(arg) == args.end()) {
-                return Unexpected(std::string("--lang の値がありません"));
+                return Unexpected(std::string(translate("CommandLine", "--lang の値がありません")));
             }
             named = joined ? arg->substr(7) : *std::next(arg);
             arg = args.erase(arg, joined ? std::next(arg) : std::next(arg, 2));
@@ -207,15 +210,12 @@ Expected<Language, std::string> takeLanguage(std::vector<std::string>& args)
         ++arg;
     }
     if (!named) {
-        return languageFromEnvironment([](const char* name) -> std::optional<std::string_view> {
-            const char* value = std::getenv(name);
-            return value ? std::optional<std::string_view>(value) : std::nullopt;
-        });
+        return desktopLanguage();
     }
     if (const std::optional<Language> language = languageNamed(*named)) {
         return *language;
     }
-    return Unexpected("--lang は ja か en にしてください: " + *named);
+    return Unexpected(filledIn(translate("CommandLine", "--lang は ja か en にしてください: %1"), {*named}));
 }
 
 } // namespace
@@ -225,16 +225,18 @@ int runCommandLine(std::span<const std::string> given, std::ostream& out, std::o
     std::vector<std::string> args(given.begin(), given.end());
     const auto language = takeLanguage(args);
     if (!language) {
+        // Said in the desktop's language, the one asked for being no language.
+        setLanguage(desktopLanguage());
         return usageError(err, "", language.error());
     }
     setLanguage(language.value());
     if (args.empty()) {
-        return usageError(err, "", "引数がありません");
+        return usageError(err, "", std::string(translate("CommandLine", "引数がありません")));
     }
     const int status = runCommand(args, CommandContext{out, err, std::move(draw)});
     // A report that never reached its reader (a full disk, a closed pipe) is a failure.
     if (!out.flush()) {
-        err << "helmaro: 標準出力に書き込めません.\n";
+        err << translate("CommandLine", "helmaro: 標準出力に書き込めません") << ".\n";
         return kExitUsage;
     }
     return status;

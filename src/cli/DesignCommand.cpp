@@ -72,7 +72,8 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
         kind = named;
     }
     if (!kind) {
-        designUsageError(err, "ばねの種類 tension か compression を指定してください");
+        designUsageError(err, std::string(translate("CommandLine",
+                                                    "ばねの種類 tension か compression を指定してください")));
         return std::nullopt;
     }
     DesignOptions options;
@@ -83,8 +84,10 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
     }
     for (const auto& [name, times] : given) {
         if (times > 1 && name != "--json") {
-            err << "helmaro design: " << name << " が " << times
-                << " 回指定されています。最後の値を使います。\n";
+            err << filledIn(translate("CommandLine",
+                                      "helmaro design: %1 が %2 回指定されています。最後の値を使います。"),
+                            {name, std::to_string(times)})
+                << '\n';
         }
     }
     for (const ScannedOption& option : arguments.options) {
@@ -95,8 +98,8 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
         }
         for (const auto& [oneKindOption, belongs] : kOneKindOptions) {
             if (oneKindOption == name && belongs != *kind) {
-                designUsageError(err, std::string(name) + " は " + std::string(springKindInfo(belongs).name) +
-                                          " だけのオプションです");
+                designUsageError(err, filledIn(translate("CommandLine", "%1 は %2 だけのオプションです"),
+                                               {name, springKindInfo(belongs).name}));
                 return std::nullopt;
             }
         }
@@ -161,9 +164,9 @@ std::optional<DesignSpace> spaceOf(const DesignOptions& options, std::ostream& e
         const SpringMaterial* material = materialNamed(options.value("--material"));
         if (!material && !options.has("--G")) {
             designUsageError(
-                err, "材料「" + options.value("--material") +
-                         "」は一覧にありません。--G で横弾性係数を指定するか、次から選んでください: " +
-                         materialList());
+                err, filledIn(translate("CommandLine", "材料「%1」は一覧にありません。--G "
+                                                       "で横弾性係数を指定するか、次から選んでください: %2"),
+                              {options.value("--material"), materialList()}));
             return std::nullopt;
         }
         space.material = material ? std::string(material->Name) : options.value("--material");
@@ -188,11 +191,12 @@ std::optional<std::string> missingOption(const DesignOptions& options)
             required.insert(required.end(), {"--U1", "--U2"});
         }
     } else if (!options.has("--x0")) {
-        return "--x0 を指定してください（自然長、または 45..55 の形の範囲）";
+        return std::string(
+            translate("CommandLine", "--x0 を指定してください（自然長、または 45..55 の形の範囲）"));
     }
     for (const std::string_view name : required) {
         if (!options.has(name)) {
-            return std::string(name) + " を指定してください";
+            return filledIn(translate("CommandLine", "%1 を指定してください"), {name});
         }
     }
     return std::nullopt;
@@ -244,7 +248,10 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
     if (options.json) {
         out << listRecords(found);
         if (found.candidates.empty()) {
-            err << "helmaro design: 条件を満たすばねは見つかりませんでした: " << found.reason << "。\n";
+            err << filledIn(translate("CommandLine",
+                                      "helmaro design: 条件を満たすばねは見つかりませんでした: %1。"),
+                            {found.reason})
+                << '\n';
         }
     } else {
         out << designTable(found);
@@ -258,7 +265,9 @@ std::optional<SpringLimits> limitsOf(const DesignOptions& options, std::ostream&
     SpringLimits limits;
     const std::optional<std::pair<std::string, std::string>> wires = rangeOf(options.value("--d"));
     if (!wires) {
-        designUsageError(err, "--d の範囲は 1.6..2.6 の形で指定してください: " + options.value("--d"));
+        designUsageError(
+            err, filledIn(translate("CommandLine", "--d の範囲は 1.6..2.6 の形で指定してください: %1"),
+                          {options.value("--d")}));
         return std::nullopt;
     }
     limits.dMin = wires->first;
@@ -278,8 +287,10 @@ std::optional<DesignOrder> orderOf(const DesignOptions& options, std::ostream& e
     }
     const std::optional<DesignOrder> order = designOrderNamed(lowerCase(options.value("--sort")));
     if (!order) {
-        designUsageError(err, "--sort は ratio、load、mass、size のいずれかにしてください: " +
-                                  options.value("--sort"));
+        designUsageError(err,
+                         filledIn(translate("CommandLine",
+                                            "--sort は ratio、load、mass、size のいずれかにしてください: %1"),
+                                  {options.value("--sort")}));
     }
     return order;
 }
@@ -294,11 +305,14 @@ int designTensionSprings(const DesignOptions& options, const DesignSpace& space,
     }
     const std::string hooks = lowerCase(options.has("--hooks") ? options.value("--hooks") : "round");
     if (hooks != "round" && hooks != "u") {
-        return designUsageError(err, "--hooks は round か u にしてください: " + options.value("--hooks"));
+        return designUsageError(err,
+                                filledIn(translate("CommandLine", "--hooks は round か u にしてください: %1"),
+                                         {options.value("--hooks")}));
     }
     if (hooks == "round" && (options.has("--U1") || options.has("--U2"))) {
-        err << "helmaro design: --U1 と --U2 は --hooks u "
-               "のときだけ使います（丸フックのフック長は計算で決まります）。\n";
+        err << translate("CommandLine", "helmaro design: --U1 と --U2 は --hooks u "
+                                        "のときだけ使います（丸フックのフック長は計算で決まります）。")
+            << '\n';
     }
     TensionRequirement requirement{.space = space,
                                    .hooks = hooks == "u" ? HookKind::U : HookKind::Round,
@@ -320,7 +334,9 @@ int designCompressionSprings(const DesignOptions& options, const DesignSpace& sp
 {
     const std::optional<std::pair<std::string, std::string>> freeLengths = rangeOf(options.value("--x0"));
     if (!freeLengths) {
-        return designUsageError(err, "--x0 の範囲は 45..55 の形で指定してください: " + options.value("--x0"));
+        return designUsageError(
+            err, filledIn(translate("CommandLine", "--x0 の範囲は 45..55 の形で指定してください: %1"),
+                          {options.value("--x0")}));
     }
     const std::optional<SpringLimits> limits = limitsOf(options, err);
     const std::optional<DesignOrder> order = limits ? orderOf(options, err) : std::nullopt;
@@ -328,7 +344,9 @@ int designCompressionSprings(const DesignOptions& options, const DesignSpace& sp
         return kExitUsage;
     }
     if (options.has("--x2") != options.has("--P2")) {
-        return designUsageError(err, "第 2 の作動点には --x2 と --P2 の両方を指定してください");
+        return designUsageError(
+            err,
+            std::string(translate("CommandLine", "第 2 の作動点には --x2 と --P2 の両方を指定してください")));
     }
     const CompressionRequirement requirement{.space = space,
                                              .Nt = options.has("--nt") ? options.value("--nt") : "1",

@@ -29,7 +29,8 @@ template <std::size_t N, class Result>
 Column<Result> resultColumn(const std::array<Quantity, N>& quantities, Result result)
 {
     const Quantity& quantity = quantities[static_cast<std::size_t>(result)];
-    return {quantity.symbol.empty() ? quantity.caption : quantity.symbol, quantity.unit, result};
+    return {quantity.symbol.empty() ? translate("Quantity", quantity.caption) : quantity.symbol,
+            translate("Quantity", quantity.unit), result};
 }
 
 // The lines of the table, each cell right-aligned under a head as wide as its widest cell.
@@ -54,11 +55,15 @@ std::string tableLines(const std::vector<std::vector<std::string>>& rows)
 
 std::string heading(std::size_t found, DesignOrder order)
 {
-    std::string text = "条件を満たすばね: " + std::to_string(found);
+    const std::string_view sorted = translate("DesignOrder", designOrderInfo(order).caption);
     if (found > kShownCandidates) {
-        text += " 件中 " + std::to_string(kShownCandidates);
+        return filledIn(translate("DesignListing", "条件を満たすばね: %1 件中 %2 件（%3）"),
+                        {std::to_string(found), std::to_string(kShownCandidates), sorted}) +
+               '\n';
     }
-    return text + " 件（" + std::string(designOrderInfo(order).caption) + "）\n";
+    return filledIn(translate("DesignListing", "条件を満たすばね: %1 件（%2）"),
+                    {std::to_string(found), sorted}) +
+           '\n';
 }
 
 template <class Result>
@@ -66,18 +71,20 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
                   bool freeLengthFound)
 {
     if (report.candidates.empty()) {
-        return "条件を満たすばねは見つかりませんでした。\n最も多くのばねを外した条件: " +
-               std::string(report.reason) + "\n";
+        return filledIn(translate("DesignListing",
+                                  "条件を満たすばねは見つかりませんでした。\n最も多くのばねを外した条件: %1"),
+                        {report.reason}) +
+               '\n';
     }
     std::vector<std::vector<std::string>> rows(2);
     const auto addHead = [&](std::string_view head, std::string_view unit) {
         rows[0].emplace_back(head);
         rows[1].emplace_back(unit);
     };
-    addHead("順位", "");
+    addHead(translate("DesignListing", "順位"), "");
     addHead("d", "mm");
     addHead("D2", "mm");
-    addHead("Na", "巻");
+    addHead("Na", translate("Quantity", "巻"));
     if (freeLengthFound) {
         addHead("x0", "mm");
     }
@@ -88,8 +95,8 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
     if (secondPoint) {
         addHead("P2", "kgf"); // the load at the second working point
     }
-    addHead("誤差", "%");
-    addHead("質量", "g");
+    addHead(translate("DesignListing", "誤差"), "%");
+    addHead(translate("DesignListing", "質量"), "g");
 
     const std::size_t shown = report.candidates.size();
     for (std::size_t rank = 0; rank < shown; ++rank) {

@@ -68,8 +68,10 @@ Expected<ScannedArguments, std::string> scanArguments(std::span<const std::strin
                        !specNamed(specs, std::string_view(args[i + 1]).substr(0, args[i + 1].find('=')))) {
                 value = args[++i];
             } else {
-                return Unexpected(spec->whenMissing.empty() ? std::string(spec->name) + " の値がありません"
-                                                            : std::string(spec->whenMissing));
+                return Unexpected(
+                    spec->whenMissing.empty()
+                        ? filledIn(translate("CommandLine", "%1 の値がありません"), {spec->name})
+                        : std::string(translate("CommandLine", spec->whenMissing)));
             }
         }
         scanned.options.push_back({spec, std::move(value)});

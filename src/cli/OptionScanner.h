@@ -11,6 +11,7 @@
 // - "-" and every word without a leading dash are operands, and so is everything after "--".
 
 #include "core/text/Expected.h"
+#include "core/text/Translation.h"
 
 #include <optional>
 #include <span>
@@ -25,7 +26,8 @@ struct OptionSpec
     std::string_view name;           // "--json"
     std::string_view shortName = {}; // "-q", where it has one
     bool takesValue = false;
-    std::string_view whenMissing = {}; // the usage error for a missing value; else "NAME の値がありません"
+    std::string_view whenMissing =
+        {}; // the usage error for a missing value (translated where said); else that the value is missing
 };
 
 struct ScannedOption

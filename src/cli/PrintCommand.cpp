@@ -10,7 +10,8 @@ namespace helmaro {
 
 int runPrint(const ScannedArguments& arguments, const CommandContext& context)
 {
-    return runPdfCommand("print", arguments, context, context.draw.drawing, "図面を描けません");
+    return runPdfCommand("print", arguments, context, context.draw.drawing,
+                         translate("CommandLine", "図面を描けません"));
 }
 
 int runPdfCommand(std::string_view command, const ScannedArguments& arguments, const CommandContext& context,
@@ -22,14 +23,15 @@ int runPdfCommand(std::string_view command, const ScannedArguments& arguments, c
         return usageError(err, command, problem);
     };
     if (arguments.operands.size() > 1) {
-        return printUsageError("ファイルは一つだけ指定してください");
+        return printUsageError(std::string(translate("CommandLine", "ファイルは一つだけ指定してください")));
     }
     const std::optional<std::string> output = arguments.value("-o");
     if (output && output->empty()) {
-        return printUsageError(std::string(kOutputNeeded));
+        return printUsageError(std::string(translate("CommandLine", kOutputNeeded)));
     }
     if (arguments.operands.empty() || !output) {
-        return printUsageError("ばねデータファイルと -o 出力PDFを指定してください");
+        return printUsageError(
+            std::string(translate("CommandLine", "ばねデータファイルと -o 出力PDFを指定してください")));
     }
     const std::string& input = arguments.operands.front();
 
@@ -64,7 +66,8 @@ int runPdfCommand(std::string_view command, const ScannedArguments& arguments, c
     }
     if (*output == kStandardStream) {
         if (const std::optional<FileFailure> failure = writeStream(STDOUT_FILENO, *pdf)) {
-            err << "helmaro: 標準出力に書き込めません" << bracketedCause(failure->problem) << ".\n";
+            err << translate("CommandLine", "helmaro: 標準出力に書き込めません")
+                << bracketedCause(failure->problem) << ".\n";
             return kExitUsage;
         }
         return kExitPassed;

@@ -8,7 +8,8 @@
 
 namespace helmaro {
 
-inline constexpr std::string_view kOutputNeeded = "-o には出力する PDF のファイル名を指定してください";
+inline constexpr std::string_view kOutputNeeded =
+    QT_TRANSLATE_NOOP("CommandLine", "-o には出力する PDF のファイル名を指定してください");
 
 inline constexpr OptionSpec kPrintOptions[] = {
     {"-o", {}, true, kOutputNeeded},

@@ -12,9 +12,10 @@ int runReport(const ScannedArguments& arguments, const CommandContext& context)
     }
     const std::string author = arguments.value("--author").value_or(std::string());
     const auto draw = [&](SpringKind kind, const std::string& sheetBytes) {
-        return context.draw.report(ReportRequest{kind, sheetBytes, settings.value(), author});
+        return context.draw.report(
+            ReportRequest{kind, sheetBytes, settings.value(), author, currentLanguage()});
     };
-    return runPdfCommand("report", arguments, context, draw, "計算書を描けません");
+    return runPdfCommand("report", arguments, context, draw, translate("CommandLine", "計算書を描けません"));
 }
 
 } // namespace helmaro

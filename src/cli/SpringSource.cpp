@@ -45,7 +45,7 @@ std::string unreadableMessage(const std::string& name, const FileFailure& failur
 
 std::string shownSourceName(const std::string& name)
 {
-    return name == kStandardStream ? std::string(kStandardInputName) : name;
+    return name == kStandardStream ? std::string(translate("CommandLine", kStandardInputName)) : name;
 }
 
 Expected<std::optional<SpringKind>, std::string> givenKind(const ScannedArguments& arguments)

@@ -17,7 +17,7 @@ namespace helmaro {
 
 inline constexpr std::string_view kStandardStream = "-";
 // How messages and reports name standard input.
-inline constexpr std::string_view kStandardInputName = "（標準入力）";
+inline constexpr std::string_view kStandardInputName = QT_TRANSLATE_NOOP("CommandLine", "（標準入力）");
 
 Expected<std::string, FileFailure> readSpringSource(const std::string& name);
 

@@ -12,11 +12,13 @@ int helmaro_run_windows(int argc, char** argv, const char* const* springFiles, i
     return helmaro::runWindows(argc, argv, files);
 }
 
-int helmaro_draw_pdf(int argc, char** argv, int kind, const char* sheet, unsigned long sheetSize,
+int helmaro_draw_pdf(int argc, char** argv, int language, int kind, const char* sheet,
+                     unsigned long sheetSize,
                      void (*take)(const char* pdf, unsigned long pdfSize, void* context), void* context)
 {
     const std::optional<std::string> pdf = helmaro::drawSpringPdf(
-        argc, argv, kind == 0 ? helmaro::SpringKind::Tension : helmaro::SpringKind::Compression,
+        argc, argv, language == 1 ? helmaro::Language::English : helmaro::Language::Japanese,
+        kind == 0 ? helmaro::SpringKind::Tension : helmaro::SpringKind::Compression,
         std::string(sheet, sheetSize));
     if (!pdf) {
         return 1;

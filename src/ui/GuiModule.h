@@ -15,8 +15,9 @@ HELMARO_GUI_ENTRY int helmaro_run_windows(int argc, char** argv, const char* con
                                           int springFileCount);
 
 // The drawing of `helmaro print`: a spring data file's bytes (kind 0 tension, 1 compression)
-// drawn as a PDF, whose bytes go to `take`; returns 0 when it was drawn.
-HELMARO_GUI_ENTRY int helmaro_draw_pdf(int argc, char** argv, int kind, const char* sheet,
+// drawn as a PDF in a language (0 Japanese, 1 English), whose bytes go to `take`; returns 0
+// when it was drawn.
+HELMARO_GUI_ENTRY int helmaro_draw_pdf(int argc, char** argv, int language, int kind, const char* sheet,
                                        unsigned long sheetSize,
                                        void (*take)(const char* pdf, unsigned long pdfSize, void* context),
                                        void* context);

@@ -131,6 +131,57 @@ protected:
     test::ScratchFolder m_folder;
 };
 
+// The commands in English, asked for by --lang or by the desktop's language: check's report and
+// messages, the drawing's fixed labels and the report's texts; the numbers the same as in
+// Japanese, and the Japanese desktop (or none) as before.
+TEST_F(ReportCommand, CheckAndPrintSpeakTheLanguageAsked)
+{
+    const std::string tension = kData + "/example.Tsp";
+    const std::string compression = kData + "/example.Csp";
+    const std::string pdf = path("drawing.pdf");
+    const auto drawingText = [&](const std::vector<std::string>& args, const test::RunOptions& options) {
+        const test::Finished run = runHelmaro(std::vector<std::string>{"print", "-o", pdf} + args, options);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return toolOutput("pdftotext -layout '" + pdf + "' -");
+    };
+    test::RunOptions englishDesktop;
+    englishDesktop.environment = {
+        {"LANG", "en_GB.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
+    test::RunOptions japaneseDesktop;
+    japaneseDesktop.environment = {
+        {"LANG", "ja_JP.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
+
+    for (const auto& [args, options] :
+         {std::pair(std::vector<std::string>{"--lang", "en", tension}, test::RunOptions{}),
+          std::pair(std::vector<std::string>{tension}, englishDesktop)}) {
+        const std::string english = drawingText(args, options);
+        for (const char* label : {"Spring data", "Wire dia.", "Free length", "Nominal size", "Part code"}) {
+            EXPECT_NE(english.find(label), std::string::npos) << label << '\n' << english;
+        }
+        EXPECT_EQ(english.find("スプリング要目"), std::string::npos) << english;
+    }
+    const std::string japanese = drawingText({"--lang", "ja", tension}, englishDesktop);
+    EXPECT_NE(japanese.find("スプリング要目"), std::string::npos) << japanese;
+    EXPECT_NE(drawingText({tension}, japaneseDesktop).find("スプリング要目"), std::string::npos);
+
+    const test::Finished checked = runHelmaro({"check", "--checks", compression}, englishDesktop);
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    for (const char* text : {"(Compression spring)", "  Mean diameter   ", "Design rules: all met.",
+                             "Engineering checks (", "end condition 2"}) {
+        EXPECT_NE(checked.out.find(text), std::string::npos) << text << '\n' << checked.out;
+    }
+    const test::Finished missing = runHelmaro({"check", "--lang", "en", path("none.Csp")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("Cannot open file"), std::string::npos) << missing.err;
+
+    const Read read = report(compression, {"--lang", "en"});
+    ASSERT_EQ(read.run.status, 0) << read.run.err;
+    for (const char* text : {"Compression spring calculation", "Results and design rules",
+                             "Engineering checks", "Load (kgf)", "Design rules: all met."}) {
+        EXPECT_NE(read.text.find(text), std::string::npos) << text << '\n' << read.text;
+    }
+}
+
 // Every input line, result text and check figure of each example file, with the verdicts and
 // sources, as check gives them; the rules stated at their rows.
 TEST_F(ReportCommand, ReportsWhatCheckGivesToTheDigit)

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -42,6 +43,8 @@ struct RunOptions
     std::optional<std::string> folder;               // where it runs; else here
     bool unprivileged = false; // run as "nobody" when the tests run as root, so that permissions bind (POSIX)
     unsigned seconds = 20;
+    // Variables set for it, the desktop's language say (POSIX).
+    std::vector<std::pair<std::string, std::string>> environment = {};
 };
 
 struct Finished
@@ -223,6 +226,9 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
         ::unsetenv("WAYLAND_DISPLAY");
         ::unsetenv("QT_QPA_PLATFORM");
         ::unsetenv("XDG_RUNTIME_DIR"); // Qt would like one, and says so
+        for (const auto& [name, value] : options.environment) {
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
         ::dup2(::fileno(input), STDIN_FILENO);
         if (options.folder && ::chdir(options.folder->c_str()) != 0) {
             ::_exit(126);

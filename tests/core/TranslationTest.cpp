@@ -78,6 +78,14 @@ TEST(Translation, JapaneseAndMissingTextsStandAsTheyAre)
     setLanguage(Language::Japanese);
 }
 
+TEST(Translation, FillsInTheArgumentsWhereTheTextPutsThem)
+{
+    EXPECT_EQ(filledIn("ﾌｧｲﾙ %1 は開けません", {"a.Tsp"}), "ﾌｧｲﾙ a.Tsp は開けません");
+    EXPECT_EQ(filledIn("%2 of %1", {"x", "y"}), "y of x");
+    // An argument is not read again for markers, a missing one stays, a lone % is kept.
+    EXPECT_EQ(filledIn("%1 %2 %3 100%", {"%2", "b"}), "%2 b %3 100%");
+}
+
 // The built-in English translation answers in English where it has a finished text.
 TEST(Translation, EnglishFromTheBuiltInTranslation)
 {
@@ -93,6 +101,22 @@ TEST(Translation, EnglishFromTheBuiltInTranslation)
 // too) lies in a finished translation's source, and the translation file has no unfinished or
 // empty entry. The texts that stay Japanese in every language (a spring file's own values) are
 // listed here.
+// A line of C++ without its comment: comments speak of texts, only code holds them.
+std::string codeOf(const std::string& line)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (quoted && line[i] == '\\') {
+            ++i;
+        } else if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (!quoted && line.compare(i, 2, "//") == 0) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
 TEST(Translation, EveryJapaneseTextHasItsEnglish)
 {
     namespace fs = std::filesystem;
@@ -108,8 +132,9 @@ TEST(Translation, EveryJapaneseTextHasItsEnglish)
     }
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " unfinished, the first: " << unfinished.front();
 
-    // Stays as it is in every language: the data sheet's hook lines.
-    const std::set<std::string> kept = {"丸フック", "Ｕフック等", "異方向", "同方向"};
+    // Stays as it is in every language: the data sheet's hook lines and a material's name, which
+    // the spring files hold, and the language menu's name of Japanese in its own words.
+    const std::set<std::string> kept = {"丸フック", "Ｕフック等", "異方向", "同方向", "SWO～", "日本語"};
     const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
     std::vector<std::string> missing;
     for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
@@ -119,8 +144,7 @@ TEST(Translation, EveryJapaneseTextHasItsEnglish)
         }
         std::ifstream in(entry.path(), std::ios::binary);
         for (std::string line; std::getline(in, line);) {
-            // Comments speak of texts; only code holds them.
-            const std::string code = std::regex_replace(line, std::regex(R"re(^\s*//.*$)re"), "");
+            const std::string code = codeOf(line);
             for (auto it = std::sregex_iterator(code.begin(), code.end(), literal);
                  it != std::sregex_iterator(); ++it) {
                 std::string text = std::regex_replace((*it)[1].str(), std::regex(R"(\\n)"), "\n");

@@ -3,6 +3,7 @@
 // general error report. The file dialogs are answered by a scripted chooser.
 
 #include "WindowDriver.h"
+#include "core/text/Translation.h"
 #include "support/AnotherUser.h"
 #include "support/HostileDisk.h"
 #include "ui/windows/CheckSettingsStore.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -143,6 +145,38 @@ TEST_F(TensionSheet, SavesTheFirstWorkedExampleByteForByte)
     EXPECT_EQ(readAll(path("spring.Tsp")), kExample);
     EXPECT_TRUE(m_sheet->isVisible()) << "the window stays open after saving";
     EXPECT_TRUE(m_reports.isEmpty());
+}
+
+// In English the windows speak English, and the file they write is the same to the byte: its
+// lines, "丸フック" and "異方向" among them, stay as the spring files hold them.
+class EnglishTensionSheet : public TensionSheet
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_english.load(QStringLiteral(":/i18n/helmaro_en.qm")));
+        QCoreApplication::installTranslator(&m_english);
+        setLanguage(Language::English);
+        TensionSheet::SetUp();
+    }
+    void TearDown() override
+    {
+        TensionSheet::TearDown();
+        QCoreApplication::removeTranslator(&m_english);
+        setLanguage(Language::Japanese);
+    }
+
+    QTranslator m_english;
+};
+
+TEST_F(EnglishTensionSheet, SavesTheSameBytesAsInJapanese)
+{
+    typeFirstWorkedExample();
+    save(path("spring.Tsp"));
+    EXPECT_EQ(readAll(path("spring.Tsp")), kExample);
+    EXPECT_EQ(m_sheet->labels()[8], QStringLiteral("Wire diameter d (mm)"));
+    EXPECT_EQ(m_chooser->lastFilter.description, QStringLiteral("Tension spring"));
+    EXPECT_EQ(m_window->findChild<QCheckBox*>(QStringLiteral("cbxHook"))->text(), QStringLiteral("Round"));
 }
 
 TEST_F(TensionSheet, ProposesTheSheetsNameLine)

@@ -9,6 +9,7 @@
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/Startup.h"
 #include "ui/windows/TensionSheetWindow.h"
 #include "ui/windows/TensionWindow.h"
 #include "ui/windows/TitleWindow.h"
@@ -18,8 +19,10 @@
 #include <QAction>
 #include <QImage>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -62,8 +65,10 @@ TEST_F(Shell, MenusHaveTheirAcceleratorsAndSeparator)
     EXPECT_EQ(menus[1]->text(), QStringLiteral("設計(&D)"));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("ヘルプ(&H)"));
     const QList<QAction*> file = menus[0]->menu()->actions();
-    ASSERT_EQ(file.size(), 1);
-    EXPECT_EQ(file[0]->text(), QStringLiteral("終了(&C)"));
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(file[0]->text(), QStringLiteral("言語(&L)"));
+    EXPECT_TRUE(file[1]->isSeparator());
+    EXPECT_EQ(file[2]->text(), QStringLiteral("終了(&C)"));
     const QList<QAction*> design = menus[1]->menu()->actions();
     ASSERT_EQ(design.size(), 4);
     EXPECT_EQ(design[0]->text(), QStringLiteral("条件からばねを探す(&S)..."));
@@ -77,6 +82,35 @@ TEST_F(Shell, MenusHaveTheirAcceleratorsAndSeparator)
     EXPECT_EQ(help[0]->text(), QStringLiteral("バージョン情報(&A)"));
     EXPECT_TRUE(help[1]->isSeparator());
     EXPECT_EQ(help[2]->text(), QStringLiteral("使用方法(&H)"));
+}
+
+// The language menu names each language in its own words, shows the one in force and
+// remembers a choice for the next start, saying so.
+TEST_F(Shell, LanguageMenuRemembersTheChoice)
+{
+    auto* english = mainWindow->findChild<QAction*>(QStringLiteral("actLanguageEn"));
+    auto* japanese = mainWindow->findChild<QAction*>(QStringLiteral("actLanguageJa"));
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(japanese, nullptr);
+    EXPECT_EQ(english->text(), QStringLiteral("English"));
+    EXPECT_EQ(japanese->text(), QStringLiteral("日本語"));
+    EXPECT_TRUE(japanese->isChecked()) << "the tests' desktop speaks no language: Japanese";
+    EXPECT_EQ(chosenLanguage(), Language::Japanese);
+
+    english->trigger();
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(japanese->isChecked());
+    EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(chosenLanguage(), Language::English);
+    auto* said = mainWindow->findChild<QMessageBox*>(QStringLiteral("msgLanguage"));
+    ASSERT_NE(said, nullptr);
+    EXPECT_TRUE(said->isVisible());
+    EXPECT_EQ(said->text(), QStringLiteral("表示の言語は、次に Helmaro を起動したときから変わります。"));
+    said->accept();
+
+    japanese->trigger();
+    EXPECT_EQ(chosenLanguage(), Language::Japanese);
+    QSettings().remove(QStringLiteral("language"));
 }
 
 TEST_F(Shell, SpeedButtonsHaveHintsAndBothPictures)

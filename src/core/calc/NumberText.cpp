@@ -1,5 +1,7 @@
 #include "core/calc/NumberText.h"
 
+#include "core/text/Translation.h"
+
 #include <array>
 #include <clocale>
 #include <cstdint>
@@ -181,9 +183,9 @@ std::optional<Extended> parseNumberText(std::string_view text)
     return libraryConversion(*parts);
 }
 
-std::string notANumberPhrase(std::string_view text)
+std::string notANumberMessage(std::string_view name, std::string_view text)
 {
-    return "の「" + std::string(text) + "」は数値ではありません";
+    return filledIn(translate("NumberText", "%1の「%2」は数値ではありません"), {name, text});
 }
 
 } // namespace helmaro

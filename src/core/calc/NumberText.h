@@ -19,7 +19,7 @@ namespace helmaro {
 
 std::optional<Extended> parseNumberText(std::string_view text);
 
-// What a message says after a field's name of a text that is no number: "の「2O」は数値ではありません".
-std::string notANumberPhrase(std::string_view text);
+// What a message says of a field's text that is no number: 線径 dの「2O」は数値ではありません.
+std::string notANumberMessage(std::string_view name, std::string_view text);
 
 } // namespace helmaro

@@ -17,13 +17,14 @@ constexpr Extended kGravity = 9806.65L; // mm/s²
 // The published rule for surge: the natural frequency at least this many times the forcing one.
 constexpr Extended kFrequencyRule = 13;
 
-constexpr std::string_view kStopped = "計算が止まっているため求められません";
-constexpr std::string_view kNeedsModulus = "材料の縦弾性係数 E が必要です";
-constexpr std::string_view kNeedsDensity = "材料の密度が必要です";
-constexpr std::string_view kNeedsForcing = "加振振動数を入れると判定します";
-constexpr std::string_view kNeedsLoopRadius = "U フックのループ半径を入れると求めます";
-constexpr std::string_view kCannotBuckle = "座屈しません";
-constexpr std::string_view kNoFigure = "この寸法では求められません";
+constexpr std::string_view kStopped = QT_TRANSLATE_NOOP("Check", "計算が止まっているため求められません");
+constexpr std::string_view kNeedsModulus = QT_TRANSLATE_NOOP("Check", "材料の縦弾性係数 E が必要です");
+constexpr std::string_view kNeedsDensity = QT_TRANSLATE_NOOP("Check", "材料の密度が必要です");
+constexpr std::string_view kNeedsForcing = QT_TRANSLATE_NOOP("Check", "加振振動数を入れると判定します");
+constexpr std::string_view kNeedsLoopRadius =
+    QT_TRANSLATE_NOOP("Check", "U フックのループ半径を入れると求めます");
+constexpr std::string_view kCannotBuckle = QT_TRANSLATE_NOOP("Check", "座屈しません");
+constexpr std::string_view kNoFigure = QT_TRANSLATE_NOOP("Check", "この寸法では求められません");
 
 // Collects the checks in table order.
 class Answers
@@ -46,7 +47,7 @@ public:
     }
     void none(CheckId id, std::string_view note, CheckVerdict verdict = CheckVerdict::Advice)
     {
-        m_results.push_back({id, std::nullopt, verdict, note});
+        m_results.push_back({id, std::nullopt, verdict, translate("Check", note)});
     }
     std::vector<CheckResult> take() { return std::move(m_results); }
 

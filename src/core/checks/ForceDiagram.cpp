@@ -59,7 +59,10 @@ ForceDiagram compressionForceDiagram(const CompressionValues& v, const std::vect
     if (const auto sK = value(CheckId::BucklingDeflection); sK && x0 - *sK > solid) {
         const double at = x0 - *sK;
         const bool buckles = failing(CheckId::BucklingDeflection);
-        diagram.marks.push_back({"座屈 sK", {at, loadAt(at)}, Mark::Style::Length, buckles});
+        diagram.marks.push_back({std::string(translate("ForceDiagram", "座屈 sK")),
+                                 {at, loadAt(at)},
+                                 Mark::Style::Length,
+                                 buckles});
         diagram.marks.push_back({"PK", {at, loadAt(at)}, Mark::Style::Point, buckles});
     }
     return diagram;

@@ -3,6 +3,7 @@
 #include "core/calc/Materials.h"
 #include "core/calc/NumberText.h"
 #include "core/design/WireDiameters.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,14 @@ struct Numbers
     {
         const std::optional<Extended> value = parseNumberText(text);
         if (!value && !problem) {
-            // A particle after a Latin symbol reads better with a blank before it.
-            std::string name(what);
-            if (static_cast<unsigned char>(name.back()) < 0x80) {
+            std::string name(translate("DesignRequirement", what));
+            // A Japanese particle after a Latin symbol reads better with a blank before it.
+            if (currentLanguage() == Language::Japanese && static_cast<unsigned char>(name.back()) < 0x80) {
                 name += ' ';
             }
-            problem =
-                DesignProblem{field, name + (text.empty() ? "を入力してください" : notANumberPhrase(text))};
+            problem = DesignProblem{
+                field, text.empty() ? filledIn(translate("DesignRequirement", "%1を入力してください"), {name})
+                                    : notANumberMessage(name, text)};
         }
         return value.value_or(0);
     }
@@ -49,7 +51,7 @@ struct Numbers
     void require(bool holds, RequirementField field, const char* message)
     {
         if (!holds && !problem) {
-            problem = DesignProblem{field, message};
+            problem = DesignProblem{field, std::string(translate("DesignRequirement", message))};
         }
     }
 };
@@ -62,47 +64,58 @@ void readWires(const SpringLimits& limits, SearchSpace& space, Numbers& numbers)
         }
         return;
     }
-    const Extended least = numbers(RequirementField::d, limits.dMin, "線径 d");
-    numbers.require(least > 0, RequirementField::d, "線径 d は正の値にしてください");
+    const Extended least =
+        numbers(RequirementField::d, limits.dMin, QT_TRANSLATE_NOOP("DesignRequirement", "線径 d"));
+    numbers.require(least > 0, RequirementField::d,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "線径 d は正の値にしてください"));
     if (limits.dMax.empty()) {
         space.wires.push_back({limits.dMin, least});
         return;
     }
-    const Extended most = numbers(RequirementField::dMax, limits.dMax, "線径 d");
-    numbers.require(most >= least, RequirementField::dMax,
-                    "線径 d の範囲は細い方から太い方へ指定してください");
+    const Extended most =
+        numbers(RequirementField::dMax, limits.dMax, QT_TRANSLATE_NOOP("DesignRequirement", "線径 d"));
+    numbers.require(
+        most >= least, RequirementField::dMax,
+        QT_TRANSLATE_NOOP("DesignRequirement", "線径 d の範囲は細い方から太い方へ指定してください"));
     for (const std::string_view text : kStandardWireDiameters) {
         const Extended d = *parseNumberText(text);
         if (d >= least - kOnStep && d <= most + kOnStep) {
             space.wires.push_back({std::string(text), d});
         }
     }
-    numbers.require(!space.wires.empty(), RequirementField::d, "線径 d の範囲に標準の線径がありません");
+    numbers.require(!space.wires.empty(), RequirementField::d,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "線径 d の範囲に標準の線径がありません"));
 }
 
 void readLimits(const SpringLimits& limits, SearchSpace& space, Numbers& numbers)
 {
     readWires(limits, space, numbers);
     if (!limits.D2.empty()) {
-        const Extended D2 = numbers(RequirementField::D2, limits.D2, "コイル外径 D2");
-        numbers.require(D2 > 0 && D2 <= space.odMax + kOnStep, RequirementField::D2,
-                        "コイル外径 D2 は最大外径以下の正の値にしてください");
+        const Extended D2 =
+            numbers(RequirementField::D2, limits.D2, QT_TRANSLATE_NOOP("DesignRequirement", "コイル外径 D2"));
+        numbers.require(
+            D2 > 0 && D2 <= space.odMax + kOnStep, RequirementField::D2,
+            QT_TRANSLATE_NOOP("DesignRequirement", "コイル外径 D2 は最大外径以下の正の値にしてください"));
         space.outerDiameter = TriedSize{limits.D2, D2};
     }
-    if (const auto step = numbers.optional(RequirementField::D2Step, limits.D2Step, "外径の刻み")) {
+    if (const auto step = numbers.optional(RequirementField::D2Step, limits.D2Step,
+                                           QT_TRANSLATE_NOOP("DesignRequirement", "外径の刻み"))) {
         const Extended tenths = std::round(*step * 10);
         numbers.require(tenths >= 1 && std::fabs(*step * 10 - tenths) < 1e-6L, RequirementField::D2Step,
-                        "外径の刻みは 0.1 mm の倍数にしてください");
+                        QT_TRANSLATE_NOOP("DesignRequirement", "外径の刻みは 0.1 mm の倍数にしてください"));
         space.outerStepTenths = static_cast<long>(std::min(tenths, Extended{1e6L}));
     }
-    if (const auto step = numbers.optional(RequirementField::NaStep, limits.NaStep, "有効巻数の刻み")) {
-        numbers.require(*step == 0.25L || *step == 0.5L || *step == 1, RequirementField::NaStep,
-                        "有効巻数の刻みは 0.25、0.5、1 のいずれかにしてください");
+    if (const auto step = numbers.optional(RequirementField::NaStep, limits.NaStep,
+                                           QT_TRANSLATE_NOOP("DesignRequirement", "有効巻数の刻み"))) {
+        numbers.require(
+            *step == 0.25L || *step == 0.5L || *step == 1, RequirementField::NaStep,
+            QT_TRANSLATE_NOOP("DesignRequirement", "有効巻数の刻みは 0.25、0.5、1 のいずれかにしてください"));
         space.quarterStep = std::max(1L, std::lround(*step * 4));
     }
-    space.NaMax = numbers.optional(RequirementField::NaMax, limits.NaMax, "最大の有効巻数");
+    space.NaMax = numbers.optional(RequirementField::NaMax, limits.NaMax,
+                                   QT_TRANSLATE_NOOP("DesignRequirement", "最大の有効巻数"));
     numbers.require(!space.NaMax || *space.NaMax >= 3, RequirementField::NaMax,
-                    "最大の有効巻数は3巻以上にしてください");
+                    QT_TRANSLATE_NOOP("DesignRequirement", "最大の有効巻数は3巻以上にしてください"));
 }
 
 SearchSpace readSpace(const DesignSpace& space, const SpringLimits& limits, DesignOrder order,
@@ -110,21 +123,29 @@ SearchSpace readSpace(const DesignSpace& space, const SpringLimits& limits, Desi
 {
     SearchSpace parsed;
     parsed.order = order;
-    parsed.odMax = numbers(RequirementField::OdMax, space.odMax, "最大外径");
-    numbers.require(parsed.odMax > 0, RequirementField::OdMax, "最大外径は正の値にしてください");
+    parsed.odMax =
+        numbers(RequirementField::OdMax, space.odMax, QT_TRANSLATE_NOOP("DesignRequirement", "最大外径"));
+    numbers.require(parsed.odMax > 0, RequirementField::OdMax,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "最大外径は正の値にしてください"));
     if (!space.idMin.empty()) {
-        parsed.idMin = numbers(RequirementField::IdMin, space.idMin, "最小内径");
-        numbers.require(*parsed.idMin >= 0, RequirementField::IdMin, "最小内径は0以上にしてください");
+        parsed.idMin =
+            numbers(RequirementField::IdMin, space.idMin, QT_TRANSLATE_NOOP("DesignRequirement", "最小内径"));
+        numbers.require(*parsed.idMin >= 0, RequirementField::IdMin,
+                        QT_TRANSLATE_NOOP("DesignRequirement", "最小内径は0以上にしてください"));
         numbers.require(*parsed.idMin < parsed.odMax, RequirementField::IdMin,
-                        "最小内径は最大外径より小さくしてください");
+                        QT_TRANSLATE_NOOP("DesignRequirement", "最小内径は最大外径より小さくしてください"));
     }
-    parsed.G = numbers(RequirementField::ShearModulus, space.G, "横弾性係数");
-    numbers.require(parsed.G > 0, RequirementField::ShearModulus, "横弾性係数は正の値にしてください");
+    parsed.G = numbers(RequirementField::ShearModulus, space.G,
+                       QT_TRANSLATE_NOOP("DesignRequirement", "横弾性係数"));
+    numbers.require(parsed.G > 0, RequirementField::ShearModulus,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "横弾性係数は正の値にしてください"));
     parsed.tolerance =
         (space.tolerance.empty() ? 5
-                                 : numbers(RequirementField::Tolerance, space.tolerance, "荷重の許容差")) /
+                                 : numbers(RequirementField::Tolerance, space.tolerance,
+                                           QT_TRANSLATE_NOOP("DesignRequirement", "荷重の許容差"))) /
         100;
-    numbers.require(parsed.tolerance >= 0, RequirementField::Tolerance, "荷重の許容差は0以上にしてください");
+    numbers.require(parsed.tolerance >= 0, RequirementField::Tolerance,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重の許容差は0以上にしてください"));
     parsed.density = wireDensity(space.material);
     readLimits(limits, parsed, numbers);
     return parsed;
@@ -216,23 +237,32 @@ Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& 
     Numbers numbers;
     TensionNeeds needs;
     needs.space = readSpace(requirement.space, requirement.limits, requirement.order, numbers);
-    needs.x1 = numbers(RequirementField::x1, requirement.x1, "取付長 x1");
-    needs.P1 = numbers(RequirementField::P1, requirement.P1, "取付荷重 P1");
-    needs.x2 = numbers(RequirementField::x2, requirement.x2, "荷重長 x2");
-    needs.P2 = numbers(RequirementField::P2, requirement.P2, "荷重 P2");
+    needs.x1 =
+        numbers(RequirementField::x1, requirement.x1, QT_TRANSLATE_NOOP("DesignRequirement", "取付長 x1"));
+    needs.P1 =
+        numbers(RequirementField::P1, requirement.P1, QT_TRANSLATE_NOOP("DesignRequirement", "取付荷重 P1"));
+    needs.x2 =
+        numbers(RequirementField::x2, requirement.x2, QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x2"));
+    needs.P2 =
+        numbers(RequirementField::P2, requirement.P2, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2"));
     if (requirement.hooks == HookKind::U) {
-        needs.hookLengths = numbers(RequirementField::U1, requirement.U1, "フック長 U1") +
-                            numbers(RequirementField::U2, requirement.U2, "フック長 U2");
+        needs.hookLengths = numbers(RequirementField::U1, requirement.U1,
+                                    QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U1")) +
+                            numbers(RequirementField::U2, requirement.U2,
+                                    QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U2"));
     }
-    numbers.require(needs.x1 > 0, RequirementField::x1, "取付長 x1 は正の値にしてください");
-    numbers.require(needs.P1 > 0, RequirementField::P1, "取付荷重 P1 は正の値にしてください");
-    numbers.require(needs.x2 > needs.x1, RequirementField::x2, "荷重長 x2 は取付長 x1 より長くしてください");
+    numbers.require(needs.x1 > 0, RequirementField::x1,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "取付長 x1 は正の値にしてください"));
+    numbers.require(needs.P1 > 0, RequirementField::P1,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "取付荷重 P1 は正の値にしてください"));
+    numbers.require(needs.x2 > needs.x1, RequirementField::x2,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x2 は取付長 x1 より長くしてください"));
     numbers.require(needs.P2 > needs.P1, RequirementField::P2,
-                    "荷重 P2 は取付荷重 P1 より大きくしてください");
-    needs.space.x0Max =
-        numbers.optional(RequirementField::FreeLengthMax, requirement.limits.freeLengthMax, "最大の自然長");
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2 は取付荷重 P1 より大きくしてください"));
+    needs.space.x0Max = numbers.optional(RequirementField::FreeLengthMax, requirement.limits.freeLengthMax,
+                                         QT_TRANSLATE_NOOP("DesignRequirement", "最大の自然長"));
     numbers.require(!needs.space.x0Max || *needs.space.x0Max > 0, RequirementField::FreeLengthMax,
-                    "最大の自然長は正の値にしてください");
+                    QT_TRANSLATE_NOOP("DesignRequirement", "最大の自然長は正の値にしてください"));
     if (numbers.problem) {
         return Unexpected(*numbers.problem);
     }
@@ -244,33 +274,50 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
     Numbers numbers;
     CompressionNeeds needs;
     needs.space = readSpace(requirement.space, requirement.limits, requirement.order, numbers);
-    needs.Nt = numbers(RequirementField::Nt, requirement.Nt, "座巻数 Nt");
-    const Extended x0Min = numbers(RequirementField::x0, requirement.x0Min, "自然長 x0");
-    const Extended x0Max =
-        requirement.x0Max.empty() ? x0Min : numbers(RequirementField::x0Max, requirement.x0Max, "自然長 x0");
-    needs.x1 = numbers(RequirementField::x1, requirement.x1, "荷重長 x1");
-    needs.P1 = numbers(RequirementField::P1, requirement.P1, "荷重 P1");
-    numbers.require(needs.Nt >= 0, RequirementField::Nt, "座巻数 Nt は0以上にしてください");
-    numbers.require(needs.x1 > 0, RequirementField::x1, "荷重長 x1 は正の値にしてください");
-    numbers.require(needs.P1 > 0, RequirementField::P1, "荷重 P1 は正の値にしてください");
-    numbers.require(x0Min > needs.x1, RequirementField::x0, "自然長 x0 は荷重長 x1 より長くしてください");
-    numbers.require(x0Max >= x0Min, RequirementField::x0Max,
-                    "自然長 x0 の範囲は短い方から長い方へ指定してください");
+    needs.Nt =
+        numbers(RequirementField::Nt, requirement.Nt, QT_TRANSLATE_NOOP("DesignRequirement", "座巻数 Nt"));
+    const Extended x0Min =
+        numbers(RequirementField::x0, requirement.x0Min, QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0"));
+    const Extended x0Max = requirement.x0Max.empty()
+                               ? x0Min
+                               : numbers(RequirementField::x0Max, requirement.x0Max,
+                                         QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0"));
+    needs.x1 =
+        numbers(RequirementField::x1, requirement.x1, QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x1"));
+    needs.P1 =
+        numbers(RequirementField::P1, requirement.P1, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1"));
+    numbers.require(needs.Nt >= 0, RequirementField::Nt,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "座巻数 Nt は0以上にしてください"));
+    numbers.require(needs.x1 > 0, RequirementField::x1,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x1 は正の値にしてください"));
+    numbers.require(needs.P1 > 0, RequirementField::P1,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1 は正の値にしてください"));
+    numbers.require(x0Min > needs.x1, RequirementField::x0,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0 は荷重長 x1 より長くしてください"));
+    numbers.require(
+        x0Max >= x0Min, RequirementField::x0Max,
+        QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0 の範囲は短い方から長い方へ指定してください"));
     numbers.require(x0Max <= kLongestLength, RequirementField::x0Max,
-                    "自然長 x0 は 100000 mm 以下にしてください");
+                    QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0 は 100000 mm 以下にしてください"));
     if (!requirement.x2.empty() || !requirement.P2.empty()) {
-        const Extended x2 = numbers(RequirementField::x2, requirement.x2, "第2の荷重長 x2");
-        const Extended P2 = numbers(RequirementField::P2, requirement.P2, "第2の荷重 P2");
+        const Extended x2 = numbers(RequirementField::x2, requirement.x2,
+                                    QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重長 x2"));
+        const Extended P2 = numbers(RequirementField::P2, requirement.P2,
+                                    QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 P2"));
         numbers.require(x2 > 0 && x2 < needs.x1, RequirementField::x2,
-                        "第2の荷重長 x2 は荷重長 x1 より短い正の値にしてください");
-        numbers.require(P2 > needs.P1, RequirementField::P2, "第2の荷重 P2 は荷重 P1 より大きくしてください");
+                        QT_TRANSLATE_NOOP("DesignRequirement",
+                                          "第2の荷重長 x2 は荷重長 x1 より短い正の値にしてください"));
+        numbers.require(
+            P2 > needs.P1, RequirementField::P2,
+            QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 P2 は荷重 P1 より大きくしてください"));
         needs.second = std::pair{x2, P2};
     }
-    needs.solidMargin =
-        numbers.optional(RequirementField::SolidMargin, requirement.solidMargin, "密着までの余裕")
-            .value_or(0);
+    needs.solidMargin = numbers
+                            .optional(RequirementField::SolidMargin, requirement.solidMargin,
+                                      QT_TRANSLATE_NOOP("DesignRequirement", "密着までの余裕"))
+                            .value_or(0);
     numbers.require(needs.solidMargin >= 0, RequirementField::SolidMargin,
-                    "密着までの余裕は0以上にしてください");
+                    QT_TRANSLATE_NOOP("DesignRequirement", "密着までの余裕は0以上にしてください"));
     if (numbers.problem) {
         return Unexpected(*numbers.problem);
     }

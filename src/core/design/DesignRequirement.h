@@ -8,6 +8,7 @@
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
 #include "core/text/Expected.h"
+#include "core/text/Translation.h"
 
 #include <array>
 #include <cstddef>
@@ -33,13 +34,13 @@ struct DesignOrderInfo
 {
     DesignOrder order;
     std::string_view name;
-    std::string_view caption; // "応力比の小さい順"
+    std::string_view caption; // shown translated: translate("DesignOrder", caption)
 };
 inline constexpr std::array<DesignOrderInfo, 4> kDesignOrders{{
-    {DesignOrder::StressRatio, "ratio", "応力比の小さい順"},
-    {DesignOrder::LoadError, "load", "荷重の誤差の小さい順"},
-    {DesignOrder::Mass, "mass", "質量の小さい順"},
-    {DesignOrder::Size, "size", "外径・自然長の小さい順"},
+    {DesignOrder::StressRatio, "ratio", QT_TRANSLATE_NOOP("DesignOrder", "応力比の小さい順")},
+    {DesignOrder::LoadError, "load", QT_TRANSLATE_NOOP("DesignOrder", "荷重の誤差の小さい順")},
+    {DesignOrder::Mass, "mass", QT_TRANSLATE_NOOP("DesignOrder", "質量の小さい順")},
+    {DesignOrder::Size, "size", QT_TRANSLATE_NOOP("DesignOrder", "外径・自然長の小さい順")},
 }};
 const DesignOrderInfo& designOrderInfo(DesignOrder order);
 std::optional<DesignOrder> designOrderNamed(std::string_view name);

@@ -1,5 +1,7 @@
 #include "core/design/RejectionTally.h"
 
+#include "core/text/Translation.h"
+
 #include <algorithm>
 
 namespace helmaro {
@@ -11,7 +13,8 @@ std::string_view reasonOf(const Rules& rules, Check check)
 {
     const auto rule =
         std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.check == check; });
-    return rule == rules.end() ? std::string_view("計算が途中で止まります") : rule->designReason;
+    return rule == rules.end() ? std::string_view(QT_TRANSLATE_NOOP("DesignReason", "計算が途中で止まります"))
+                               : rule->designReason;
 }
 
 std::string_view textOf(const Rejection& rejection)
@@ -19,21 +22,21 @@ std::string_view textOf(const Rejection& rejection)
     switch (rejection.kind) {
     case Rejection::Kind::Loads:
     case Rejection::Kind::LoadsOutOfReach:
-        return "荷重が許容差に収まりません";
+        return QT_TRANSLATE_NOOP("DesignReason", "荷重が許容差に収まりません");
     case Rejection::Kind::InitialTension:
-        return "初張力だけで荷重を超えます";
+        return QT_TRANSLATE_NOOP("DesignReason", "初張力だけで荷重を超えます");
     case Rejection::Kind::TooManyCoils:
-        return "有効巻数が多すぎます（数百万巻以上）";
+        return QT_TRANSLATE_NOOP("DesignReason", "有効巻数が多すぎます（数百万巻以上）");
     case Rejection::Kind::Rule:
         return rejection.reason;
     case Rejection::Kind::SolidMargin:
-        return "密着高さまでの余裕が足りません";
+        return QT_TRANSLATE_NOOP("DesignReason", "密着高さまでの余裕が足りません");
     case Rejection::Kind::FreeLengthLimit:
-        return "自然長が最大の自然長を超えます";
+        return QT_TRANSLATE_NOOP("DesignReason", "自然長が最大の自然長を超えます");
     case Rejection::Kind::Stopped:
         break;
     }
-    return "計算が途中で止まります";
+    return QT_TRANSLATE_NOOP("DesignReason", "計算が途中で止まります");
 }
 
 } // namespace
@@ -64,12 +67,12 @@ std::string_view RejectionTally::mostFrequent() const
         return found;
     };
     if (const auto* tried = most(true)) {
-        return textOf(tried->first);
+        return translate("DesignReason", textOf(tried->first));
     }
     if (const auto* unreached = most(false)) {
-        return textOf(unreached->first);
+        return translate("DesignReason", textOf(unreached->first));
     }
-    return kNoSpace;
+    return translate("DesignReason", kNoSpace);
 }
 
 } // namespace helmaro

@@ -5,6 +5,7 @@
 
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/TensionCalc.h"
+#include "core/text/Translation.h"
 
 #include <cstddef>
 #include <string_view>
@@ -36,7 +37,8 @@ struct Rejection
 };
 
 // What a search says when nothing fits inside the space at all.
-inline constexpr std::string_view kNoSpace = "最大外径・最小内径の中に収まる線径とコイル外径がありません";
+inline constexpr std::string_view kNoSpace =
+    QT_TRANSLATE_NOOP("DesignReason", "最大外径・最小内径の中に収まる線径とコイル外径がありません");
 
 class RejectionTally
 {

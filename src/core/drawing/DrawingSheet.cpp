@@ -1,7 +1,9 @@
 #include "core/drawing/DrawingSheet.h"
 
 #include "core/drawing/SheetMapping.h"
+#include "core/text/Translation.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -22,21 +24,49 @@ struct Rule
 };
 
 // Title block labels, in drawing order: each cell's Japanese label, then its English one. The
-// approval block's five Japanese labels come first, then its five English ones.
+// approval block's five Japanese labels come first, then its five English ones. An English
+// drawing shows the Japanese labels translated in their place and leaves the form's own English
+// ones (the labels in plain ASCII) out, which would only repeat them.
 constexpr Label kTitleLabels[] = {
-    {{127, 226}, "名   称"},        {{127.5L, 232}, "NAME"},     {{126.5L, 239}, "アッセン"},
-    {{124.5L, 243}, "ASSEMBLY"},    {{126, 249}, "部品コード"},  {{124, 253}, "PARTS CODE"},
-    {{127.5L, 257.5L}, "作成日付"}, {{129.5L, 259.5L}, "DATE"},  {{129, 264}, "図   番"},
-    {{126.5L, 268}, "DRAWING No."}, {{27, 232.5L}, "年 月 日"},  {{28, 234.5L}, "DATE"},
-    {{54, 232.5L}, "訂正記事"},     {{54.5L, 234.5L}, "REVISE"}, {{77.3L, 233}, "設通No."},
-    {{88.5L, 232.5L}, "担当"},      {{87.8L, 234.5L}, "PREPA"},  {{99, 232.5L}, "適用機種"},
-    {{100, 234.5L}, "MODEL"},       {{114, 232.5L}, "員数"},     {{112.3L, 234.5L}, "NUMBER"},
-    {{27.5L, 237.5L}, "材   質"},   {{26, 239.5L}, "MATERIAL"},  {{48.5L, 237.5L}, "板厚"},
-    {{48, 239.5L}, "THICK"},        {{71, 237.5L}, "仕   上"},   {{71, 239.5L}, "FINISH"},
-    {{100, 237.5L}, "尺度"},        {{99, 239.5L}, "SCALE"},     {{69, 268}, "発行部門"},
-    {{19, 257.5L}, "設計"},         {{29, 257.5L}, "写図"},      {{39, 257.5L}, "検図"},
-    {{49, 257.5L}, "検図"},         {{59, 257.5L}, "承認"},      {{17.5L, 259.5L}, "DESIGN"},
-    {{27.5L, 259.5L}, "TRACE"},     {{37.5L, 259.5L}, "CHECK"},  {{47.5L, 259.5L}, "CHECK"},
+    {{127, 226}, QT_TRANSLATE_NOOP("Drawing", "名   称")},
+    {{127.5L, 232}, "NAME"},
+    {{126.5L, 239}, QT_TRANSLATE_NOOP("Drawing", "アッセン")},
+    {{124.5L, 243}, "ASSEMBLY"},
+    {{126, 249}, QT_TRANSLATE_NOOP("Drawing", "部品コード")},
+    {{124, 253}, "PARTS CODE"},
+    {{127.5L, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "作成日付")},
+    {{129.5L, 259.5L}, "DATE"},
+    {{129, 264}, QT_TRANSLATE_NOOP("Drawing", "図   番")},
+    {{126.5L, 268}, "DRAWING No."},
+    {{27, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "年 月 日")},
+    {{28, 234.5L}, "DATE"},
+    {{54, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "訂正記事")},
+    {{54.5L, 234.5L}, "REVISE"},
+    {{77.3L, 233}, QT_TRANSLATE_NOOP("Drawing", "設通No.")},
+    {{88.5L, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "担当")},
+    {{87.8L, 234.5L}, "PREPA"},
+    {{99, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "適用機種")},
+    {{100, 234.5L}, "MODEL"},
+    {{114, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "員数")},
+    {{112.3L, 234.5L}, "NUMBER"},
+    {{27.5L, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "材   質")},
+    {{26, 239.5L}, "MATERIAL"},
+    {{48.5L, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "板厚")},
+    {{48, 239.5L}, "THICK"},
+    {{71, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "仕   上")},
+    {{71, 239.5L}, "FINISH"},
+    {{100, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "尺度")},
+    {{99, 239.5L}, "SCALE"},
+    {{69, 268}, QT_TRANSLATE_NOOP("Drawing", "発行部門")},
+    {{19, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "設計")},
+    {{29, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "写図")},
+    {{39, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "検図")},
+    {{49, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "検図")},
+    {{59, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "承認")},
+    {{17.5L, 259.5L}, "DESIGN"},
+    {{27.5L, 259.5L}, "TRACE"},
+    {{37.5L, 259.5L}, "CHECK"},
+    {{47.5L, 259.5L}, "CHECK"},
     {{56.5L, 259.5L}, "APPROVE"},
 };
 
@@ -49,13 +79,13 @@ struct ToleranceRow
 };
 
 constexpr ToleranceRow kTolerances[] = {
-    {"1以上4以下", "±0.05", "±0.10"},
-    {"4をこえ16以下", "±0.07", "±0.15"},
-    {"16をこえ63以下", "±0.10", "±0.25"},
-    {"63をこえ120以下", "±0.15", "±0.35"},
-    {"120をこえ250以下", "±0.20", "±0.50"},
-    {"250をこえ400以下", "±0.25", "±0.65"},
-    {"400～", "±0.30", "±0.80"},
+    {QT_TRANSLATE_NOOP("Drawing", "1以上4以下"), "±0.05", "±0.10"},
+    {QT_TRANSLATE_NOOP("Drawing", "4をこえ16以下"), "±0.07", "±0.15"},
+    {QT_TRANSLATE_NOOP("Drawing", "16をこえ63以下"), "±0.10", "±0.25"},
+    {QT_TRANSLATE_NOOP("Drawing", "63をこえ120以下"), "±0.15", "±0.35"},
+    {QT_TRANSLATE_NOOP("Drawing", "120をこえ250以下"), "±0.20", "±0.50"},
+    {QT_TRANSLATE_NOOP("Drawing", "250をこえ400以下"), "±0.25", "±0.65"},
+    {QT_TRANSLATE_NOOP("Drawing", "400～"), "±0.30", "±0.80"},
 };
 
 constexpr long double toleranceRowY(std::size_t row)
@@ -208,24 +238,30 @@ void DrawingSheet::draw(PrintCanvas& canvas, const DrawingContent& content)
 
     // 3. The title block's labels.
     canvas.setFontSize(6);
+    const bool english = currentLanguage() == Language::English;
     for (const Label& label : kTitleLabels) {
-        pen.text(label.at, label.text);
+        const bool formsEnglish = std::all_of(label.text.begin(), label.text.end(),
+                                              [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (english && formsEnglish) {
+            continue;
+        }
+        pen.text(label.at, translate("Drawing", label.text));
     }
 
     // 4. The tolerance table, column by column, and its note.
-    pen.text({154, 6}, "呼び寸法区分");
+    pen.text({154, 6}, translate("Drawing", "呼び寸法区分"));
     for (std::size_t r = 0; r < std::size(kTolerances); ++r) {
-        pen.text({151.5L, toleranceRowY(r)}, kTolerances[r].range);
+        pen.text({151.5L, toleranceRowY(r)}, translate("Drawing", kTolerances[r].range));
     }
-    pen.text({174, 6}, "精");
-    pen.text({185, 6}, "普");
+    pen.text({174, 6}, translate("Drawing", "精"));
+    pen.text({185, 6}, translate("Drawing", "普"));
     for (std::size_t r = 0; r < std::size(kTolerances); ++r) {
         pen.text({171, toleranceRowY(r)}, kTolerances[r].fine);
     }
     for (std::size_t r = 0; r < std::size(kTolerances); ++r) {
         pen.text({182, toleranceRowY(r)}, kTolerances[r].ordinary);
     }
-    pen.text({158, 35}, "指示なき寸法公差は 普 とする");
+    pen.text({158, 35}, translate("Drawing", "指示なき寸法公差は 普 とする"));
 
     // 5. The revision numbers.
     canvas.setFontSize(5);
@@ -239,11 +275,11 @@ void DrawingSheet::draw(PrintCanvas& canvas, const DrawingContent& content)
     pen.text({147, 252}, content.partCode);
     pen.text({147, 267}, content.drawingNumber);
     pen.text({26, 252}, content.material);
-    pen.text({65, 252}, "テンパー処理");
+    pen.text({65, 252}, translate("Drawing", "テンパー処理"));
     pen.text({98, 251}, "FREE");
 
     // 7. The spring data table and the free length under the figure.
-    pen.text({34, 6}, "スプリング要目");
+    pen.text({34, 6}, translate("Drawing", "スプリング要目"));
     for (std::size_t i = 0; i < content.rows.size(); ++i) {
         pen.text({17, dataRowY(i)}, content.rows[i].label);
     }

@@ -1,6 +1,7 @@
 #include "core/drawing/SpringDrawings.h"
 
 #include "core/sheet/SheetLayout.h"
+#include "core/text/Translation.h"
 
 namespace helmaro {
 
@@ -16,26 +17,33 @@ struct RowSource
 
 // The mean diameter comes third and the free length fifth, not in the sheet's order.
 constexpr RowSource kTensionRows[] = {
-    {"線径", sheetLine(TensionField::d), "mm"},          {"コイル外径", sheetLine(TensionField::D2), "mm"},
-    {"コイル平均径", sheetLine(TensionField::Dm), "mm"}, {"有効巻数", sheetLine(TensionField::Na), "巻"},
-    {"自由長", sheetLine(TensionField::x0), "mm"},       {"取付長", sheetLine(TensionField::x1), "mm"},
-    {"取付荷重", sheetLine(TensionField::P1), "kgf"},    {"荷重長", sheetLine(TensionField::x2), "mm"},
-    {"荷重", sheetLine(TensionField::P2), "kgf"},        {"ばね定数", sheetLine(TensionField::k), "kgf/mm"},
-    {"初張力", sheetLine(TensionField::P0), "kgf"},
+    {QT_TRANSLATE_NOOP("Drawing", "線径"), sheetLine(TensionField::d), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル外径"), sheetLine(TensionField::D2), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル平均径"), sheetLine(TensionField::Dm), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "有効巻数"), sheetLine(TensionField::Na),
+     QT_TRANSLATE_NOOP("Drawing", "巻")},
+    {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(TensionField::x0), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "取付長"), sheetLine(TensionField::x1), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "取付荷重"), sheetLine(TensionField::P1), "kgf"},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(TensionField::x2), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(TensionField::P2), "kgf"},
+    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(TensionField::k), "kgf/mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "初張力"), sheetLine(TensionField::P0), "kgf"},
 };
 
 // The last row has no label and prints the shear modulus without a unit.
 constexpr RowSource kCompressionRows[] = {
-    {"線径", sheetLine(CompressionField::d), "mm"},
-    {"コイル外径", sheetLine(CompressionField::D2), "mm"},
-    {"コイル平均径", sheetLine(CompressionField::Dm), "mm"},
-    {"コイル内径", sheetLine(CompressionField::D1), "mm"},
-    {"有効巻数", sheetLine(CompressionField::Na), "巻"},
-    {"自由長", sheetLine(CompressionField::x0), "mm"},
-    {"荷重長", sheetLine(CompressionField::x1), "mm"},
-    {"荷重", sheetLine(CompressionField::P1), "kgf"},
-    {"密着高さ", sheetLine(CompressionField::x2), "mm"},
-    {"ばね定数", sheetLine(CompressionField::k), "kgf/mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "線径"), sheetLine(CompressionField::d), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル外径"), sheetLine(CompressionField::D2), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル平均径"), sheetLine(CompressionField::Dm), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル内径"), sheetLine(CompressionField::D1), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "有効巻数"), sheetLine(CompressionField::Na),
+     QT_TRANSLATE_NOOP("Drawing", "巻")},
+    {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(CompressionField::x0), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(CompressionField::x1), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(CompressionField::P1), "kgf"},
+    {QT_TRANSLATE_NOOP("Drawing", "密着高さ"), sheetLine(CompressionField::x2), "mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(CompressionField::k), "kgf/mm"},
     {"", sheetLine(CompressionField::ShearModulus), ""},
 };
 
@@ -50,7 +58,8 @@ DrawingContent common(const DataSheet& sheet, const std::string& date, const Row
     content.material = sheet.line(sheetLine(TensionField::Material));
     content.date = date;
     for (std::size_t i = 0; i < 11; ++i) {
-        content.rows[i] = {rows[i].label, sheet.line(rows[i].line) + rows[i].unit};
+        content.rows[i] = {std::string(translate("Drawing", rows[i].label)),
+                           sheet.line(rows[i].line) + std::string(translate("Drawing", rows[i].unit))};
     }
     return content;
 }

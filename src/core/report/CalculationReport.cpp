@@ -25,14 +25,14 @@ ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::o
 {
     const Quantity& quantity = *fieldInfo(field).quantity;
     ReportRow row;
-    row.caption = quantity.caption;
-    row.symbol = quantity.symbol;
+    row.caption = translate("Quantity", quantity.caption);
+    row.symbol = translate("Quantity", quantity.symbol);
     row.value = std::move(value);
-    row.unit = quantity.unit;
+    row.unit = translate("Quantity", quantity.unit);
     row.stopped = check.stop && check.stop->at->key == quantity.key;
     for (const auto& rule : rules) {
         if (rule.shownAt == field) {
-            row.criterion = rule.criterion;
+            row.criterion = translate("DesignRule", rule.criterion);
             if (values) {
                 row.holds = !rule.broken(*values);
             }
@@ -64,16 +64,10 @@ void addResults(ReportContent& report, const std::array<Field, N>& shown, const 
 
 void addVerdict(ReportContent& report, const SpringCheck& check)
 {
-    if (check.stop) {
-        report.verdict = ReportContent::Verdict::Stopped;
-        report.verdictText = "計算停止: " + stopSentence(check) + "。";
-    } else if (const std::optional<std::string_view> message = check.message()) {
-        report.verdict = ReportContent::Verdict::Broken;
-        report.verdictText = "設計基準: " + std::string(*message);
-    } else {
-        report.verdict = ReportContent::Verdict::Passed;
-        report.verdictText = "設計基準: すべて満たしています。";
-    }
+    report.verdict = check.stop        ? ReportContent::Verdict::Stopped
+                     : check.message() ? ReportContent::Verdict::Broken
+                                       : ReportContent::Verdict::Passed;
+    report.verdictText = verdictSentence(check);
 }
 
 void addChecks(ReportContent& report, const SpringCheck& check)
@@ -81,11 +75,12 @@ void addChecks(ReportContent& report, const SpringCheck& check)
     report.settings = settingsSentence(check.kind, check.settings);
     for (const CheckResult& result : check.engineering.value_or(std::vector<CheckResult>())) {
         const CheckInfo& info = checkInfo(result.id);
-        report.checks.push_back({std::string(info.caption),
-                                 result.value ? checkFigureText(*result.value) : std::string(result.note),
-                                 !result.value, result.value ? std::string(info.unit) : std::string(),
-                                 std::string(verdictCaption(result.verdict)),
-                                 result.verdict == CheckVerdict::Fails, std::string(info.source)});
+        report.checks.push_back(
+            {std::string(translate("Check", info.caption)),
+             result.value ? checkFigureText(*result.value) : std::string(result.note), !result.value,
+             result.value ? std::string(translate("Check", info.unit)) : std::string(),
+             std::string(verdictCaption(result.verdict)), result.verdict == CheckVerdict::Fails,
+             std::string(translate("Check", info.source))});
     }
 }
 
@@ -107,7 +102,7 @@ void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCh
     // A hook choice as its sheet line says it.
     const auto choice = [&](F field) {
         ReportRow row;
-        row.caption = fieldInfo(field).sheetLabel;
+        row.caption = translate("SheetLabel", fieldInfo(field).sheetLabel);
         row.value = lineOf(sheet, field);
         return row;
     };
@@ -161,9 +156,13 @@ ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const C
     const SpringCheck check = checkSpringSheet(kind, sheet, settings);
     ReportContent report;
     report.kind = kind;
-    const std::string caption(springKindInfo(kind).caption);
-    report.title = caption + "計算書";
-    report.subject = caption + "の計算書: 入力、計算結果と設計基準、工学的な検討、荷重と長さの線図";
+    const bool tension = kind == SpringKind::Tension;
+    report.title = tension ? translate("CalculationReport", "引張りばね計算書")
+                           : translate("CalculationReport", "圧縮ばね計算書");
+    report.subject =
+        filledIn(translate("CalculationReport",
+                           "%1の計算書: 入力、計算結果と設計基準、工学的な検討、荷重と長さの線図"),
+                 {translate("SpringKind", springKindInfo(kind).caption)});
     report.date = date;
     report.program = "Helmaro " + std::string(kShownVersion);
     if (kind == SpringKind::Tension) {

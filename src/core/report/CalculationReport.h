@@ -36,7 +36,7 @@ struct ReportCheckRow
     std::string value{}; // the figure, or the note in words when there is none
     bool note = false;   // the value is a note in words
     std::string unit{};
-    std::string verdict{}; // "満たす", "満たさない" or "参考"
+    std::string verdict{}; // holds, fails or advice, in words
     bool fails = false;
     std::string source{};
 };
@@ -44,7 +44,7 @@ struct ReportCheckRow
 struct ReportContent
 {
     SpringKind kind = SpringKind::Tension;
-    std::string title;   // "圧縮ばね計算書"
+    std::string title;   // the compression or tension spring calculation report
     std::string subject; // the PDF's subject
     std::string name;
     std::string partCode;
@@ -85,6 +85,7 @@ struct ReportRequest
     std::string sheetBytes;
     CheckSettings settings;
     std::string author;
+    Language language = Language::Japanese; // the report's
 };
 
 } // namespace helmaro

@@ -2,6 +2,7 @@
 
 #include "core/calc/NumberText.h"
 #include "core/calc/RealOverflow.h"
+#include "core/text/Translation.h"
 
 namespace helmaro {
 
@@ -9,37 +10,46 @@ namespace {
 
 std::string quantityName(const Quantity& at)
 {
-    std::string name(at.caption);
+    std::string name(translate("Quantity", at.caption));
     if (!at.symbol.empty()) {
         name += ' ';
-        name += at.symbol;
+        name += translate("Quantity", at.symbol);
     }
     return name;
+}
+
+std::string_view captionOf(std::string_view caption)
+{
+    return translate("Check", caption);
 }
 
 } // namespace
 
 std::string stopSentence(const SpringCheck& check)
 {
-    // A particle after a Latin symbol reads better with a blank before it.
     std::string name = quantityName(*check.stop->at);
-    if (check.stop->reason != StopReason::NotANumber && static_cast<unsigned char>(name.back()) < 0x80) {
+    // A Japanese particle after a Latin symbol reads better with a blank before it.
+    if (check.stop->reason != StopReason::NotANumber && currentLanguage() == Language::Japanese &&
+        static_cast<unsigned char>(name.back()) < 0x80) {
         name += ' ';
     }
     switch (check.stop->reason) {
     case StopReason::NotANumber: {
-        std::string where = check.stopLine ? "（" + std::to_string(*check.stopLine + 1) + "行目）" : "";
-        std::string what = check.stopText.empty() ? "が空です" : notANumberPhrase(check.stopText);
-        return name + where + what;
+        if (check.stopLine) {
+            name = filledIn(translate("CheckSentences", "%1（%2行目）"),
+                            {name, std::to_string(*check.stopLine + 1)});
+        }
+        return check.stopText.empty() ? filledIn(translate("CheckSentences", "%1が空です"), {name})
+                                      : notANumberMessage(name, check.stopText);
     }
     case StopReason::DivisionByZero:
-        return name + "の計算で0による割り算になります";
+        return filledIn(translate("CheckSentences", "%1の計算で0による割り算になります"), {name});
     case StopReason::ZeroByZero:
-        return name + "の計算で0÷0になります";
+        return filledIn(translate("CheckSentences", "%1の計算で0÷0になります"), {name});
     case StopReason::DisplayOutOfRange:
-        return name + "の値が大きすぎて表示できません";
+        return filledIn(translate("CheckSentences", "%1の値が大きすぎて表示できません"), {name});
     case StopReason::Overflow:
-        return name + "で" + RealOverflow().what() + "が起きました";
+        return filledIn(translate("CheckSentences", "%1で%2が起きました"), {name, RealOverflow().what()});
     }
     return name;
 }
@@ -49,33 +59,46 @@ std::string settingsSentence(SpringKind kind, const CheckSettings& s)
     std::string text;
     if (kind == SpringKind::Compression) {
         const EndCondition& ends = kEndConditions[static_cast<std::size_t>(s.endCondition - 1)];
-        text = "端部条件 " + std::to_string(ends.number) + "（" + std::string(ends.caption) +
-               "、ν=" + checkFigureText(ends.nu) + "）、" +
-               std::string(choiceName(kEndForms, s.endForm).caption) + "、" +
-               std::string(choiceName(kCoilings, s.coiling).caption) + "、" +
-               std::string(choiceName(kLoadings, s.loading).caption);
+        text = filledIn(translate("CheckSentences", "端部条件 %1（%2、ν=%3）、%4、%5、%6"),
+                        {std::to_string(ends.number), captionOf(ends.caption), checkFigureText(ends.nu),
+                         captionOf(choiceName(kEndForms, s.endForm).caption),
+                         captionOf(choiceName(kCoilings, s.coiling).caption),
+                         captionOf(choiceName(kLoadings, s.loading).caption)});
     } else {
-        text = "フック曲げ半径 " +
-               (s.hookBendRadius ? checkFigureText(*s.hookBendRadius) + " mm" : std::string("2d"));
+        text = filledIn(translate("CheckSentences", "フック曲げ半径 %1"),
+                        {s.hookBendRadius ? checkFigureText(*s.hookBendRadius) + " mm" : std::string("2d")});
         if (s.hookLoopRadius) {
-            text += "、U フックの輪の半径 " + checkFigureText(*s.hookLoopRadius) + " mm";
+            text += filledIn(translate("CheckSentences", "、U フックの輪の半径 %1 mm"),
+                             {checkFigureText(*s.hookLoopRadius)});
         }
     }
-    return text + "、加振振動数 " +
-           (s.forcingFrequency ? checkFigureText(*s.forcingFrequency) + " Hz" : std::string("なし"));
+    return text + filledIn(translate("CheckSentences", "、加振振動数 %1"),
+                           {s.forcingFrequency ? checkFigureText(*s.forcingFrequency) + " Hz"
+                                               : std::string(translate("CheckSentences", "なし"))});
+}
+
+std::string verdictSentence(const SpringCheck& check)
+{
+    if (check.stop) {
+        return filledIn(translate("CheckSentences", "計算停止: %1。"), {stopSentence(check)});
+    }
+    if (const std::optional<std::string_view> message = check.message()) {
+        return filledIn(translate("CheckSentences", "設計基準: %1"), {*message});
+    }
+    return std::string(translate("CheckSentences", "設計基準: すべて満たしています。"));
 }
 
 std::string_view verdictCaption(CheckVerdict verdict)
 {
     switch (verdict) {
     case CheckVerdict::Holds:
-        return "満たす";
+        return translate("CheckSentences", "満たす");
     case CheckVerdict::Fails:
-        return "満たさない";
+        return translate("CheckSentences", "満たさない");
     case CheckVerdict::Advice:
         break;
     }
-    return "参考";
+    return translate("CheckSentences", "参考");
 }
 
 } // namespace helmaro

@@ -11,15 +11,19 @@
 
 namespace helmaro {
 
-// "線径 d（9行目）が数値ではありません: 2x": the quantity, the file line of an input, the cause;
+// "線径 d（9行目）の「2x」は数値ではありません": the quantity, the file line of an input, the cause;
 // only for a check that stopped. No full stop.
 std::string stopSentence(const SpringCheck& check);
 
-// "端部条件 2（両端ヒンジ（荷重側案内）、ν=1）、…、加振振動数 なし"; for a tension spring the
+// The end condition with its ν, end form, coiling, loading and forcing frequency; for a tension spring the
 // hook bend radius and the forcing frequency.
 std::string settingsSentence(SpringKind kind, const CheckSettings& settings);
 
-// A check's verdict in words, "満たす", "満たさない" or "参考".
+// The verdict on the design rules as the reports state it under the results: every rule holds,
+// the first broken rule's message, or where the calculation stopped.
+std::string verdictSentence(const SpringCheck& check);
+
+// A check's verdict in words: holds, fails or advice.
 std::string_view verdictCaption(CheckVerdict verdict);
 
 } // namespace helmaro

@@ -1,6 +1,7 @@
 #include "core/sheet/FileAccess.h"
 
 #include "core/sheet/SystemErrors.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -95,16 +96,16 @@ namespace {
 
 // Each problem's cause in the user's words; Other has none.
 constexpr std::pair<FileProblem, std::string_view> kCauses[] = {
-    {FileProblem::Missing, "見つかりません"},
-    {FileProblem::Directory, "フォルダです"},
-    {FileProblem::NotRegular, "通常のファイルではありません"},
-    {FileProblem::Denied, "アクセスが許可されていません"},
-    {FileProblem::TooLarge, "文字列の大きさが ﾒﾓ の制限を越えました"},
-    {FileProblem::NoSpace, "ディスクの空き容量が不足しています"},
-    {FileProblem::ReadOnly, "読み取り専用です"},
-    {FileProblem::ReadOnlyFileSystem, "読み取り専用のファイルシステムです"},
-    {FileProblem::LinkLoop, "シンボリックリンクが循環しています"},
-    {FileProblem::NameTooLong, "ファイル名が長すぎます"},
+    {FileProblem::Missing, QT_TRANSLATE_NOOP("FileAccess", "見つかりません")},
+    {FileProblem::Directory, QT_TRANSLATE_NOOP("FileAccess", "フォルダです")},
+    {FileProblem::NotRegular, QT_TRANSLATE_NOOP("FileAccess", "通常のファイルではありません")},
+    {FileProblem::Denied, QT_TRANSLATE_NOOP("FileAccess", "アクセスが許可されていません")},
+    {FileProblem::TooLarge, QT_TRANSLATE_NOOP("FileAccess", "文字列の大きさが ﾒﾓ の制限を越えました")},
+    {FileProblem::NoSpace, QT_TRANSLATE_NOOP("FileAccess", "ディスクの空き容量が不足しています")},
+    {FileProblem::ReadOnly, QT_TRANSLATE_NOOP("FileAccess", "読み取り専用です")},
+    {FileProblem::ReadOnlyFileSystem, QT_TRANSLATE_NOOP("FileAccess", "読み取り専用のファイルシステムです")},
+    {FileProblem::LinkLoop, QT_TRANSLATE_NOOP("FileAccess", "シンボリックリンクが循環しています")},
+    {FileProblem::NameTooLong, QT_TRANSLATE_NOOP("FileAccess", "ファイル名が長すぎます")},
 };
 
 } // namespace
@@ -113,7 +114,7 @@ std::string_view causeOf(FileProblem problem)
 {
     for (const auto& [listed, cause] : kCauses) {
         if (listed == problem) {
-            return cause;
+            return translate("FileAccess", cause);
         }
     }
     return {};
@@ -122,7 +123,7 @@ std::string_view causeOf(FileProblem problem)
 std::string bracketedCause(FileProblem problem)
 {
     const std::string_view cause = causeOf(problem);
-    return cause.empty() ? std::string() : "（" + std::string(cause) + "）";
+    return cause.empty() ? std::string() : filledIn(translate("FileAccess", "（%1）"), {cause});
 }
 
 std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& failure, Detail detail)
@@ -133,22 +134,24 @@ std::string cannotOpenMessage(std::string_view shownPath, const FileFailure& fai
     // The windows name only what their design does not cover: what is no file at all.
     const bool named = detail == Detail::EveryCause || failure.problem == FileProblem::Directory ||
                        failure.problem == FileProblem::NotRegular;
-    return "ﾌｧｲﾙ " + std::string(shownPath) + " は開けません" +
+    return filledIn(translate("FileAccess", "ﾌｧｲﾙ %1 は開けません"), {shownPath}) +
            (named ? bracketedCause(failure.problem) : "");
 }
 
 std::string sameAsInputMessage(std::string_view shownOutput)
 {
-    return "出力先 " + std::string(shownOutput) + " は入力のばねデータファイルと同じファイルです";
+    return filledIn(translate("FileAccess", "出力先 %1 は入力のばねデータファイルと同じファイルです"),
+                    {shownOutput});
 }
 
 std::string cannotCreateMessage(std::string_view shownPath, const FileFailure& failure, Detail detail)
 {
-    std::string message = "ﾌｧｲﾙ " + std::string(shownPath) + " を作成できません";
+    std::string message = filledIn(translate("FileAccess", "ﾌｧｲﾙ %1 を作成できません"), {shownPath});
     if (detail == Detail::EveryCause) {
         // A file to be made is missing only when its folder is.
-        return message + (failure.problem == FileProblem::Missing ? "（フォルダが見つかりません）"
-                                                                  : bracketedCause(failure.problem));
+        return message + (failure.problem == FileProblem::Missing
+                              ? std::string(translate("FileAccess", "（フォルダが見つかりません）"))
+                              : bracketedCause(failure.problem));
     }
     // The windows name only what their design does not cover.
     const bool named = failure.problem == FileProblem::NoSpace || failure.problem == FileProblem::Directory ||

@@ -58,7 +58,7 @@ std::vector<std::string> labelColumn()
     for (Field field : sheetFields<Field>()) {
         const auto& info = fieldInfo(field);
         column.resize(std::max(column.size(), *info.sheetLine + 1));
-        column[*info.sheetLine] = info.sheetLabel;
+        column[*info.sheetLine] = translate("SheetLabel", info.sheetLabel);
     }
     return column;
 }

@@ -1,6 +1,7 @@
 #include "core/sheet/SpringFile.h"
 
 #include "core/text/Cp932.h"
+#include "core/text/Translation.h"
 #include "core/text/Utf8.h"
 
 #include <cstdio>
@@ -25,13 +26,16 @@ std::string UnencodableCharacter::message() const
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X",
                       static_cast<unsigned>(character - kFirstByteStandIn + 0x80));
-        return std::to_string(line + 1) + "行目のバイト " + byte +
-               " は続く文字と結び付いて別の文字になるため、Shift_JISで保存できません";
+        return filledIn(
+            translate(
+                "SpringFile",
+                "%1行目のバイト %2 は続く文字と結び付いて別の文字になるため、Shift_JISで保存できません"),
+            {std::to_string(line + 1), byte});
     }
     char codePoint[16];
     std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character));
-    return std::to_string(line + 1) + "行目の文字「" + utf8Of(character) + "」（" + codePoint +
-           "）はShift_JISで保存できません";
+    return filledIn(translate("SpringFile", "%1行目の文字「%2」（%3）はShift_JISで保存できません"),
+                    {std::to_string(line + 1), utf8Of(character), codePoint});
 }
 
 Expected<std::string, UnencodableCharacter> writeSpringFile(const DataSheet& sheet)

@@ -4,6 +4,8 @@
 // extension, the name the command line and the JSON records use, and the caption the windows
 // and reports show.
 
+#include "core/text/Translation.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -21,12 +23,12 @@ struct SpringKindInfo
     SpringKind kind;
     std::string_view extension; // of its data files, as the file dialogs propose it
     std::string_view name;      // on the command line (--kind, design) and in JSON records
-    std::string_view caption;   // in the windows and the text reports
+    std::string_view caption;   // in the windows and the text reports, translated where shown
 };
 
 inline constexpr std::array<SpringKindInfo, 2> kSpringKinds{{
-    {SpringKind::Tension, ".Tsp", "tension", "引張りばね"},
-    {SpringKind::Compression, ".Csp", "compression", "圧縮ばね"},
+    {SpringKind::Tension, ".Tsp", "tension", QT_TRANSLATE_NOOP("SpringKind", "引張りばね")},
+    {SpringKind::Compression, ".Csp", "compression", QT_TRANSLATE_NOOP("SpringKind", "圧縮ばね")},
 }};
 
 constexpr const SpringKindInfo& springKindInfo(SpringKind kind)

@@ -1,5 +1,7 @@
 #include "core/text/Language.h"
 
+#include <cstdlib>
+
 namespace helmaro {
 
 namespace {
@@ -55,6 +57,14 @@ std::optional<Language> languageNamed(std::string_view name)
 std::string_view languageName(Language language)
 {
     return language == Language::English ? "en" : "ja";
+}
+
+Language desktopLanguage()
+{
+    return languageFromEnvironment([](const char* name) -> std::optional<std::string_view> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string_view>(value) : std::nullopt;
+    });
 }
 
 } // namespace helmaro

@@ -26,6 +26,9 @@ Language languageOfLocale(std::string_view locale);
 // Japanese; otherwise the first entry of LANGUAGE, when set, then that locale.
 Language languageFromEnvironment(const std::function<std::optional<std::string_view>(const char*)>& variable);
 
+// The desktop's language from this process's environment.
+Language desktopLanguage();
+
 // As named on the command line and in the settings: "ja" or "en"; nothing for another name.
 std::optional<Language> languageNamed(std::string_view name);
 std::string_view languageName(Language language);

@@ -9,6 +9,7 @@
 
 #include "core/text/Language.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,10 @@ Language currentLanguage();
 
 // The text in the language in force.
 std::string_view translate(std::string_view context, std::string_view source);
+
+// The text with %1, %2, … (up to %9) replaced by the arguments in order, as QString::arg does
+// for the windows: a translation may put them where its language needs them.
+std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // One message of a translation file: its context, source and translation (empty when the
 // translation is unfinished or missing).

@@ -3,10 +3,12 @@
 #include "core/drawing/SpringDrawings.h"
 #include "core/sheet/SheetInputs.h"
 #include "core/sheet/SpringFile.h"
+#include "core/text/Translation.h"
 #include "ui/print/PrintAction.h"
 #include "ui/widgets/Resources.h"
 
 #include <QGuiApplication>
+#include <QTranslator>
 #include <iostream>
 
 namespace helmaro {
@@ -24,21 +26,27 @@ void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
     }
 }
 
-// Qt without a display, for the time of one drawing.
+// Qt without a display, speaking a language, for the time of one drawing. The module keeps a
+// language of its own (it is loaded apart from the program), so the program says which.
 class HeadlessQt
 {
 public:
-    HeadlessQt(int& argc, char** argv, const char* command)
+    HeadlessQt(int& argc, char** argv, const char* command, Language language)
     {
         g_command = command;
         qInstallMessageHandler(qtMessages);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         m_application.emplace(argc, argv);
         initResources();
+        setLanguage(language);
+        if (language == Language::English && m_translator.load(QStringLiteral(":/i18n/helmaro_en.qm"))) {
+            QCoreApplication::installTranslator(&m_translator);
+        }
     }
 
 private:
     std::optional<QGuiApplication> m_application;
+    QTranslator m_translator; // destroyed, and so removed, before the application
 };
 
 std::string pdfBytes(const QByteArray& pdf)
@@ -50,7 +58,7 @@ std::string pdfBytes(const QByteArray& pdf)
 
 std::optional<std::string> drawReportPdf(int argc, char** argv, const ReportRequest& request)
 {
-    const HeadlessQt qt(argc, argv, "report");
+    const HeadlessQt qt(argc, argv, "report", request.language);
     ReportContent content =
         calculationReport(request.kind, readSpringFile(request.sheetBytes), request.settings, todaysDate());
     content.author = request.author;
@@ -61,11 +69,11 @@ std::optional<std::string> drawReportPdf(int argc, char** argv, const ReportRequ
     return pdfBytes(*pdf);
 }
 
-std::optional<std::string> drawSpringPdf(int argc, char** argv, SpringKind kind,
+std::optional<std::string> drawSpringPdf(int argc, char** argv, Language language, SpringKind kind,
                                          const std::string& sheetBytes)
 {
     const DataSheet sheet = readSpringFile(sheetBytes);
-    const HeadlessQt qt(argc, argv, "print");
+    const HeadlessQt qt(argc, argv, "print", language);
 
     const std::string date = todaysDate();
     // A tension drawing takes the hook kind and direction from the file's own lines, as the

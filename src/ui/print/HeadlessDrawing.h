@@ -13,10 +13,10 @@
 namespace helmaro {
 
 // `argc` and `argv` are the program's, for Qt; nothing when the page cannot be drawn.
-std::optional<std::string> drawSpringPdf(int argc, char** argv, SpringKind kind,
+std::optional<std::string> drawSpringPdf(int argc, char** argv, Language language, SpringKind kind,
                                          const std::string& sheetBytes);
 
-// The report of the request's spring, dated today.
+// The report of the request's spring, dated today, in the request's language.
 std::optional<std::string> drawReportPdf(int argc, char** argv, const ReportRequest& request);
 
 } // namespace helmaro

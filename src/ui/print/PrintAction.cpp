@@ -7,6 +7,7 @@
 #include "ui/widgets/FormBuilder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QPageLayout>
@@ -44,7 +45,8 @@ void printOn(QPrinter& printer, const PrintJob& job)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        throw std::runtime_error("印刷を開始できません");
+        throw std::runtime_error(
+            QCoreApplication::translate("PrintAction", "印刷を開始できません").toStdString());
     }
     if (job.drawing) {
         PainterCanvas canvas(painter, printer.width(), printer.height());
@@ -52,18 +54,21 @@ void printOn(QPrinter& printer, const PrintJob& job)
     }
     if (job.report) {
         if (job.drawing && !printer.newPage()) {
-            throw std::runtime_error("印刷を完了できません");
+            throw std::runtime_error(
+                QCoreApplication::translate("PrintAction", "印刷を完了できません").toStdString());
         }
         // The report is laid out from the paper's corner; the painter's origin is the printable
         // area's.
         const ReportPages pages(*job.report, painter,
                                 -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
         if (!pages.paintAll(printer)) {
-            throw std::runtime_error("印刷を完了できません");
+            throw std::runtime_error(
+                QCoreApplication::translate("PrintAction", "印刷を完了できません").toStdString());
         }
     }
     if (!painter.end()) {
-        throw std::runtime_error("印刷を完了できません");
+        throw std::runtime_error(
+            QCoreApplication::translate("PrintAction", "印刷を完了できません").toStdString());
     }
 }
 

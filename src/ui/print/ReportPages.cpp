@@ -3,6 +3,7 @@
 #include "ui/widgets/ForceChartPainter.h"
 #include "ui/widgets/FormBuilder.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -110,12 +111,12 @@ std::vector<ReportPages::Section> ReportPages::sections() const
     // Each section's title and the height and painting of what stands under it; the headings
     // are numbered in the order the sections come.
     std::vector<Section> list;
-    list.push_back({QStringLiteral("入力"), tableHeight(m_content.inputs.size()),
+    list.push_back({QCoreApplication::translate("ReportPages", "入力"), tableHeight(m_content.inputs.size()),
                     [this](double top) { paintInputsOrResults(top, m_content.inputs); }});
 
     const QFont verdictFont = gothic(9);
     const QString verdict = toQString(m_content.verdictText);
-    list.push_back({QStringLiteral("計算結果と設計基準"),
+    list.push_back({QCoreApplication::translate("ReportPages", "計算結果と設計基準"),
                     tableHeight(m_content.results.size()) + wrappedHeight(verdict, verdictFont, kWidth) + 2,
                     [this, verdict, verdictFont](double top) {
                         paintInputsOrResults(top, m_content.results);
@@ -125,20 +126,23 @@ std::vector<ReportPages::Section> ReportPages::sections() const
                     }});
 
     if (m_content.outline) {
-        list.push_back({QStringLiteral("ばねの形状"), kOutlineHeight,
+        list.push_back({QCoreApplication::translate("ReportPages", "ばねの形状"), kOutlineHeight,
                         [this](double top) { paintOutline(box(kLeft, top, kWidth, kOutlineHeight)); }});
     }
 
-    const QString settings = QStringLiteral("検討の条件: ") + toQString(m_content.settings);
+    const QString settings =
+        QCoreApplication::translate("ReportPages", "検討の条件: ") + toQString(m_content.settings);
     const double settingsHeight = wrappedHeight(settings, m_text, kWidth) + 1.5;
-    list.push_back({QStringLiteral("工学的な検討"), settingsHeight + tableHeight(m_content.checks.size()),
+    list.push_back({QCoreApplication::translate("ReportPages", "工学的な検討"),
+                    settingsHeight + tableHeight(m_content.checks.size()),
                     [this, settings, settingsHeight](double top) {
                         paintWrapped(top, settings, m_text, kWidth, Qt::black);
                         paintChecks(top + settingsHeight);
                     }});
 
     if (m_content.diagram) {
-        list.push_back({QStringLiteral("荷重と長さの線図"), kChartHeight, [this](double top) {
+        list.push_back({QCoreApplication::translate("ReportPages", "荷重と長さの線図"), kChartHeight,
+                        [this](double top) {
                             ForceChartPainter chart(*m_content.diagram);
                             // The chart's sizes are set in screen pixels of 1/96 inch.
                             chart.setBounds(box(kLeft, top, kWidth, kChartHeight), px(25.4 / 96));
@@ -167,13 +171,13 @@ void ReportPages::paintTitleBlock(int page) const
     };
     const QString pageText = QStringLiteral("%1/%2").arg(page + 1).arg(m_pageCount);
     const std::vector<Cell> rows[] = {
-        {{QStringLiteral("名称"), toQString(m_content.name), 70},
-         {QStringLiteral("部品コード"), toQString(m_content.partCode), 40},
-         {QStringLiteral("図番"), toQString(m_content.drawingNumber), 40},
-         {QStringLiteral("ページ"), pageText, 30}},
-        {{QStringLiteral("材質"), toQString(m_content.material), 70},
-         {QStringLiteral("日付"), toQString(m_content.date), 40},
-         {QStringLiteral("プログラム"), toQString(m_content.program), 70}},
+        {{QCoreApplication::translate("ReportPages", "名称"), toQString(m_content.name), 70},
+         {QCoreApplication::translate("ReportPages", "部品コード"), toQString(m_content.partCode), 40},
+         {QCoreApplication::translate("ReportPages", "図番"), toQString(m_content.drawingNumber), 40},
+         {QCoreApplication::translate("ReportPages", "ページ"), pageText, 30}},
+        {{QCoreApplication::translate("ReportPages", "材質"), toQString(m_content.material), 70},
+         {QCoreApplication::translate("ReportPages", "日付"), toQString(m_content.date), 40},
+         {QCoreApplication::translate("ReportPages", "プログラム"), toQString(m_content.program), 70}},
     };
     const double blockTop = kTop + kTitleHeight + 1;
     p.setPen(QPen(Qt::black, px(kThin)));
@@ -281,8 +285,12 @@ void ReportPages::paintInputsOrResults(double top, const std::vector<ReportRow>&
 {
     const auto boxOf = [this](double x, double y, double w, double h) { return box(x, y, w, h); };
     paintGrid(*m_painter, boxOf, top, rows.size(), kRowColumns, px(kThin), px(kFrame));
-    const QString headers[] = {QStringLiteral("項目"), QStringLiteral("記号"),     QStringLiteral("値"),
-                               QStringLiteral("単位"), QStringLiteral("設計基準"), QStringLiteral("判定")};
+    const QString headers[] = {QCoreApplication::translate("ReportPages", "項目"),
+                               QCoreApplication::translate("ReportPages", "記号"),
+                               QCoreApplication::translate("ReportPages", "値"),
+                               QCoreApplication::translate("ReportPages", "単位"),
+                               QCoreApplication::translate("ReportPages", "設計基準"),
+                               QCoreApplication::translate("ReportPages", "判定")};
     double x = kLeft;
     for (std::size_t column = 0; column < std::size(headers); ++column) {
         paintCell(box(x, top, kRowColumns[column], kHeaderRow), headers[column], m_text, Qt::AlignLeft);
@@ -292,10 +300,10 @@ void ReportPages::paintInputsOrResults(double top, const std::vector<ReportRow>&
         const ReportRow& row = rows[i];
         const double y = top + kHeaderRow + static_cast<double>(i) * kRow;
         const bool broken = (row.holds && !*row.holds) || row.stopped;
-        const QString verdict = row.stopped  ? QStringLiteral("計算停止")
+        const QString verdict = row.stopped  ? QCoreApplication::translate("ReportPages", "計算停止")
                                 : !row.holds ? QString()
-                                : *row.holds ? QStringLiteral("満たす")
-                                             : QStringLiteral("満たさない");
+                                : *row.holds ? QCoreApplication::translate("ReportPages", "満たす")
+                                             : QCoreApplication::translate("ReportPages", "満たさない");
         const struct
         {
             QString text;
@@ -320,8 +328,11 @@ void ReportPages::paintChecks(double top) const
 {
     const auto boxOf = [this](double x, double y, double w, double h) { return box(x, y, w, h); };
     paintGrid(*m_painter, boxOf, top, m_content.checks.size(), kCheckColumns, px(kThin), px(kFrame));
-    const QString headers[] = {QStringLiteral("検討"), QStringLiteral("値"), QStringLiteral("単位"),
-                               QStringLiteral("判定"), QStringLiteral("出典")};
+    const QString headers[] = {QCoreApplication::translate("ReportPages", "検討"),
+                               QCoreApplication::translate("ReportPages", "値"),
+                               QCoreApplication::translate("ReportPages", "単位"),
+                               QCoreApplication::translate("ReportPages", "判定"),
+                               QCoreApplication::translate("ReportPages", "出典")};
     double x = kLeft;
     for (std::size_t column = 0; column < std::size(headers); ++column) {
         paintCell(box(x, top, kCheckColumns[column], kHeaderRow), headers[column], m_text, Qt::AlignLeft);

@@ -7,7 +7,8 @@ FileFilter fileFilterOf(SpringKind kind)
     const SpringKindInfo& info = springKindInfo(kind);
     const QString pattern =
         QLatin1Char('*') + QString::fromUtf8(info.extension.data(), info.extension.size());
-    return {QString::fromUtf8(info.caption.data(), info.caption.size()),
+    const std::string_view caption = translate("SpringKind", info.caption);
+    return {QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
             {pattern, pattern.toLower(), pattern.toUpper()}};
 }
 

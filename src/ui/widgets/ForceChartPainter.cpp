@@ -2,6 +2,7 @@
 
 #include "ui/widgets/FormBuilder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -137,11 +138,12 @@ void ForceChartPainter::paint(QPainter& painter, const QFont& font) const
     painter.setPen(pen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
-    const QString lengthCaption = QStringLiteral("長さ (mm)");
+    const QString lengthCaption = QCoreApplication::translate("ForceChart", "長さ (mm)");
     painter.drawText(QPointF(area.center().x() - metrics.horizontalAdvance(lengthCaption) / 2,
                              area.bottom() + 2 * metrics.height() + 2 * u),
                      lengthCaption);
-    painter.drawText(QPointF(m_bounds.left() + 4 * u, area.top() - 10 * u), QStringLiteral("荷重 (kgf)"));
+    painter.drawText(QPointF(m_bounds.left() + 4 * u, area.top() - 10 * u),
+                     QCoreApplication::translate("ForceChart", "荷重 (kgf)"));
 
     // The spring's line.
     if (m_diagram.line.size() >= 2) {

@@ -34,6 +34,16 @@ QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char*
     return label;
 }
 
+void fitLabel(QLabel* label, int right)
+{
+    for (int stretch = 95; label->x() + label->width() > right && stretch >= 80; stretch -= 5) {
+        QFont narrower = label->font();
+        narrower.setStretch(stretch);
+        label->setFont(narrower);
+        label->adjustSize();
+    }
+}
+
 QFrame* addLoweredPanel(QWidget* parent, const QRect& geometry, const char* name)
 {
     auto* panel = new QFrame(parent);

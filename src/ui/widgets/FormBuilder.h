@@ -24,6 +24,11 @@ QFont interfaceFont();
 // A label whose text's top-left corner stands at (x, y); it sizes itself to its text.
 QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char* name = nullptr);
 
+// Narrows a label's face, a little at a time and at most to four fifths of its width, until its
+// text ends before `right` (in its parent's coordinates): for a translation longer than the
+// caption the fixed layout was made for. A text that fits stays as it is.
+void fitLabel(QLabel* label, int right);
+
 // A panel or bevel, lowered: dark top and left edges, light bottom and right.
 QFrame* addLoweredPanel(QWidget* parent, const QRect& geometry, const char* name = nullptr);
 

@@ -1,8 +1,11 @@
 #include "ui/widgets/HookKindBox.h"
 
+#include <QCoreApplication>
+
 namespace helmaro {
 
-HookKindBox::HookKindBox(QWidget* parent) : QCheckBox(QStringLiteral("丸フック"), parent)
+HookKindBox::HookKindBox(QWidget* parent)
+    : QCheckBox(QCoreApplication::translate("HookControls", "丸フック"), parent)
 {
     setChecked(true);
 }

@@ -7,7 +7,9 @@
 #include "ui/widgets/MaterialBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
@@ -61,7 +63,8 @@ CalcWindow::CalcWindow(const QString& caption, int width, int height, std::size_
         {176, QT_TRANSLATE_NOOP("CalcWindow", "部品コード"), CommonField::Code, "edtCode", 240},
         {408, QT_TRANSLATE_NOOP("CalcWindow", "図番"), CommonField::Number, "edtNum", 440}};
     for (const Identification& item : row) {
-        addLabel(this, item.labelX, 16, tr(item.label));
+        fitLabel(addLabel(this, item.labelX, 16, QCoreApplication::translate("CalcWindow", item.label)),
+                 item.fieldX - 2);
         auto* edit = new FieldEdit(this, item.objectName);
         edit->setGeometry(item.fieldX, 8, 121, 20);
         if (item.field != CommonField::Name) {
@@ -92,17 +95,21 @@ FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, int top, const Quantity& q
 {
     const int textTop = top + 8;
     if (captioned) {
-        addLabel(inputs, 8, textTop, toQString(quantity.caption));
+        addLabel(inputs, 8, textTop, toQString(translate("Quantity", quantity.caption)));
     }
     if (!quantity.symbol.empty()) {
-        // "Nt 各" is wider than the other symbols and starts further left.
-        addLabel(inputs, quantity.symbol.size() > 3 ? 72 : 80, textTop, toQString(quantity.symbol));
+        // "Nt 各" is wider than the other symbols and starts further left; a translation wider
+        // still ends before the field.
+        const QString symbol = toQString(translate("Quantity", quantity.symbol));
+        const int x = std::min(quantity.symbol.size() > 3 ? 72 : 80,
+                               101 - QFontMetrics(font()).horizontalAdvance(symbol));
+        addLabel(inputs, x, textTop, symbol);
     }
     auto* edit = new FieldEdit(inputs, objectName);
     edit->setGeometry(104, top, 49, 20);
     closeInputMethod(edit);
     const bool modulus = quantity.unit == "kgf/mm2";
-    addLabel(inputs, modulus ? 163 : 160, textTop, toQString(quantity.unit));
+    addLabel(inputs, modulus ? 163 : 160, textTop, toQString(translate("Quantity", quantity.unit)));
     return edit;
 }
 
@@ -110,7 +117,7 @@ FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity&
                                     std::string_view objectName, const char* unit)
 {
     const int textTop = top + 8;
-    addLabel(results, 8, textTop, toQString(quantity.caption));
+    addLabel(results, 8, textTop, toQString(translate("Quantity", quantity.caption)));
     if (!quantity.symbol.empty()) {
         addLabel(results, 104, textTop, toQString(quantity.symbol));
     }

@@ -17,9 +17,10 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
     }
     const auto firstResult = static_cast<std::size_t>(m_heads.size());
     for (const Quantity& quantity : quantities) {
-        m_heads << toQString(quantity.symbol.empty() ? quantity.caption : quantity.symbol) +
-                       QLatin1Char('\n') + toQString(quantity.unit);
-        m_captions << toQString(quantity.caption);
+        const QString caption = toQString(translate("Quantity", quantity.caption));
+        m_heads << (quantity.symbol.empty() ? caption : toQString(quantity.symbol)) + QLatin1Char('\n') +
+                       toQString(translate("Quantity", quantity.unit));
+        m_captions << caption;
     }
     const bool secondPoint = !report.candidates.empty() && !report.candidates.front().secondLoad.empty();
     if (secondPoint) {

@@ -5,6 +5,8 @@
 #include "core/sheet/SheetLayout.h"
 #include "ui/windows/CompressionWindow.h"
 
+#include <QCoreApplication>
+
 namespace helmaro {
 
 namespace {
@@ -13,7 +15,7 @@ using F = CompressionField;
 
 SheetWindowDesign design()
 {
-    return {QStringLiteral("ファイル"),
+    return {QCoreApplication::translate("SheetWindow", "ファイル"),
             {394, 426},
             153,
             393,

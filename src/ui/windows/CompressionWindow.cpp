@@ -6,6 +6,7 @@
 #include "ui/widgets/MaterialBox.h"
 #include "ui/widgets/Resources.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -45,11 +46,13 @@ static_assert(rowsInOrder(kResultRows, kCompressionShownResults));
 } // namespace
 
 CompressionWindow::CompressionWindow()
-    : CalcWindow(QStringLiteral("圧縮ばね（荷重計算）"), 580, 525, kCompressionFields.size())
+    : CalcWindow(QCoreApplication::translate("CompressionWindow", "圧縮ばね（荷重計算）"), 580, 525,
+                 kCompressionFields.size())
 {
     setObjectName(QStringLiteral("frmCsp"));
 
-    QGroupBox* inputs = addGroup(QStringLiteral("入力項目"), {0, 32, 281, 409}, "GroupBox1");
+    QGroupBox* inputs = addGroup(QCoreApplication::translate("CompressionWindow", "入力項目"),
+                                 {0, 32, 281, 409}, "GroupBox1");
     addMaterialRows(inputs);
     addInputRows<F>(inputs, kInputRows);
     auto* picture = new QLabel(inputs);
@@ -57,7 +60,8 @@ CompressionWindow::CompressionWindow()
     picture->setGeometry(32, 312, 217, 65);
     picture->setPixmap(QPixmap(QString::fromLatin1(pictures::kCompressionShown)));
 
-    QGroupBox* results = addGroup(QStringLiteral("計算結果"), {288, 32, 289, 409}, "GroupBox2");
+    QGroupBox* results = addGroup(QCoreApplication::translate("CompressionWindow", "計算結果"),
+                                  {288, 32, 289, 409}, "GroupBox2");
     addResultRows<F>(results, kResultRows);
     addMessageLabel(results, {8, 360, 273, 41});
 

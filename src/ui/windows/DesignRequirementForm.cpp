@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -59,52 +60,109 @@ namespace {
 using Row = DesignRequirementForm::Row;
 
 const Row kRequirementRows[] = {
-    {F::ShearModulus, {kLeft, 56, 49, 20}, "edtDesignG", "横弾性係数", "", "kgf/mm2", "", "", Kinds::Both},
-    {F::OdMax, {kLeft, 88, 49, 20}, "edtDesignOdMax", "最大外径", "", "mm", "", "", Kinds::Both},
-    {F::IdMin,
-     {kLeft, 120, 49, 20},
-     "edtDesignIdMin",
-     "最小内径",
+    {F::ShearModulus,
+     {kLeft, 56, 49, 20},
+     "edtDesignG",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "横弾性係数"),
      "",
-     "mm（空欄: 制限なし）",
+     "kgf/mm2",
      "",
      "",
      Kinds::Both},
-    {F::Tolerance, {kLeft, 152, 49, 20}, "edtDesignTol", "荷重の許容差", "±", "%", "5", "", Kinds::Both},
+    {F::OdMax,
+     {kLeft, 88, 49, 20},
+     "edtDesignOdMax",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "最大外径"),
+     "",
+     "mm",
+     "",
+     "",
+     Kinds::Both},
+    {F::IdMin,
+     {kLeft, 120, 49, 20},
+     "edtDesignIdMin",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "最小内径"),
+     "",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "mm（空欄: 制限なし）"),
+     "",
+     "",
+     Kinds::Both},
+    {F::Tolerance,
+     {kLeft, 152, 49, 20},
+     "edtDesignTol",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "荷重の許容差"),
+     "±",
+     "%",
+     "5",
+     "",
+     Kinds::Both},
     {F::x1, {kRight, 24, 49, 20}, "edtDesignX1", "", "x1", "mm", "", "", Kinds::Both},
     {F::P1, {kRight, 56, 49, 20}, "edtDesignP1", "", "P1", "kgf", "", "", Kinds::Both},
-    {F::x2, {kRight, 88, 49, 20}, "edtDesignX2", "荷重長", "x2", "mm", "", "", Kinds::Tension},
-    {F::P2, {kRight, 120, 49, 20}, "edtDesignP2", "荷重", "P2", "kgf", "", "", Kinds::Tension},
+    {F::x2,
+     {kRight, 88, 49, 20},
+     "edtDesignX2",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "荷重長"),
+     "x2",
+     "mm",
+     "",
+     "",
+     Kinds::Tension},
+    {F::P2,
+     {kRight, 120, 49, 20},
+     "edtDesignP2",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "荷重"),
+     "P2",
+     "kgf",
+     "",
+     "",
+     Kinds::Tension},
     {F::U1, {kRight, 152, 49, 20}, "edtDesignU1", "", "U1", "", "0", "", Kinds::Tension},
     {F::U2, {kRight + 88, 152, 49, 20}, "edtDesignU2", "", "U2", "mm", "0", "", Kinds::Tension},
-    {F::x0, {kRight, 88, 49, 20}, "edtDesignX0", "自然長", "x0", "", "", "", Kinds::Compression},
+    {F::x0,
+     {kRight, 88, 49, 20},
+     "edtDesignX0",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "自然長"),
+     "x0",
+     "",
+     "",
+     "",
+     Kinds::Compression},
     {F::x0Max,
      {kRight + 88, 88, 49, 20},
      "edtDesignX0Max",
      "",
-     "～",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "～"),
      "mm",
      "",
-     "自然長を範囲で探すときの長い方（空欄: 左の長さだけ）",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "自然長を範囲で探すときの長い方（空欄: 左の長さだけ）"),
      Kinds::Compression},
-    {F::Nt, {kRight, 120, 49, 20}, "edtDesignNt", "座巻数", "Nt 各", "巻", "1", "", Kinds::Compression},
+    {F::Nt,
+     {kRight, 120, 49, 20},
+     "edtDesignNt",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "座巻数"),
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "Nt 各"),
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "巻"),
+     "1",
+     "",
+     Kinds::Compression},
     {F::x2,
      {kRight, 152, 49, 20},
      "edtDesignSecondX",
-     "第2荷重長",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "第2荷重長"),
      "x2",
      "mm",
      "",
-     "x1 より短く荷重の大きい第2の作動点（空欄: なし）",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "x1 より短く荷重の大きい第2の作動点（空欄: なし）"),
      Kinds::Compression},
     {F::P2,
      {kRight, 184, 49, 20},
      "edtDesignSecondP",
-     "第2荷重",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "第2荷重"),
      "P2",
      "kgf",
      "",
-     "第2の作動点の荷重。そこでも荷重が許容差に収まり、設計基準を満たすばねを探します",
+     QT_TRANSLATE_NOOP("DesignRequirementForm",
+                       "第2の作動点の荷重。そこでも荷重が許容差に収まり、設計基準を満たすばねを探します"),
      Kinds::Compression},
 };
 
@@ -112,65 +170,66 @@ const Row kLimitRows[] = {
     {F::d,
      {kLimits, 24, 49, 20},
      "edtDesignD",
-     "線径",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "線径"),
      "d",
      "",
      "",
-     "線径を1つ（標準でない値もそのまま）、または範囲の細い方（空欄: 標準線径すべて）",
+     QT_TRANSLATE_NOOP("DesignRequirementForm",
+                       "線径を1つ（標準でない値もそのまま）、または範囲の細い方（空欄: 標準線径すべて）"),
      Kinds::Both},
     {F::dMax,
      {kLimits + 88, 24, 49, 20},
      "edtDesignDMax",
      "",
-     "～",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "～"),
      "mm",
      "",
-     "標準線径の範囲の太い方（空欄: 左の線径だけ）",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "標準線径の範囲の太い方（空欄: 左の線径だけ）"),
      Kinds::Both},
     {F::D2,
      {kLimits, 56, 49, 20},
      "edtDesignD2",
-     "コイル外径",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "コイル外径"),
      "D2",
      "mm",
      "",
-     "コイル外径を1つ（空欄: 空間に収まるすべて）",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "コイル外径を1つ（空欄: 空間に収まるすべて）"),
      Kinds::Both},
     {F::D2Step,
      {kLimits + 160, 56, 49, 20},
      "edtDesignD2Step",
      "",
-     "刻み",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "刻み"),
      "mm",
      "0.1",
-     "0.1 mm の倍数",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "0.1 mm の倍数"),
      Kinds::Both},
     {F::NaMax,
      {kLimits + 160, 88, 49, 20},
      "edtDesignNaMax",
      "",
-     "最大",
-     "巻",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "最大"),
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "巻"),
      "",
-     "有効巻数の上限（空欄: 制限なし）",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "有効巻数の上限（空欄: 制限なし）"),
      Kinds::Both},
     {F::FreeLengthMax,
      {kLimits, 120, 49, 20},
      "edtDesignX0Limit",
-     "最大自然長",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "最大自然長"),
      "x0",
      "mm",
      "",
-     "自然長の上限（空欄: 制限なし）",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "自然長の上限（空欄: 制限なし）"),
      Kinds::Tension},
     {F::SolidMargin,
      {kLimits, 120, 49, 20},
      "edtDesignSolidMargin",
-     "密着の余裕",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "密着の余裕"),
      "",
      "mm",
      "0",
-     "最も短い作動長と密着高さの間に残す長さ",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "最も短い作動長と密着高さの間に残す長さ"),
      Kinds::Compression},
 };
 
@@ -180,21 +239,21 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(952, 265);
 
-    auto* kind = new GroupFrame(QStringLiteral("ばねの種類"), this);
+    auto* kind = new GroupFrame(QCoreApplication::translate("DesignRequirementForm", "ばねの種類"), this);
     kind->setObjectName(QStringLiteral("GroupBox1"));
     kind->setGeometry(0, 0, 952, 41);
-    m_tension = new QRadioButton(QStringLiteral("引張りばね"), kind);
+    m_tension = new QRadioButton(QCoreApplication::translate("DesignRequirementForm", "引張りばね"), kind);
     m_tension->setObjectName(QStringLiteral("rbtnDesignTsp"));
     m_tension->setGeometry(16, 16, 113, 17);
     m_tension->setChecked(true);
-    m_compression = new QRadioButton(QStringLiteral("圧縮ばね"), kind);
+    m_compression = new QRadioButton(QCoreApplication::translate("DesignRequirementForm", "圧縮ばね"), kind);
     m_compression->setObjectName(QStringLiteral("rbtnDesignCsp"));
     m_compression->setGeometry(136, 16, 113, 17);
 
-    auto* group = new GroupFrame(QStringLiteral("条件"), this);
+    auto* group = new GroupFrame(QCoreApplication::translate("DesignRequirementForm", "条件"), this);
     group->setObjectName(QStringLiteral("GroupBox2"));
     group->setGeometry(0, 48, 569, 217);
-    addLabel(group, 8, 32, QStringLiteral("材質"));
+    addLabel(group, 8, 32, QCoreApplication::translate("DesignRequirementForm", "材質"));
     m_material = new MaterialBox(group);
     m_material->setObjectName(QStringLiteral("cbxDesignMatl"));
     m_material->setGeometry(kLeft, 24, 81, 20);
@@ -203,7 +262,7 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
     for (const Row& row : kRequirementRows) {
         addRow(group, row);
     }
-    m_roundHooks = new QCheckBox(QStringLiteral("丸フック"), group);
+    m_roundHooks = new QCheckBox(QCoreApplication::translate("DesignRequirementForm", "丸フック"), group);
     m_roundHooks->setObjectName(QStringLiteral("cbxDesignHook"));
     m_roundHooks->setGeometry(288, 154, 73, 17);
     m_roundHooks->setChecked(true);
@@ -262,14 +321,15 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
 
 void DesignRequirementForm::addLimitsGroup()
 {
-    auto* group = new GroupFrame(QStringLiteral("ばねの制限と並べ方"), this);
+    auto* group =
+        new GroupFrame(QCoreApplication::translate("DesignRequirementForm", "ばねの制限と並べ方"), this);
     group->setObjectName(QStringLiteral("GroupBox3"));
     group->setGeometry(577, 48, 375, 217);
     for (const Row& row : kLimitRows) {
         addRow(group, row);
     }
-    addLabel(group, 8, 96, QStringLiteral("有効巻数"));
-    const QString stepCaption = QStringLiteral("刻み");
+    addLabel(group, 8, 96, QCoreApplication::translate("DesignRequirementForm", "有効巻数"));
+    const QString stepCaption = QCoreApplication::translate("DesignRequirementForm", "刻み");
     addLabel(group, kLimits - 6 - QFontMetrics(font()).horizontalAdvance(stepCaption), 96, stepCaption);
     m_coilStep = new QComboBox(group);
     m_coilStep->setObjectName(QStringLiteral("cbxDesignNaStep"));
@@ -277,16 +337,18 @@ void DesignRequirementForm::addLimitsGroup()
     for (const char* step : {"0.25", "0.5", "1"}) {
         m_coilStep->addItem(QString::fromLatin1(step));
     }
-    m_coilStep->setToolTip(QStringLiteral("有効巻数を 1/4、1/2、1 巻の刻みで探します"));
+    m_coilStep->setToolTip(
+        QCoreApplication::translate("DesignRequirementForm", "有効巻数を 1/4、1/2、1 巻の刻みで探します"));
 
-    addLabel(group, 8, 160, QStringLiteral("並べ方"));
+    addLabel(group, 8, 160, QCoreApplication::translate("DesignRequirementForm", "並べ方"));
     m_order = new QComboBox(group);
     m_order->setObjectName(QStringLiteral("cbxDesignSort"));
     m_order->setGeometry(kLimits, 152, 161, 20);
     for (const DesignOrderInfo& order : kDesignOrders) {
-        m_order->addItem(toQString(order.caption));
+        m_order->addItem(toQString(translate("DesignOrder", order.caption)));
     }
-    addLabel(group, 8, 192, QStringLiteral("空欄の項目は制限しません。"));
+    addLabel(group, 8, 192,
+             QCoreApplication::translate("DesignRequirementForm", "空欄の項目は制限しません。"));
 
     for (QComboBox* box : {m_coilStep, m_order}) {
         connect(box, &QComboBox::currentIndexChanged, this, &DesignRequirementForm::changed);
@@ -299,22 +361,27 @@ void DesignRequirementForm::addRow(QWidget* group, const Row& row)
     edit->setGeometry(row.geometry);
     edit->setText(QString::fromUtf8(row.initial));
     if (*row.hint) {
-        edit->setToolTip(QString::fromUtf8(row.hint));
+        edit->setToolTip(QCoreApplication::translate("DesignRequirementForm", row.hint));
     }
     closeInputMethod(edit);
     const int textTop = row.geometry.y() + 8;
     // Everything beside the field comes and goes with it.
     std::vector<QWidget*> parts;
+    const QString symbol =
+        *row.symbol ? QCoreApplication::translate("DesignRequirementForm", row.symbol) : QString();
+    const int symbolWidth = QFontMetrics(font()).horizontalAdvance(symbol);
     if (*row.caption) {
-        parts.push_back(addLabel(group, row.geometry.x() - 96, textTop, QString::fromUtf8(row.caption)));
+        QLabel* caption = addLabel(group, row.geometry.x() - 96, textTop,
+                                   QCoreApplication::translate("DesignRequirementForm", row.caption));
+        fitLabel(caption, row.geometry.x() - 2 - (symbol.isEmpty() ? 0 : symbolWidth + 6));
+        parts.push_back(caption);
     }
-    if (*row.symbol) {
-        const int width = QFontMetrics(font()).horizontalAdvance(QString::fromUtf8(row.symbol));
-        parts.push_back(
-            addLabel(group, row.geometry.x() - 6 - width, textTop, QString::fromUtf8(row.symbol)));
+    if (!symbol.isEmpty()) {
+        parts.push_back(addLabel(group, row.geometry.x() - 6 - symbolWidth, textTop, symbol));
     }
     if (*row.unit) {
-        parts.push_back(addLabel(group, row.geometry.right() + 8, textTop, QString::fromUtf8(row.unit)));
+        parts.push_back(addLabel(group, row.geometry.right() + 8, textTop,
+                                 QCoreApplication::translate("DesignRequirementForm", row.unit)));
     }
     parts.push_back(edit);
     for (const bool tension : {true, false}) {
@@ -362,8 +429,8 @@ void DesignRequirementForm::showKind()
     // the load of a compression spring, as the calculation windows call them.
     const Quantity& x1 = tensionChosen() ? quantityOf(TensionInput::x1) : quantityOf(CompressionInput::x1);
     const Quantity& P1 = tensionChosen() ? quantityOf(TensionResult::P1) : quantityOf(CompressionResult::P1);
-    m_x1Caption->setText(toQString(x1.caption));
-    m_P1Caption->setText(toQString(P1.caption));
+    m_x1Caption->setText(toQString(translate("Quantity", x1.caption)));
+    m_P1Caption->setText(toQString(translate("Quantity", P1.caption)));
     m_x1Caption->adjustSize();
     m_P1Caption->adjustSize();
 }

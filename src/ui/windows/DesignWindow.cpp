@@ -151,21 +151,21 @@ template <class Result>
 void DesignWindow::showFound(const DesignReport<Result>& report)
 {
     if (report.candidates.empty()) {
-        showStatus(tr("条件を満たすばねはありません。最も多くのばねを外した条件: ") +
+        showStatus(DesignWindow::tr("条件を満たすばねはありません。最も多くのばねを外した条件: ") +
                        toQString(report.reason),
                    true);
         m_open->setEnabled(false);
         return;
     }
-    const QString order = toQString(designOrderInfo(report.order).caption);
-    QString found = tr("条件を満たすばね %1 件").arg(report.found);
+    const QString order = toQString(translate("DesignOrder", designOrderInfo(report.order).caption));
+    QString found = DesignWindow::tr("条件を満たすばね %1 件").arg(report.found);
     const std::size_t shown = report.candidates.size();
     if (report.found > shown) {
-        found += tr("（%1に %2 件を表示）").arg(order).arg(shown);
+        found += DesignWindow::tr("（%1に %2 件を表示）").arg(order).arg(shown);
     } else {
-        found += tr("（%1）").arg(order);
+        found += DesignWindow::tr("（%1）").arg(order);
     }
-    showStatus(found + tr("。選んで「開く」で計算画面に移します。"), false);
+    showStatus(found + DesignWindow::tr("。選んで「開く」で計算画面に移します。"), false);
     m_table->selectRow(0);
 }
 

@@ -5,17 +5,21 @@
 #include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/DesignWindow.h"
+#include "ui/windows/Startup.h"
 #include "ui/windows/TensionWindow.h"
 #include "ui/windows/TitleWindow.h"
 #include "ui/windows/UsageWindow.h"
 #include "ui/windows/WindowRegistry.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <tuple>
 
 namespace helmaro {
 
@@ -63,6 +67,22 @@ MainWindow::MainWindow()
 
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QStringLiteral("KF1"));
+    // The language menu names each language in its own words, whatever the language in force.
+    QMenu* languages = file->addMenu(tr("言語(&L)"));
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* languageGroup = new QActionGroup(languages);
+    const Language current = chosenLanguage();
+    for (const auto& [language, caption, name] :
+         {std::tuple(Language::Japanese, QStringLiteral("日本語"), "actLanguageJa"),
+          std::tuple(Language::English, QStringLiteral("English"), "actLanguageEn")}) {
+        QAction* action =
+            languages->addAction(caption, this, [this, language] { chooseLanguageFromMenu(language); });
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(language == current);
+        languageGroup->addAction(action);
+    }
+    file->addSeparator();
     QAction* exit = file->addAction(tr("終了(&C)"), this, &MainWindow::quit);
     exit->setObjectName(QStringLiteral("Exit1"));
     QMenu* design = menuBar()->addMenu(tr("設計(&D)"));
@@ -162,6 +182,20 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         m_tensionButton->setFocus(); // each activation gives "引張りばね" the focus
     }
+}
+
+void MainWindow::chooseLanguageFromMenu(Language language)
+{
+    if (language == chosenLanguage()) {
+        return;
+    }
+    chooseLanguage(language);
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
+                                tr("表示の言語は、次に Helmaro を起動したときから変わります。"),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("msgLanguage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 } // namespace helmaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Language.h"
+
 // The main window: a small launcher for the two calculation windows, the design window, the
 // about box and the usage text; closing it ends the program. Its creation shows the title window as the
 // splash, which a single timer closes two seconds later.
@@ -31,6 +33,8 @@ public:
     void showUsage();
     void quit();
     void endSplash();
+    // Remembers the language chosen in the menu and says that it holds from the next start.
+    void chooseLanguageFromMenu(Language language);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -23,10 +23,7 @@ Language chosenLanguage()
     if (const std::optional<Language> chosen = languageNamed(stored.toStdString())) {
         return *chosen;
     }
-    return languageFromEnvironment([](const char* name) -> std::optional<std::string_view> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string_view>(value) : std::nullopt;
-    });
+    return desktopLanguage();
 }
 
 void chooseLanguage(Language language)

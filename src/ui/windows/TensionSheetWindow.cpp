@@ -5,6 +5,8 @@
 #include "core/sheet/SheetLayout.h"
 #include "ui/windows/TensionWindow.h"
 
+#include <QCoreApplication>
+
 namespace helmaro {
 
 namespace {
@@ -13,7 +15,7 @@ using F = TensionField;
 
 SheetWindowDesign design()
 {
-    return {QStringLiteral("ファイル"),
+    return {QCoreApplication::translate("SheetWindow", "ファイル"),
             {400, 522},
             137,
             489,

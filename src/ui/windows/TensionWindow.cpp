@@ -8,6 +8,7 @@
 #include "ui/widgets/MaterialBox.h"
 #include "ui/widgets/Resources.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -52,11 +53,13 @@ constexpr int kUPictures[] = {3, 4};
 } // namespace
 
 TensionWindow::TensionWindow()
-    : CalcWindow(QStringLiteral("引張りばね（荷重計算）"), 580, 492, kTensionFields.size())
+    : CalcWindow(QCoreApplication::translate("TensionWindow", "引張りばね（荷重計算）"), 580, 492,
+                 kTensionFields.size())
 {
     setObjectName(QStringLiteral("frmTsp"));
 
-    QGroupBox* inputs = addGroup(QStringLiteral("入力項目"), {0, 40, 281, 369}, "GroupBox1");
+    QGroupBox* inputs =
+        addGroup(QCoreApplication::translate("TensionWindow", "入力項目"), {0, 40, 281, 369}, "GroupBox1");
     addMaterialRows(inputs);
     addInputRows<F>(inputs, kInputRows);
     m_hookKind = new HookKindBox(inputs);
@@ -68,7 +71,8 @@ TensionWindow::TensionWindow()
     sketch->setGeometry(192, 256, 89, 105);
     sketch->setPixmap(QPixmap(QString::fromLatin1(pictures::kHookLength)));
 
-    QGroupBox* results = addGroup(QStringLiteral("計算結果"), {288, 40, 289, 369}, "GroupBox2");
+    QGroupBox* results =
+        addGroup(QCoreApplication::translate("TensionWindow", "計算結果"), {288, 40, 289, 369}, "GroupBox2");
     addResultRows<F>(results, kResultRows);
     addMessageLabel(results, {8, 336, 273, 25});
 
