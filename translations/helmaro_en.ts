@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>加振振動数を入れると判定します</source>
-        <translation>judged once a forcing frequency is given</translation>
+        <translation>needs a forcing frequency</translation>
     </message>
     <message>
         <source>U フックのループ半径を入れると求めます</source>
-        <translation>found once the U hook loop radius is given</translation>
+        <translation>needs the U hook loop radius</translation>
     </message>
     <message>
         <source>座屈しません</source>
@@ -1086,7 +1086,7 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>線径</source>
-        <translation>Wire diameter</translation>
+        <translation>Wire dia.</translation>
     </message>
     <message>
         <source>線径を1つ（標準でない値もそのまま）、または範囲の細い方（空欄: 標準線径すべて）</source>
@@ -1098,7 +1098,7 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>コイル外径</source>
-        <translation>Outer diameter</translation>
+        <translation>Outer dia.</translation>
     </message>
     <message>
         <source>コイル外径を1つ（空欄: 空間に収まるすべて）</source>
@@ -1122,7 +1122,7 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>最大自然長</source>
-        <translation>Max. free length</translation>
+        <translation>Max. length</translation>
     </message>
     <message>
         <source>自然長の上限（空欄: 制限なし）</source>
@@ -1248,83 +1248,83 @@ What excluded the most springs: %1</translation>
     <name>Drawing</name>
     <message>
         <source>名   称</source>
-        <translation>Name</translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>アッセン</source>
-        <translation>Assembly</translation>
+        <translation>ASSEMBLY</translation>
     </message>
     <message>
         <source>部品コード</source>
-        <translation>Part code</translation>
+        <translation>PARTS CODE</translation>
     </message>
     <message>
         <source>作成日付</source>
-        <translation>Date</translation>
+        <translation>DATE</translation>
     </message>
     <message>
         <source>図   番</source>
-        <translation>Drawing no.</translation>
+        <translation>DRAWING No.</translation>
     </message>
     <message>
         <source>年 月 日</source>
-        <translation>Date</translation>
+        <translation>DATE</translation>
     </message>
     <message>
         <source>訂正記事</source>
-        <translation>Revision</translation>
+        <translation>REVISE</translation>
     </message>
     <message>
         <source>設通No.</source>
-        <translation>ECN no.</translation>
+        <translation>ECN No.</translation>
     </message>
     <message>
         <source>担当</source>
-        <translation>By</translation>
+        <translation>PREPA</translation>
     </message>
     <message>
         <source>適用機種</source>
-        <translation>Model</translation>
+        <translation>MODEL</translation>
     </message>
     <message>
         <source>員数</source>
-        <translation>Qty</translation>
+        <translation>NUMBER</translation>
     </message>
     <message>
         <source>材   質</source>
-        <translation>Material</translation>
+        <translation>MATERIAL</translation>
     </message>
     <message>
         <source>板厚</source>
-        <translation>Thickness</translation>
+        <translation>THICK</translation>
     </message>
     <message>
         <source>仕   上</source>
-        <translation>Finish</translation>
+        <translation>FINISH</translation>
     </message>
     <message>
         <source>尺度</source>
-        <translation>Scale</translation>
+        <translation>SCALE</translation>
     </message>
     <message>
         <source>発行部門</source>
-        <translation>Issued by</translation>
+        <translation>ISSUED BY</translation>
     </message>
     <message>
         <source>設計</source>
-        <translation>Design</translation>
+        <translation>DESIGN</translation>
     </message>
     <message>
         <source>写図</source>
-        <translation>Traced</translation>
+        <translation>TRACE</translation>
     </message>
     <message>
         <source>検図</source>
-        <translation>Checked</translation>
+        <translation>CHECK</translation>
     </message>
     <message>
         <source>承認</source>
-        <translation>Approved</translation>
+        <translation>APPROVE</translation>
     </message>
     <message>
         <source>1以上4以下</source>
@@ -1404,11 +1404,11 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>取付長</source>
-        <translation>Installed length</translation>
+        <translation>Inst. length</translation>
     </message>
     <message>
         <source>取付荷重</source>
-        <translation>Installed load</translation>
+        <translation>Inst. load</translation>
     </message>
     <message>
         <source>荷重長</source>
@@ -1557,11 +1557,11 @@ What excluded the most springs: %1</translation>
     <name>Quantity</name>
     <message>
         <source>線径</source>
-        <translation>Wire diameter</translation>
+        <translation>Wire dia.</translation>
     </message>
     <message>
         <source>コイル外径</source>
-        <translation>Outer diameter</translation>
+        <translation>Outer dia.</translation>
     </message>
     <message>
         <source>有効巻数</source>
@@ -1593,11 +1593,11 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>コイル平均径</source>
-        <translation>Mean diameter</translation>
+        <translation>Mean dia.</translation>
     </message>
     <message>
         <source>コイル内径</source>
-        <translation>Inner diameter</translation>
+        <translation>Inner dia.</translation>
     </message>
     <message>
         <source>許容ねじり応力</source>
@@ -1641,7 +1641,7 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>取付長</source>
-        <translation>Installed length</translation>
+        <translation>Inst. length</translation>
     </message>
     <message>
         <source>初張力</source>
@@ -1778,15 +1778,15 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>横弾性係数 (kgf/mm2)</source>
-        <translation>Shear modulus (kgf/mm2)</translation>
+        <translation>Modulus G (kgf/mm2)</translation>
     </message>
     <message>
         <source>線径 d (mm)</source>
-        <translation>Wire diameter d (mm)</translation>
+        <translation>Wire dia. d (mm)</translation>
     </message>
     <message>
         <source>コイル外径 D2 (mm)</source>
-        <translation>Outer diameter D2 (mm)</translation>
+        <translation>Outer dia. D2 (mm)</translation>
     </message>
     <message>
         <source>有効巻数 Na (巻)</source>
@@ -1806,11 +1806,11 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>コイル平均径 Dm (mm)</source>
-        <translation>Mean diameter Dm (mm)</translation>
+        <translation>Mean dia. Dm (mm)</translation>
     </message>
     <message>
         <source>コイル内径 D1 (mm)</source>
-        <translation>Inner diameter D1 (mm)</translation>
+        <translation>Inner dia. D1 (mm)</translation>
     </message>
     <message>
         <source>密着高さ x2 (mm)</source>
@@ -1822,15 +1822,15 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>ばね定数 k (kgf/mm)</source>
-        <translation>Spring rate k (kgf/mm)</translation>
+        <translation>Rate k (kgf/mm)</translation>
     </message>
     <message>
         <source>取付長 x1 (mm)</source>
-        <translation>Installed length x1 (mm)</translation>
+        <translation>Inst. length x1 (mm)</translation>
     </message>
     <message>
         <source>荷重長 x2 (mm)</source>
-        <translation>Loaded length x2 (mm)</translation>
+        <translation>Loaded len. x2 (mm)</translation>
     </message>
     <message>
         <source>フック形状</source>
@@ -1850,7 +1850,7 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>取付荷重 P1 (kgf)</source>
-        <translation>Installed load P1 (kgf)</translation>
+        <translation>Inst. load P1 (kgf)</translation>
     </message>
     <message>
         <source>荷重 P2 (kgf)</source>
@@ -1940,11 +1940,13 @@ is shown in red under the results. Lengths are in mm, loads in kgf.
 2. Fill in every input of the calculation window; the results follow.
 3. Name, part code and drawing number are not needed for the calculation:
    they are printed on the drawing, and the name is proposed as the file name.
-4. Press &quot;File, Print&quot; to see the data sheet of all values. There you can
+4. Press "File, Print" to see the data sheet of all values. There you can
    still change a value, then open, save or print the spring (a drawing, a
    calculation report, or both). Files: .Tsp (tension), .Csp (compression).
-5. Design in the main window&apos;s menu searches springs that meet given loads
+5. Design in the main window's menu searches springs that meet given loads
    and lengths; Checks shows buckling, surge, solid height and hook stresses.
+6. File &gt; Language in the main window chooses Japanese or English; the
+   choice holds from the next start. Spring files are the same in both.
 
 [Caution]
 Never use the results of this software where human life depends on them,

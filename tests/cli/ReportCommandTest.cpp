@@ -155,7 +155,8 @@ TEST_F(ReportCommand, CheckAndPrintSpeakTheLanguageAsked)
          {std::pair(std::vector<std::string>{"--lang", "en", tension}, test::RunOptions{}),
           std::pair(std::vector<std::string>{tension}, englishDesktop)}) {
         const std::string english = drawingText(args, options);
-        for (const char* label : {"Spring data", "Wire dia.", "Free length", "Nominal size", "Part code"}) {
+        for (const char* label :
+             {"Spring data", "Wire dia.", "Free length", "Nominal size", "PARTS CODE", "ISSUED BY"}) {
             EXPECT_NE(english.find(label), std::string::npos) << label << '\n' << english;
         }
         EXPECT_EQ(english.find("スプリング要目"), std::string::npos) << english;
@@ -166,7 +167,7 @@ TEST_F(ReportCommand, CheckAndPrintSpeakTheLanguageAsked)
 
     const test::Finished checked = runHelmaro({"check", "--checks", compression}, englishDesktop);
     EXPECT_EQ(checked.status, 0) << checked.err;
-    for (const char* text : {"(Compression spring)", "  Mean diameter   ", "Design rules: all met.",
+    for (const char* text : {"(Compression spring)", "  Mean dia.  ", "Design rules: all met.",
                              "Engineering checks (", "end condition 2"}) {
         EXPECT_NE(checked.out.find(text), std::string::npos) << text << '\n' << checked.out;
     }

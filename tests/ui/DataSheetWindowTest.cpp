@@ -174,7 +174,7 @@ TEST_F(EnglishTensionSheet, SavesTheSameBytesAsInJapanese)
     typeFirstWorkedExample();
     save(path("spring.Tsp"));
     EXPECT_EQ(readAll(path("spring.Tsp")), kExample);
-    EXPECT_EQ(m_sheet->labels()[8], QStringLiteral("Wire diameter d (mm)"));
+    EXPECT_EQ(m_sheet->labels()[8], QStringLiteral("Wire dia. d (mm)"));
     EXPECT_EQ(m_chooser->lastFilter.description, QStringLiteral("Tension spring"));
     EXPECT_EQ(m_window->findChild<QCheckBox*>(QStringLiteral("cbxHook"))->text(), QStringLiteral("Round"));
 }

@@ -4,6 +4,7 @@
 // hold in Japanese, the windows' own language.
 
 #include "core/text/Translation.h"
+#include "ui/widgets/LabelColumn.h"
 #include "ui/widgets/Resources.h"
 #include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionSheetWindow.h"
@@ -92,6 +93,15 @@ std::vector<std::string> layoutFaults(QWidget* window)
             if (metrics.horizontalAdvance(shownText(group->title())) + 16 > group->width()) {
                 faults.push_back("group title too long: " + name(group));
             }
+        } else if (auto* column = qobject_cast<LabelColumn*>(widget)) {
+            // The data sheet's labels, drawn from the sheet's left margin.
+            for (const QString& text : column->labels()) {
+                if (metrics.horizontalAdvance(text) + 4 > column->contentsRect().width() + 2) {
+                    faults.push_back("sheet label cut: " + text.toStdString() + ", " +
+                                     std::to_string(metrics.horizontalAdvance(text)) + " in " +
+                                     std::to_string(column->contentsRect().width()));
+                }
+            }
         } else if (auto* label = qobject_cast<QLabel*>(widget);
                    label && !label->text().isEmpty() && label->pixmap().isNull()) {
             const QRect text(label->pos(),
@@ -106,17 +116,20 @@ std::vector<std::string> layoutFaults(QWidget* window)
             if (text.right() > label->parentWidget()->width()) {
                 faults.push_back("label past its frame: " + name(label));
             }
-            // A label runs into no field, box or button beside it.
+            // A label runs into no field, box, button or other text beside it.
             for (QWidget* sibling :
                  label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                const bool control = qobject_cast<QLineEdit*>(sibling) || qobject_cast<QComboBox*>(sibling) ||
-                                     qobject_cast<QAbstractButton*>(sibling);
+                const auto* other = qobject_cast<QLabel*>(sibling);
+                const bool control =
+                    qobject_cast<QLineEdit*>(sibling) || qobject_cast<QComboBox*>(sibling) ||
+                    qobject_cast<QAbstractButton*>(sibling) ||
+                    (other && other != label && !other->text().isEmpty() && other->pixmap().isNull());
                 if (control && sibling->isVisibleTo(window) &&
                     sibling->geometry().intersects(text.adjusted(0, 2, -1, -2))) {
                     faults.push_back("label runs into " + sibling->objectName().toStdString() + " at " +
-                                     std::to_string(sibling->x()) + ": " + name(label) + " from " +
-                                     std::to_string(text.left()) + ", " + std::to_string(text.width()) +
-                                     " wide");
+                                     std::to_string(sibling->x()) + "+" + std::to_string(sibling->width()) +
+                                     ": " + name(label) + " from " + std::to_string(text.left()) + ", " +
+                                     std::to_string(text.width()) + " wide");
                 }
             }
         }
@@ -186,7 +199,7 @@ TEST_P(English, WindowsSpeakEnglish)
     EXPECT_FALSE(usage.contains(QStringLiteral("使用方法")));
     bool wireDiameter = false;
     for (QLabel* label : tensionWindow()->findChildren<QLabel*>()) {
-        wireDiameter |= label->text() == QStringLiteral("Wire diameter");
+        wireDiameter |= label->text() == QStringLiteral("Wire dia.");
     }
     EXPECT_TRUE(wireDiameter) << "the quantity table's caption in English";
     // No Japanese left in any caption of any window.

@@ -3,7 +3,6 @@
 #include "core/drawing/SheetMapping.h"
 #include "core/text/Translation.h"
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -23,51 +22,44 @@ struct Rule
     std::vector<SheetPoint> points;
 };
 
-// Title block labels, in drawing order: each cell's Japanese label, then its English one. The
-// approval block's five Japanese labels come first, then its five English ones. An English
-// drawing shows the Japanese labels translated in their place and leaves the form's own English
-// ones (the labels in plain ASCII) out, which would only repeat them.
-constexpr Label kTitleLabels[] = {
-    {{127, 226}, QT_TRANSLATE_NOOP("Drawing", "名   称")},
-    {{127.5L, 232}, "NAME"},
-    {{126.5L, 239}, QT_TRANSLATE_NOOP("Drawing", "アッセン")},
-    {{124.5L, 243}, "ASSEMBLY"},
-    {{126, 249}, QT_TRANSLATE_NOOP("Drawing", "部品コード")},
-    {{124, 253}, "PARTS CODE"},
-    {{127.5L, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "作成日付")},
-    {{129.5L, 259.5L}, "DATE"},
-    {{129, 264}, QT_TRANSLATE_NOOP("Drawing", "図   番")},
-    {{126.5L, 268}, "DRAWING No."},
-    {{27, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "年 月 日")},
-    {{28, 234.5L}, "DATE"},
-    {{54, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "訂正記事")},
-    {{54.5L, 234.5L}, "REVISE"},
-    {{77.3L, 233}, QT_TRANSLATE_NOOP("Drawing", "設通No.")},
-    {{88.5L, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "担当")},
-    {{87.8L, 234.5L}, "PREPA"},
-    {{99, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "適用機種")},
-    {{100, 234.5L}, "MODEL"},
-    {{114, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "員数")},
-    {{112.3L, 234.5L}, "NUMBER"},
-    {{27.5L, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "材   質")},
-    {{26, 239.5L}, "MATERIAL"},
-    {{48.5L, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "板厚")},
-    {{48, 239.5L}, "THICK"},
-    {{71, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "仕   上")},
-    {{71, 239.5L}, "FINISH"},
-    {{100, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "尺度")},
-    {{99, 239.5L}, "SCALE"},
-    {{69, 268}, QT_TRANSLATE_NOOP("Drawing", "発行部門")},
-    {{19, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "設計")},
-    {{29, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "写図")},
-    {{39, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "検図")},
-    {{49, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "検図")},
-    {{59, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "承認")},
-    {{17.5L, 259.5L}, "DESIGN"},
-    {{27.5L, 259.5L}, "TRACE"},
-    {{37.5L, 259.5L}, "CHECK"},
-    {{47.5L, 259.5L}, "CHECK"},
-    {{56.5L, 259.5L}, "APPROVE"},
+// A title block label: the form's Japanese one, and where the form has one below it, its
+// English one. A Japanese drawing shows both; an English drawing shows the Japanese label's
+// translation in the English one's place (the form's own English word), or in its own place
+// where the form has no English.
+struct TitleLabel
+{
+    Label japanese;
+    Label english = {};
+};
+
+// In drawing order: each cell's Japanese label, then its English one; the approval block's five
+// Japanese labels come first, then its five English ones.
+constexpr TitleLabel kTitleLabels[] = {
+    {{{127, 226}, QT_TRANSLATE_NOOP("Drawing", "名   称")}, {{127.5L, 232}, "NAME"}},
+    {{{126.5L, 239}, QT_TRANSLATE_NOOP("Drawing", "アッセン")}, {{124.5L, 243}, "ASSEMBLY"}},
+    {{{126, 249}, QT_TRANSLATE_NOOP("Drawing", "部品コード")}, {{124, 253}, "PARTS CODE"}},
+    {{{127.5L, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "作成日付")}, {{129.5L, 259.5L}, "DATE"}},
+    {{{129, 264}, QT_TRANSLATE_NOOP("Drawing", "図   番")}, {{126.5L, 268}, "DRAWING No."}},
+    {{{27, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "年 月 日")}, {{28, 234.5L}, "DATE"}},
+    {{{54, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "訂正記事")}, {{54.5L, 234.5L}, "REVISE"}},
+    {{{77.3L, 233}, QT_TRANSLATE_NOOP("Drawing", "設通No.")}},
+    {{{88.5L, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "担当")}, {{87.8L, 234.5L}, "PREPA"}},
+    {{{99, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "適用機種")}, {{100, 234.5L}, "MODEL"}},
+    {{{114, 232.5L}, QT_TRANSLATE_NOOP("Drawing", "員数")}, {{112.3L, 234.5L}, "NUMBER"}},
+    {{{27.5L, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "材   質")}, {{26, 239.5L}, "MATERIAL"}},
+    {{{48.5L, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "板厚")}, {{48, 239.5L}, "THICK"}},
+    {{{71, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "仕   上")}, {{71, 239.5L}, "FINISH"}},
+    {{{100, 237.5L}, QT_TRANSLATE_NOOP("Drawing", "尺度")}, {{99, 239.5L}, "SCALE"}},
+    {{{69, 268}, QT_TRANSLATE_NOOP("Drawing", "発行部門")}},
+};
+
+// The approval block: its five Japanese labels, then its five English ones.
+constexpr TitleLabel kApprovalLabels[] = {
+    {{{19, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "設計")}, {{17.5L, 259.5L}, "DESIGN"}},
+    {{{29, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "写図")}, {{27.5L, 259.5L}, "TRACE"}},
+    {{{39, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "検図")}, {{37.5L, 259.5L}, "CHECK"}},
+    {{{49, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "検図")}, {{47.5L, 259.5L}, "CHECK"}},
+    {{{59, 257.5L}, QT_TRANSLATE_NOOP("Drawing", "承認")}, {{56.5L, 259.5L}, "APPROVE"}},
 };
 
 // The general tolerance table: nominal size ranges and the fine (精) and ordinary (普) classes.
@@ -239,13 +231,29 @@ void DrawingSheet::draw(PrintCanvas& canvas, const DrawingContent& content)
     // 3. The title block's labels.
     canvas.setFontSize(6);
     const bool english = currentLanguage() == Language::English;
-    for (const Label& label : kTitleLabels) {
-        const bool formsEnglish = std::all_of(label.text.begin(), label.text.end(),
-                                              [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (english && formsEnglish) {
-            continue;
+    const auto drawLabels = [&](const auto& labels) {
+        for (const TitleLabel& label : labels) {
+            if (!english) {
+                pen.text(label.japanese.at, label.japanese.text);
+                if (!label.english.text.empty()) {
+                    pen.text(label.english.at, label.english.text);
+                }
+            } else {
+                const Label& place = label.english.text.empty() ? label.japanese : label.english;
+                pen.text(place.at, translate("Drawing", label.japanese.text));
+            }
         }
-        pen.text(label.at, translate("Drawing", label.text));
+    };
+    drawLabels(kTitleLabels);
+    if (english) {
+        drawLabels(kApprovalLabels);
+    } else {
+        for (const TitleLabel& label : kApprovalLabels) {
+            pen.text(label.japanese.at, label.japanese.text);
+        }
+        for (const TitleLabel& label : kApprovalLabels) {
+            pen.text(label.english.at, label.english.text);
+        }
     }
 
     // 4. The tolerance table, column by column, and its note.

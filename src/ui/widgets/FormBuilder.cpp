@@ -36,7 +36,7 @@ QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char*
 
 void fitLabel(QLabel* label, int right)
 {
-    for (int stretch = 95; label->x() + label->width() > right && stretch >= 80; stretch -= 5) {
+    for (int stretch = 95; label->x() + label->width() > right && stretch >= 75; stretch -= 5) {
         QFont narrower = label->font();
         narrower.setStretch(stretch);
         label->setFont(narrower);

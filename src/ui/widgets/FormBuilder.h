@@ -24,7 +24,7 @@ QFont interfaceFont();
 // A label whose text's top-left corner stands at (x, y); it sizes itself to its text.
 QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char* name = nullptr);
 
-// Narrows a label's face, a little at a time and at most to four fifths of its width, until its
+// Narrows a label's face, a little at a time and at most to three quarters of its width, until its
 // text ends before `right` (in its parent's coordinates): for a translation longer than the
 // caption the fixed layout was made for. A text that fits stays as it is.
 void fitLabel(QLabel* label, int right);

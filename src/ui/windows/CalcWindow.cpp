@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace helmaro {
@@ -94,16 +95,26 @@ FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, int top, const Quantity& q
                                    std::string_view objectName, bool captioned)
 {
     const int textTop = top + 8;
-    if (captioned) {
-        addLabel(inputs, 8, textTop, toQString(translate("Quantity", quantity.caption)));
-    }
+    QLabel* caption = captioned
+                          ? addLabel(inputs, 8, textTop, toQString(translate("Quantity", quantity.caption)))
+                          : nullptr;
+    const int fieldX = 104;
+    int captionRoom = fieldX - 3;
     if (!quantity.symbol.empty()) {
-        // "Nt 各" is wider than the other symbols and starts further left; a translation wider
-        // still ends before the field.
+        // "Nt 各" is wider than the other symbols and starts further left. A longer caption (a
+        // translation) moves the symbol towards the field, as far as the symbol leaves room.
         const QString symbol = toQString(translate("Quantity", quantity.symbol));
-        const int x = std::min(quantity.symbol.size() > 3 ? 72 : 80,
-                               101 - QFontMetrics(font()).horizontalAdvance(symbol));
+        const int width = QFontMetrics(font()).horizontalAdvance(symbol);
+        int x = quantity.symbol.size() > 3 ? 72 : 80;
+        if (caption) {
+            x = std::max(x, caption->x() + caption->width() + 4);
+        }
+        x = std::min(x, fieldX - 3 - width);
         addLabel(inputs, x, textTop, symbol);
+        captionRoom = x - 3;
+    }
+    if (caption) {
+        fitLabel(caption, captionRoom);
     }
     auto* edit = new FieldEdit(inputs, objectName);
     edit->setGeometry(104, top, 49, 20);
@@ -117,7 +128,7 @@ FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity&
                                     std::string_view objectName, const char* unit)
 {
     const int textTop = top + 8;
-    addLabel(results, 8, textTop, toQString(translate("Quantity", quantity.caption)));
+    fitLabel(addLabel(results, 8, textTop, toQString(translate("Quantity", quantity.caption))), 101);
     if (!quantity.symbol.empty()) {
         addLabel(results, 104, textTop, toQString(quantity.symbol));
     }

@@ -328,9 +328,11 @@ void DesignRequirementForm::addLimitsGroup()
     for (const Row& row : kLimitRows) {
         addRow(group, row);
     }
-    addLabel(group, 8, 96, QCoreApplication::translate("DesignRequirementForm", "有効巻数"));
+    QLabel* coils = addLabel(group, 8, 96, QCoreApplication::translate("DesignRequirementForm", "有効巻数"));
     const QString stepCaption = QCoreApplication::translate("DesignRequirementForm", "刻み");
-    addLabel(group, kLimits - 6 - QFontMetrics(font()).horizontalAdvance(stepCaption), 96, stepCaption);
+    const int stepX = kLimits - 6 - QFontMetrics(font()).horizontalAdvance(stepCaption);
+    addLabel(group, stepX, 96, stepCaption);
+    fitLabel(coils, stepX - 3);
     m_coilStep = new QComboBox(group);
     m_coilStep->setObjectName(QStringLiteral("cbxDesignNaStep"));
     m_coilStep->setGeometry(kLimits, 88, 57, 20);
@@ -431,8 +433,12 @@ void DesignRequirementForm::showKind()
     const Quantity& P1 = tensionChosen() ? quantityOf(TensionResult::P1) : quantityOf(CompressionResult::P1);
     m_x1Caption->setText(toQString(translate("Quantity", x1.caption)));
     m_P1Caption->setText(toQString(translate("Quantity", P1.caption)));
-    m_x1Caption->adjustSize();
-    m_P1Caption->adjustSize();
+    // Set anew at their width, then fitted before the symbols (at 363) where a translation is long.
+    for (QLabel* caption : {m_x1Caption, m_P1Caption}) {
+        caption->setFont(font());
+        caption->adjustSize();
+        fitLabel(caption, 360);
+    }
 }
 
 std::string DesignRequirementForm::text(RequirementField requirement) const
