@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
-#include <tuple>
 
 namespace helmaro {
 
@@ -72,12 +71,18 @@ MainWindow::MainWindow()
     languages->setObjectName(QStringLiteral("mnuLanguage"));
     auto* languageGroup = new QActionGroup(languages);
     const Language current = chosenLanguage();
-    for (const auto& [language, caption, name] :
-         {std::tuple(Language::Japanese, QStringLiteral("日本語"), "actLanguageJa"),
-          std::tuple(Language::English, QStringLiteral("English"), "actLanguageEn")}) {
-        QAction* action =
-            languages->addAction(caption, this, [this, language] { chooseLanguageFromMenu(language); });
-        action->setObjectName(QString::fromLatin1(name));
+    struct LanguageItem
+    {
+        Language language;
+        const char* caption; // in its own language
+        const char* name;
+    };
+    for (const LanguageItem& item : {LanguageItem{Language::Japanese, "日本語", "actLanguageJa"},
+                                     LanguageItem{Language::English, "English", "actLanguageEn"}}) {
+        const Language language = item.language;
+        QAction* action = languages->addAction(QString::fromUtf8(item.caption), this,
+                                               [this, language] { chooseLanguageFromMenu(language); });
+        action->setObjectName(QString::fromLatin1(item.name));
         action->setCheckable(true);
         action->setChecked(language == current);
         languageGroup->addAction(action);
