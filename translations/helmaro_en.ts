@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>縦弾性係数 E</source>
-        <translation>Young's mod. E</translation>
+        <translation>Young&apos;s mod. E</translation>
     </message>
     <message>
         <source>フック曲げ半径</source>
@@ -1940,10 +1940,10 @@ is shown in red under the results. Lengths are in mm, loads in kgf.
 2. Fill in every input of the calculation window; the results follow.
 3. Name, part code and drawing number are not needed for the calculation:
    they are printed on the drawing, and the name is proposed as the file name.
-4. Press "File, Print" to see the data sheet of all values. There you can
+4. Press &quot;File, Print&quot; to see the data sheet of all values. There you can
    still change a value, then open, save or print the spring (a drawing, a
    calculation report, or both). Files: .Tsp (tension), .Csp (compression).
-5. Design in the main window's menu searches springs that meet given loads
+5. Design in the main window&apos;s menu searches springs that meet given loads
    and lengths; Checks shows buckling, surge, solid height and hook stresses.
 6. File &gt; Language in the main window chooses Japanese or English; the
    choice holds from the next start. Spring files are the same in both.
