@@ -1742,14 +1742,6 @@ What excluded the most springs: %1</translation>
         <translation>Stopped</translation>
     </message>
     <message>
-        <source>満たす</source>
-        <translation>met</translation>
-    </message>
-    <message>
-        <source>満たさない</source>
-        <translation>not met</translation>
-    </message>
-    <message>
         <source>検討</source>
         <translation>Check</translation>
     </message>

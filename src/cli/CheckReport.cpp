@@ -59,7 +59,7 @@ std::string checksText(const SpringCheck& check)
             line += checkFigureText(*result.value);
             if (!info.unit.empty()) {
                 line += ' ';
-                line += translate("Check", info.unit);
+                line += info.unit;
             }
         } else {
             line += result.note;

@@ -67,6 +67,13 @@ of text</translation>
     EXPECT_EQ(texts[3].source, "二行の\n文");
     EXPECT_EQ(texts[3].translation, "Two lines\nof text");
     EXPECT_TRUE(readTranslationFile("not a translation").empty());
+    // A reference that names no character stays as written.
+    const std::vector<TranslatedText> odd =
+        readTranslationFile("<TS><context><name>C</name><message><source>&#xZZ; &#1114112; &#12 &amp</source>"
+                            "<translation>&#x3C4;</translation></message></context></TS>");
+    ASSERT_EQ(odd.size(), 1u);
+    EXPECT_EQ(odd[0].source, "&#xZZ; &#1114112; &#12 &amp");
+    EXPECT_EQ(odd[0].translation, "τ");
 }
 
 TEST(Translation, JapaneseAndMissingTextsStandAsTheyAre)
@@ -84,6 +91,17 @@ TEST(Translation, FillsInTheArgumentsWhereTheTextPutsThem)
     EXPECT_EQ(filledIn("%2 of %1", {"x", "y"}), "y of x");
     // An argument is not read again for markers, a missing one stays, a lone % is kept.
     EXPECT_EQ(filledIn("%1 %2 %3 100%", {"%2", "b"}), "%2 b %3 100%");
+}
+
+TEST(Translation, ABlankBeforeAJapaneseParticleOnlyAfterALatinLetter)
+{
+    setLanguage(Language::Japanese);
+    EXPECT_EQ(beforeParticle("線径 d"), "線径 d ");
+    EXPECT_EQ(beforeParticle("横弾性係数"), "横弾性係数");
+    EXPECT_EQ(beforeParticle(""), "");
+    setLanguage(Language::English);
+    EXPECT_EQ(beforeParticle("the wire diameter d"), "the wire diameter d");
+    setLanguage(Language::Japanese);
 }
 
 // The built-in English translation answers in English where it has a finished text.

@@ -27,11 +27,7 @@ struct Numbers
     {
         const std::optional<Extended> value = parseNumberText(text);
         if (!value && !problem) {
-            std::string name(translate("DesignRequirement", what));
-            // A Japanese particle after a Latin symbol reads better with a blank before it.
-            if (currentLanguage() == Language::Japanese && static_cast<unsigned char>(name.back()) < 0x80) {
-                name += ' ';
-            }
+            const std::string name = beforeParticle(std::string(translate("DesignRequirement", what)));
             problem = DesignProblem{
                 field, text.empty() ? filledIn(translate("DesignRequirement", "%1を入力してください"), {name})
                                     : notANumberMessage(name, text)};

@@ -27,11 +27,10 @@ std::string_view captionOf(std::string_view caption)
 
 std::string stopSentence(const SpringCheck& check)
 {
+    // Where the name goes before a particle; a file line in brackets follows it directly.
     std::string name = quantityName(*check.stop->at);
-    // A Japanese particle after a Latin symbol reads better with a blank before it.
-    if (check.stop->reason != StopReason::NotANumber && currentLanguage() == Language::Japanese &&
-        static_cast<unsigned char>(name.back()) < 0x80) {
-        name += ' ';
+    if (check.stop->reason != StopReason::NotANumber) {
+        name = beforeParticle(std::move(name));
     }
     switch (check.stop->reason) {
     case StopReason::NotANumber: {

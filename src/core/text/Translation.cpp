@@ -1,7 +1,11 @@
 #include "core/text/Translation.h"
 
+#include "core/text/Utf8.h"
+
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -14,6 +18,23 @@ extern const std::string_view kEnglishTranslation;
 namespace {
 
 std::atomic<Language> g_language{Language::Japanese};
+
+// The character a numeric reference names ("&#964;", "&#x3c4;"); nothing for another text.
+std::optional<char32_t> characterReference(std::string_view entity)
+{
+    if (!entity.starts_with("&#") || !entity.ends_with(';')) {
+        return std::nullopt;
+    }
+    const bool hex = entity.size() > 2 && (entity[2] == 'x' || entity[2] == 'X');
+    const std::string_view digits = entity.substr(hex ? 3 : 2, entity.size() - (hex ? 4 : 3));
+    std::uint32_t code = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || code > 0x10FFFF) {
+        return std::nullopt;
+    }
+    return static_cast<char32_t>(code);
+}
 
 // What lupdate escapes in texts: the five entities and numeric characters.
 std::string unescaped(std::string_view text)
@@ -34,27 +55,8 @@ std::string unescaped(std::string_view text)
                                         [&](const auto& pair) { return pair.first == entity; });
         if (named != std::end(kNamed)) {
             plain += named->second;
-        } else if (entity.starts_with("&#") && entity.size() > 3) {
-            const bool hex = entity[2] == 'x';
-            const unsigned long code =
-                std::stoul(std::string(entity.substr(hex ? 3 : 2, entity.size() - (hex ? 4 : 3))), nullptr,
-                           hex ? 16 : 10);
-            // As UTF-8.
-            if (code < 0x80) {
-                plain += static_cast<char>(code);
-            } else if (code < 0x800) {
-                plain += static_cast<char>(0xC0 | (code >> 6));
-                plain += static_cast<char>(0x80 | (code & 0x3F));
-            } else if (code < 0x10000) {
-                plain += static_cast<char>(0xE0 | (code >> 12));
-                plain += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                plain += static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                plain += static_cast<char>(0xF0 | (code >> 18));
-                plain += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                plain += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                plain += static_cast<char>(0x80 | (code & 0x3F));
-            }
+        } else if (const std::optional<char32_t> code = characterReference(entity)) {
+            plain += utf8Of(*code);
         } else {
             plain += entity;
         }
@@ -106,25 +108,14 @@ std::optional<Element> element(std::string_view block, std::string_view tag, std
     return found;
 }
 
-struct Entry
-{
-    std::string context;
-    std::string source;
-    std::string translation;
-};
-
 // The finished English translations, sorted for lookup; read on first use.
-const std::vector<Entry>& englishTable()
+const std::vector<TranslatedText>& englishTable()
 {
-    static const std::vector<Entry> table = [] {
-        std::vector<Entry> entries;
-        for (TranslatedText& text : readTranslationFile(kEnglishTranslation)) {
-            if (text.finished && !text.translation.empty()) {
-                entries.push_back(
-                    {std::move(text.context), std::move(text.source), std::move(text.translation)});
-            }
-        }
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    static const std::vector<TranslatedText> table = [] {
+        std::vector<TranslatedText> entries = readTranslationFile(kEnglishTranslation);
+        std::erase_if(entries,
+                      [](const TranslatedText& text) { return !text.finished || text.translation.empty(); });
+        std::sort(entries.begin(), entries.end(), [](const TranslatedText& a, const TranslatedText& b) {
             return std::tie(a.context, a.source) < std::tie(b.context, b.source);
         });
         return entries;
@@ -177,11 +168,12 @@ std::string_view translate(std::string_view context, std::string_view source)
     if (g_language != Language::English) {
         return source;
     }
-    const std::vector<Entry>& table = englishTable();
-    const auto found = std::lower_bound(
-        table.begin(), table.end(), std::pair(context, source), [](const Entry& entry, const auto& key) {
-            return std::pair<std::string_view, std::string_view>(entry.context, entry.source) < key;
-        });
+    const std::vector<TranslatedText>& table = englishTable();
+    const auto found = std::lower_bound(table.begin(), table.end(), std::pair(context, source),
+                                        [](const TranslatedText& entry, const auto& key) {
+                                            return std::pair<std::string_view, std::string_view>(
+                                                       entry.context, entry.source) < key;
+                                        });
     if (found != table.end() && found->context == context && found->source == source) {
         return found->translation;
     }
@@ -202,6 +194,14 @@ std::string filledIn(std::string_view pattern, std::initializer_list<std::string
         }
     }
     return text;
+}
+
+std::string beforeParticle(std::string name)
+{
+    if (g_language == Language::Japanese && !name.empty() && static_cast<unsigned char>(name.back()) < 0x80) {
+        name += ' ';
+    }
+    return name;
 }
 
 } // namespace helmaro

@@ -32,6 +32,11 @@ std::string_view translate(std::string_view context, std::string_view source);
 // for the windows: a translation may put them where its language needs them.
 std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
+// A name as a sentence of the language in force puts it before a word that follows: in Japanese
+// a name ending in a Latin letter ("線径 d") takes a blank before the particle ("線径 d の…");
+// in English it stands as it is.
+std::string beforeParticle(std::string name);
+
 // One message of a translation file: its context, source and translation (empty when the
 // translation is unfinished or missing).
 struct TranslatedText

@@ -1,5 +1,6 @@
 #include "ui/print/ReportPages.h"
 
+#include "core/report/CheckSentences.h"
 #include "ui/widgets/ForceChartPainter.h"
 #include "ui/widgets/FormBuilder.h"
 
@@ -249,61 +250,57 @@ void ReportPages::paintCell(const QRectF& cell, const QString& text, const QFont
     m_painter->drawText(inside, align | Qt::AlignVCenter | Qt::TextDontClip, shown);
 }
 
-namespace {
-
-// A table's frame: the header shaded, a line under every row, the columns ruled.
-template <std::size_t N>
-void paintGrid(QPainter& p, const std::function<QRectF(double, double, double, double)>& box, double top,
-               std::size_t rows, const double (&columns)[N], double thin, double frame)
+// A table's frame and header: the header shaded and captioned, a line under every row, the
+// columns ruled.
+void ReportPages::paintTable(double top, std::size_t rows, std::span<const double> columns,
+                             std::span<const QString> headers) const
 {
+    QPainter& p = *m_painter;
     const double height = kHeaderRow + static_cast<double>(rows) * kRow;
     p.setPen(Qt::NoPen);
     p.setBrush(kShade);
     p.drawRect(box(kLeft, top, kWidth, kHeaderRow));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(150, 150, 150), thin));
+    p.setPen(QPen(QColor(150, 150, 150), px(kThin)));
     for (std::size_t row = 1; row < rows; ++row) {
         const QRectF line = box(kLeft, top + kHeaderRow + static_cast<double>(row) * kRow, kWidth, 0);
         p.drawLine(line.topLeft(), line.topRight());
     }
     double x = kLeft;
-    p.setPen(QPen(Qt::black, thin));
-    for (std::size_t column = 0; column + 1 < N; ++column) {
+    p.setPen(QPen(Qt::black, px(kThin)));
+    for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
         x += columns[column];
         const QRectF line = box(x, top, 0, height);
         p.drawLine(line.topLeft(), line.bottomLeft());
     }
     const QRectF header = box(kLeft, top + kHeaderRow, kWidth, 0);
     p.drawLine(header.topLeft(), header.topRight());
-    p.setPen(QPen(Qt::black, frame));
+    p.setPen(QPen(Qt::black, px(kFrame)));
     p.drawRect(box(kLeft, top, kWidth, height));
+    x = kLeft;
+    for (std::size_t column = 0; column < headers.size(); ++column) {
+        paintCell(box(x, top, columns[column], kHeaderRow), headers[column], m_text, Qt::AlignLeft);
+        x += columns[column];
+    }
 }
-
-} // namespace
 
 void ReportPages::paintInputsOrResults(double top, const std::vector<ReportRow>& rows) const
 {
-    const auto boxOf = [this](double x, double y, double w, double h) { return box(x, y, w, h); };
-    paintGrid(*m_painter, boxOf, top, rows.size(), kRowColumns, px(kThin), px(kFrame));
     const QString headers[] = {QCoreApplication::translate("ReportPages", "項目"),
                                QCoreApplication::translate("ReportPages", "記号"),
                                QCoreApplication::translate("ReportPages", "値"),
                                QCoreApplication::translate("ReportPages", "単位"),
                                QCoreApplication::translate("ReportPages", "設計基準"),
                                QCoreApplication::translate("ReportPages", "判定")};
-    double x = kLeft;
-    for (std::size_t column = 0; column < std::size(headers); ++column) {
-        paintCell(box(x, top, kRowColumns[column], kHeaderRow), headers[column], m_text, Qt::AlignLeft);
-        x += kRowColumns[column];
-    }
+    paintTable(top, rows.size(), kRowColumns, headers);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ReportRow& row = rows[i];
         const double y = top + kHeaderRow + static_cast<double>(i) * kRow;
         const bool broken = (row.holds && !*row.holds) || row.stopped;
-        const QString verdict = row.stopped  ? QCoreApplication::translate("ReportPages", "計算停止")
-                                : !row.holds ? QString()
-                                : *row.holds ? QCoreApplication::translate("ReportPages", "満たす")
-                                             : QCoreApplication::translate("ReportPages", "満たさない");
+        const QString verdict =
+            row.stopped  ? QCoreApplication::translate("ReportPages", "計算停止")
+            : !row.holds ? QString()
+                         : toQString(verdictCaption(*row.holds ? CheckVerdict::Holds : CheckVerdict::Fails));
         const struct
         {
             QString text;
@@ -315,7 +312,7 @@ void ReportPages::paintInputsOrResults(double top, const std::vector<ReportRow>&
                      {toQString(row.unit), Qt::AlignLeft, Qt::black},
                      {toQString(row.criterion), Qt::AlignLeft, Qt::black},
                      {verdict, Qt::AlignLeft, broken ? kFailing : QColor(Qt::black)}};
-        x = kLeft;
+        double x = kLeft;
         for (std::size_t column = 0; column < std::size(cells); ++column) {
             paintCell(box(x, y, kRowColumns[column], kRow), cells[column].text, m_text, cells[column].align,
                       cells[column].colour);
@@ -326,18 +323,12 @@ void ReportPages::paintInputsOrResults(double top, const std::vector<ReportRow>&
 
 void ReportPages::paintChecks(double top) const
 {
-    const auto boxOf = [this](double x, double y, double w, double h) { return box(x, y, w, h); };
-    paintGrid(*m_painter, boxOf, top, m_content.checks.size(), kCheckColumns, px(kThin), px(kFrame));
     const QString headers[] = {QCoreApplication::translate("ReportPages", "検討"),
                                QCoreApplication::translate("ReportPages", "値"),
                                QCoreApplication::translate("ReportPages", "単位"),
                                QCoreApplication::translate("ReportPages", "判定"),
                                QCoreApplication::translate("ReportPages", "出典")};
-    double x = kLeft;
-    for (std::size_t column = 0; column < std::size(headers); ++column) {
-        paintCell(box(x, top, kCheckColumns[column], kHeaderRow), headers[column], m_text, Qt::AlignLeft);
-        x += kCheckColumns[column];
-    }
+    paintTable(top, m_content.checks.size(), kCheckColumns, headers);
     for (std::size_t i = 0; i < m_content.checks.size(); ++i) {
         const ReportCheckRow& row = m_content.checks[i];
         const double y = top + kHeaderRow + static_cast<double>(i) * kRow;

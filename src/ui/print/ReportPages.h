@@ -12,7 +12,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QString>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -61,6 +63,8 @@ private:
                       const QColor& colour) const;
     void paintCell(const QRectF& cell, const QString& text, const QFont& font, Qt::Alignment align,
                    const QColor& colour = Qt::black) const;
+    void paintTable(double top, std::size_t rows, std::span<const double> columns,
+                    std::span<const QString> headers) const;
     void paintInputsOrResults(double top, const std::vector<ReportRow>& rows) const;
     void paintChecks(double top) const;
     void paintOutline(const QRectF& box) const;
