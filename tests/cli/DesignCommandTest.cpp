@@ -118,8 +118,10 @@ void expectChecksAsListed(const std::string& example, const std::string& extensi
     test::ScratchFolder folder;
     const std::string file = folder.write("candidate" + extension, writeSpringFile(sheet).value());
     const test::Finished check = runHelmaro({"check", "--json", file});
-    EXPECT_EQ(check.status, 0) << check.out;
-    const nlohmann::json checked = records(check.out).at(0);
+    EXPECT_EQ(check.status, 0) << check.out << check.err;
+    const auto checks = records(check.out);
+    ASSERT_EQ(checks.size(), 1U) << check.err;
+    const nlohmann::json checked = checks.front();
     EXPECT_EQ(checked["check"], "Passed");
     EXPECT_EQ(checked["results"], record["results"]);
 }

@@ -89,13 +89,21 @@ inline std::string drain(HANDLE pipe)
     return bytes;
 }
 
-inline Finished runHelmaro(const std::vector<std::string>& args, const RunOptions& options = {})
+// One try at running the program; nothing when it could not be started, with `error` saying why.
+inline std::optional<Finished> tryRunHelmaro(const std::vector<std::string>& args, const RunOptions& options,
+                                             std::string& error)
 {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
     if (!::CreatePipe(&outRead, &outWrite, &inherited, 0) ||
         !::CreatePipe(&errRead, &errWrite, &inherited, 0)) {
-        return {};
+        error = "CreatePipe failed with error " + std::to_string(::GetLastError());
+        for (HANDLE pipe : {outRead, outWrite, errRead, errWrite}) {
+            if (pipe != nullptr) {
+                ::CloseHandle(pipe);
+            }
+        }
+        return std::nullopt;
     }
     ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
@@ -104,9 +112,18 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
     wchar_t folder[MAX_PATH + 1];
     wchar_t inputName[MAX_PATH + 1];
     ::GetTempPathW(MAX_PATH + 1, folder);
-    ::GetTempFileNameW(folder, L"hel", 0, inputName);
-    HANDLE input = ::CreateFileW(inputName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                 &inherited, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    HANDLE input = INVALID_HANDLE_VALUE;
+    if (::GetTempFileNameW(folder, L"hel", 0, inputName) != 0) {
+        input = ::CreateFileW(inputName, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                              &inherited, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    }
+    if (input == INVALID_HANDLE_VALUE) {
+        error = "no file for standard input: error " + std::to_string(::GetLastError());
+        for (HANDLE pipe : {outRead, outWrite, errRead, errWrite}) {
+            ::CloseHandle(pipe);
+        }
+        return std::nullopt;
+    }
     if (options.stdinData) {
         DWORD written = 0;
         ::WriteFile(input, options.stdinData->data(), static_cast<DWORD>(options.stdinData->size()), &written,
@@ -134,14 +151,18 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
     const bool started =
         ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                          options.folder ? workingFolder.c_str() : nullptr, &startup, &process);
+    if (!started) {
+        error = "CreateProcessW failed with error " + std::to_string(::GetLastError());
+    }
     ::CloseHandle(outWrite);
     ::CloseHandle(errWrite);
     ::CloseHandle(input);
     if (options.stdoutFile) {
         ::CloseHandle(output);
     }
-    Finished finished;
+    std::optional<Finished> ran;
     if (started) {
+        Finished& finished = ran.emplace();
         std::thread outputs([&] { finished.out = drain(outRead); });
         std::thread errors([&] { finished.err = drain(errRead); });
         if (::WaitForSingleObject(process.hProcess, options.seconds * 1000) == WAIT_TIMEOUT) {
@@ -159,7 +180,25 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
     }
     ::CloseHandle(outRead);
     ::CloseHandle(errRead);
-    return finished;
+    return ran;
+}
+
+// Wine now and then fails to start a process while it is busy; a start is tried three times, each
+// failure said on the tests' standard error, and a program that never started is reported with
+// status -1 and the reason as its standard error.
+inline Finished runHelmaro(const std::vector<std::string>& args, const RunOptions& options = {})
+{
+    std::string error;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::optional<Finished> finished = tryRunHelmaro(args, options, error)) {
+            return *finished;
+        }
+        std::fprintf(stderr, "helmaro was not started (%s); trying again\n", error.c_str());
+        ::Sleep(500);
+    }
+    Finished notStarted;
+    notStarted.err = "helmaro was not started: " + error;
+    return notStarted;
 }
 
 #else
