@@ -95,15 +95,18 @@ inline std::optional<Finished> tryRunHelmaro(const std::vector<std::string>& arg
 {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
-    if (!::CreatePipe(&outRead, &outWrite, &inherited, 0) ||
-        !::CreatePipe(&errRead, &errWrite, &inherited, 0)) {
-        error = "CreatePipe failed with error " + std::to_string(::GetLastError());
+    const auto giveUp = [&](const char* what) {
+        error = std::string(what) + " failed with error " + std::to_string(::GetLastError());
         for (HANDLE pipe : {outRead, outWrite, errRead, errWrite}) {
             if (pipe != nullptr) {
                 ::CloseHandle(pipe);
             }
         }
         return std::nullopt;
+    };
+    if (!::CreatePipe(&outRead, &outWrite, &inherited, 0) ||
+        !::CreatePipe(&errRead, &errWrite, &inherited, 0)) {
+        return giveUp("CreatePipe");
     }
     ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
@@ -118,11 +121,7 @@ inline std::optional<Finished> tryRunHelmaro(const std::vector<std::string>& arg
                               &inherited, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     }
     if (input == INVALID_HANDLE_VALUE) {
-        error = "no file for standard input: error " + std::to_string(::GetLastError());
-        for (HANDLE pipe : {outRead, outWrite, errRead, errWrite}) {
-            ::CloseHandle(pipe);
-        }
-        return std::nullopt;
+        return giveUp("making standard input's file");
     }
     if (options.stdinData) {
         DWORD written = 0;
@@ -183,15 +182,18 @@ inline std::optional<Finished> tryRunHelmaro(const std::vector<std::string>& arg
     return ran;
 }
 
-// Wine now and then fails to start a process while it is busy; a start is tried three times, each
-// failure said on the tests' standard error, and a program that never started is reported with
-// status -1 and the reason as its standard error.
+// A start that fails (seen once under Wine, while a new prefix was still being set up) is tried
+// twice more, each failure said on the tests' standard error; a program that never started is
+// reported with status -1 and the reason as its standard error. A run is never repeated.
 inline Finished runHelmaro(const std::vector<std::string>& args, const RunOptions& options = {})
 {
     std::string error;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 1;; ++attempt) {
         if (std::optional<Finished> finished = tryRunHelmaro(args, options, error)) {
             return *finished;
+        }
+        if (attempt == 3) {
+            break;
         }
         std::fprintf(stderr, "helmaro was not started (%s); trying again\n", error.c_str());
         ::Sleep(500);
