@@ -1,10 +1,12 @@
 // Runs the window tests inside one QApplication, on the offscreen platform unless the
 // environment asks for another (so that they can also be watched under a real X server). What
-// the windows remember goes to Qt's test location, emptied first, never to the user's own.
+// the windows remember goes to a folder of this process's own, removed at its end, never to the
+// user's settings nor to those of another test program running beside it.
 
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -14,7 +16,11 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
+    const QTemporaryDir settingsFolder;
+    if (!settingsFolder.isValid()) {
+        qFatal("no folder for the test settings: %s", qPrintable(settingsFolder.errorString()));
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
