@@ -30,6 +30,18 @@
         <source>%1の計算書: 入力、計算結果と設計基準、工学的な検討、荷重と長さの線図</source>
         <translation>%1 calculation: inputs, results and design rules, engineering checks, load and length diagram</translation>
     </message>
+    <message>
+        <source>総合: 計算が止まっているため判定できません。</source>
+        <translation>Overall: the calculation stopped, so nothing can be judged.</translation>
+    </message>
+    <message>
+        <source>総合: 設計基準と工学的な検討をすべて満たしています。</source>
+        <translation>Overall: every design rule and engineering check holds.</translation>
+    </message>
+    <message>
+        <source>総合: 次を満たしていません: %1。</source>
+        <translation>Overall: these do not hold: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -299,6 +311,14 @@
         <source>参考</source>
         <translation>advice</translation>
     </message>
+    <message>
+        <source>、縦弾性係数 E %1 kgf/mm2</source>
+        <translation>, Young&apos;s modulus E %1 kgf/mm2</translation>
+    </message>
+    <message>
+        <source>、密度 %1 g/cm3</source>
+        <translation>, density %1 g/cm3</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWindow</name>
@@ -358,37 +378,6 @@
 </translation>
     </message>
     <message>
-        <source>check のオプション:
-  --json            1 ファイルにつき 1 行の JSON で報告します
-  -q, --quiet       報告を出さず、終了状態だけを返します
-  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）
-  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も
-                    報告します（終了状態は変わりません）。次の指定はこれと共に:
-  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）
-  --end-form F      端部形状 unground、ground、hot（既定 unground）
-  --coiling C       cold か hot（既定 cold）
-  --loading L       static か dynamic（既定 static）
-  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）
-  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）
-</source>
-        <translation>check options:
-  --json            report each file as one line of JSON
-  -q, --quiet       report nothing; only the exit status tells
-  --kind KIND       the spring kind, tension or compression (over the extension;
-                    required for -)
-  --checks          report the engineering checks too (buckling, natural frequency,
-                    solid height, hook stresses, mass, ...; the exit status stays the
-                    same). These go with it:
-  --ends N          a compression spring&apos;s end condition 1 to 5 (default 2: ν=1)
-  --end-form F      end form unground, ground or hot (default unground)
-  --coiling C       cold or hot (default cold)
-  --loading L       static or dynamic (default static)
-  --frequency HZ    the forcing frequency in Hz (the 13-times rule for the natural
-                    frequency)
-  --hook-radius MM  a tension spring&apos;s hook bend radius in mm (default twice the wire)
-</translation>
-    </message>
-    <message>
         <source>  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます
                                             （画面不要）
 </source>
@@ -412,22 +401,6 @@
 </source>
         <translation>  helmaro report [options] [--] FILE        write a spring data file&apos;s calculation report
                                             as a PDF (no display needed)
-</translation>
-    </message>
-    <message>
-        <source>report のオプション:
-  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
-  --kind KIND       check と同じ
-  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius
-                    工学的な検討の条件。check --checks と同じ
-  --author NAME     PDF の作成者（既定は空）
-</source>
-        <translation>report options:
-  -o OUT.pdf        the PDF to write (- for standard output); required
-  --kind KIND       as for check
-  --ends, --end-form, --coiling, --loading, --frequency, --hook-radius
-                    what the engineering checks assume, as for check --checks
-  --author NAME     the PDF&apos;s author (empty unless given)
 </translation>
     </message>
     <message>
@@ -683,6 +656,61 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>helmaro: この helmaro は画面なしで作られています。使えるのは helmaro check と helmaro design です（helmaro --help）。</source>
         <translation>helmaro: this helmaro was built without windows. Use helmaro check and helmaro design (helmaro --help).</translation>
+    </message>
+    <message>
+        <source>check のオプション:
+  --json            1 ファイルにつき 1 行の JSON で報告します
+  -q, --quiet       報告を出さず、終了状態だけを返します
+  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）
+  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も
+                    報告します（終了状態は変わりません）。次の指定はこれと共に:
+  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）
+  --end-form F      端部形状 unground、ground、hot（既定 unground）
+  --coiling C       cold か hot（既定 cold）
+  --loading L       static か dynamic（既定 static）
+  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）
+  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）
+  --loop-radius MM  引張りばねの U フックの輪の半径 mm（既定 なし）
+  --E E             線材の縦弾性係数 kgf/mm2（既定 一覧の材質の値）
+  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）
+</source>
+        <translation>check options:
+  --json            report each file as one line of JSON
+  -q, --quiet       report nothing; only the exit status tells
+  --kind KIND       the spring kind, tension or compression (over the extension;
+                    required for -)
+  --checks          report the engineering checks too (buckling, natural frequency,
+                    solid height, hook stresses, mass, ...; the exit status stays the
+                    same). These go with it:
+  --ends N          a compression spring&apos;s end condition 1 to 5 (default 2: ν=1)
+  --end-form F      end form unground, ground or hot (default unground)
+  --coiling C       cold or hot (default cold)
+  --loading L       static or dynamic (default static)
+  --frequency HZ    the forcing frequency in Hz (the 13-times rule for the natural
+                    frequency)
+  --hook-radius MM  a tension spring&apos;s hook bend radius in mm (default twice the wire)
+  --loop-radius MM  a tension spring&apos;s U hook loop radius in mm (default none)
+  --E E             the wire&apos;s Young&apos;s modulus in kgf/mm2 (default the listed material&apos;s)
+  --density RHO     the wire&apos;s density in g/cm3 (default the listed material&apos;s)
+</translation>
+    </message>
+    <message>
+        <source>report のオプション:
+  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
+  --kind KIND       check と同じ
+  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius、
+  --loop-radius、--E、--density
+                    工学的な検討の条件。check --checks と同じ
+  --author NAME     PDF の作成者（既定は空）
+</source>
+        <translation>report options:
+  -o OUT.pdf        the PDF to write (- for standard output); required
+  --kind KIND       as for check
+  --ends, --end-form, --coiling, --loading, --frequency, --hook-radius,
+  --loop-radius, --E, --density
+                    what the engineering checks assume, as for check --checks
+  --author NAME     the PDF&apos;s author (empty unless given)
+</translation>
     </message>
 </context>
 <context>

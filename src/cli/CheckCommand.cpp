@@ -21,10 +21,10 @@ namespace {
 Expected<std::optional<CheckSettings>, std::string> checkSettingsOf(const ScannedArguments& arguments)
 {
     if (!arguments.has("--checks")) {
-        for (const std::string_view option : kCheckSettingOptions) {
-            if (arguments.has(option)) {
-                return Unexpected(
-                    filledIn(translate("CommandLine", "%1 は --checks と共に指定してください"), {option}));
+        for (const OptionSpec& option : kCheckSettingOptions) {
+            if (arguments.has(option.name)) {
+                return Unexpected(filledIn(translate("CommandLine", "%1 は --checks と共に指定してください"),
+                                           {option.name}));
             }
         }
         return std::optional<CheckSettings>();

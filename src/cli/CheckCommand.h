@@ -3,22 +3,17 @@
 // `helmaro check`: recomputes spring data files without a window and reports each, as text
 // or one JSON record a line.
 
+#include "cli/CheckOptions.h"
 #include "cli/CommandLine.h"
 
 namespace helmaro {
 
-inline constexpr OptionSpec kCheckOptions[] = {
+inline constexpr auto kCheckOptions = withCheckSettingOptions(std::array<OptionSpec, 4>{{
     {"--json"},
     {"--quiet", "-q"},
     {"--kind", {}, true},
     {"--checks"},
-    {"--ends", {}, true},
-    {"--end-form", {}, true},
-    {"--loading", {}, true},
-    {"--coiling", {}, true},
-    {"--frequency", {}, true},
-    {"--hook-radius", {}, true},
-};
+}});
 
 int runCheck(const ScannedArguments& arguments, const CommandContext& context);
 

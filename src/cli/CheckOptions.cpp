@@ -66,10 +66,14 @@ Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& a
     const auto coiling = chosen(arguments, "--coiling", kCoilings, settings.coiling);
     const auto frequency = positive(arguments, "--frequency");
     const auto radius = positive(arguments, "--hook-radius");
+    const auto loop = positive(arguments, "--loop-radius");
+    const auto modulus = positive(arguments, "--E");
+    const auto density = positive(arguments, "--density");
     for (const std::string* problem :
          {endForm ? nullptr : &endForm.error(), loading ? nullptr : &loading.error(),
           coiling ? nullptr : &coiling.error(), frequency ? nullptr : &frequency.error(),
-          radius ? nullptr : &radius.error()}) {
+          radius ? nullptr : &radius.error(), loop ? nullptr : &loop.error(),
+          modulus ? nullptr : &modulus.error(), density ? nullptr : &density.error()}) {
         if (problem) {
             return Unexpected(*problem);
         }
@@ -79,6 +83,9 @@ Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& a
     settings.coiling = coiling.value();
     settings.forcingFrequency = frequency.value();
     settings.hookBendRadius = radius.value();
+    settings.hookLoopRadius = loop.value();
+    settings.youngsModulus = modulus.value();
+    settings.density = density.value();
     return settings;
 }
 

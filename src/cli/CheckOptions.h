@@ -2,18 +2,46 @@
 
 // The options that say what the engineering checks assume, shared by `helmaro check --checks`
 // and `helmaro report`: the end condition, end form, coiling and loading of a compression
-// spring, the forcing frequency, and a tension spring's hook bend radius.
+// spring, the forcing frequency, a tension spring's hook bend and loop radii, and the wire's
+// Young's modulus and density for a material the program does not list (or to replace a listed
+// one's).
 
 #include "cli/OptionScanner.h"
 #include "core/checks/EngineeringChecks.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace helmaro {
 
-inline constexpr std::string_view kCheckSettingOptions[] = {"--ends",    "--end-form",  "--loading",
-                                                            "--coiling", "--frequency", "--hook-radius"};
+inline constexpr std::array<OptionSpec, 9> kCheckSettingOptions{{
+    {"--ends", {}, true},
+    {"--end-form", {}, true},
+    {"--loading", {}, true},
+    {"--coiling", {}, true},
+    {"--frequency", {}, true},
+    {"--hook-radius", {}, true},
+    {"--loop-radius", {}, true},
+    {"--E", {}, true},
+    {"--density", {}, true},
+}};
+
+// A command's own options followed by the checks' settings.
+template <std::size_t N>
+constexpr std::array<OptionSpec, N + kCheckSettingOptions.size()>
+withCheckSettingOptions(const std::array<OptionSpec, N>& own)
+{
+    std::array<OptionSpec, N + kCheckSettingOptions.size()> all{};
+    std::size_t next = 0;
+    for (const OptionSpec& option : own) {
+        all[next++] = option;
+    }
+    for (const OptionSpec& option : kCheckSettingOptions) {
+        all[next++] = option;
+    }
+    return all;
+}
 
 // The settings those of the options given say, the defaults for the rest; the usage error
 // naming the first option whose value is not one it takes.

@@ -133,6 +133,11 @@ nlohmann::ordered_json stopRecord(const SpringCheck& check)
     return stop;
 }
 
+nlohmann::ordered_json optionalNumber(const std::optional<Extended>& value)
+{
+    return value ? nlohmann::ordered_json(static_cast<double>(*value)) : nlohmann::ordered_json(nullptr);
+}
+
 // {"settings": {...}, key: {"value": number or null, "verdict": word, "note": text or null}, ...}
 nlohmann::ordered_json checksRecord(const SpringCheck& check)
 {
@@ -144,11 +149,14 @@ nlohmann::ordered_json checksRecord(const SpringCheck& check)
         settings["coiling"] = choiceName(kCoilings, s.coiling).name;
         settings["loading"] = choiceName(kLoadings, s.loading).name;
     } else {
-        settings["hookRadius_mm"] =
-            s.hookBendRadius ? nlohmann::ordered_json(static_cast<double>(*s.hookBendRadius)) : nullptr;
+        settings["hookRadius_mm"] = optionalNumber(s.hookBendRadius);
+        settings["loopRadius_mm"] = optionalNumber(s.hookLoopRadius);
     }
-    settings["frequency_Hz"] =
-        s.forcingFrequency ? nlohmann::ordered_json(static_cast<double>(*s.forcingFrequency)) : nullptr;
+    settings["frequency_Hz"] = optionalNumber(s.forcingFrequency);
+    if (check.kind == SpringKind::Compression) {
+        settings["E_kgfmm2"] = optionalNumber(s.youngsModulus);
+    }
+    settings["density_gcm3"] = optionalNumber(s.density);
     nlohmann::ordered_json checks;
     checks["settings"] = std::move(settings);
     for (const CheckResult& result : *check.engineering) {

@@ -34,7 +34,10 @@ constexpr Command kCommands[] = {
          "  --coiling C       cold か hot（既定 cold）\n"
          "  --loading L       static か dynamic（既定 static）\n"
          "  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）\n"
-         "  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）\n")},
+         "  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）\n"
+         "  --loop-radius MM  引張りばねの U フックの輪の半径 mm（既定 なし）\n"
+         "  --E E             線材の縦弾性係数 kgf/mm2（既定 一覧の材質の値）\n"
+         "  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）\n")},
     {"print", kPrintOptions, runPrint, true,
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -52,7 +55,8 @@ constexpr Command kCommands[] = {
                        "report のオプション:\n"
                        "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
                        "  --kind KIND       check と同じ\n"
-                       "  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius\n"
+                       "  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius、\n"
+                       "  --loop-radius、--E、--density\n"
                        "                    工学的な検討の条件。check --checks と同じ\n"
                        "  --author NAME     PDF の作成者（既定は空）\n")},
     {"design", kDesignOptions, runDesign, false,

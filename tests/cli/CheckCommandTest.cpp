@@ -254,6 +254,17 @@ TEST_F(CheckCommand, EngineeringChecksOnRequest)
         nlohmann::json::parse(check({"--json", "--checks", typed}).out)["checks"];
     EXPECT_EQ(typedChecks["bucklingDeflection_mm"]["note"], "材料の縦弾性係数 E が必要です");
     EXPECT_EQ(typedChecks["wireMass_g"]["note"], "材料の密度が必要です");
+    // ... until its figures are given, which the record and the text report state.
+    const Run given = check({"--json", "--checks", "--ends", "1", "--E", "19000", "--density", "7.8", typed});
+    const nlohmann::json givenChecks = nlohmann::json::parse(given.out)["checks"];
+    EXPECT_EQ(givenChecks["settings"]["E_kgfmm2"], 19000);
+    EXPECT_EQ(givenChecks["settings"]["density_gcm3"], 7.8);
+    EXPECT_EQ(givenChecks["bucklingDeflection_mm"]["value"], 4.58301);
+    EXPECT_EQ(givenChecks["wireMass_g"]["verdict"], "advice");
+    EXPECT_NE(givenChecks["wireMass_g"]["value"], nullptr);
+    const Run givenText = check({"--checks", "--E", "19000", "--density", "7.8", typed});
+    EXPECT_NE(givenText.out.find("、縦弾性係数 E 19000 kgf/mm2、密度 7.8 g/cm3）"), std::string::npos)
+        << givenText.out;
 
     const Run text = check({"--checks", spring});
     EXPECT_NE(text.out.find("  工学的な検討（端部条件 2"), std::string::npos) << text.out;
@@ -266,7 +277,10 @@ TEST_F(CheckCommand, EngineeringChecksOnRequest)
                                                {"--checks", "--ends", "6", spring},
                                                {"--checks", "--end-form", "polished", spring},
                                                {"--checks", "--frequency", "-3", spring},
-                                               {"--checks", "--hook-radius", "x", spring}}) {
+                                               {"--checks", "--hook-radius", "x", spring},
+                                               {"--checks", "--loop-radius", "0", spring},
+                                               {"--checks", "--E", "-19000", spring},
+                                               {"--checks", "--density", "abc", spring}}) {
         const Run refused = check(args);
         EXPECT_EQ(refused.status, kExitUsage) << args.front();
         EXPECT_EQ(refused.out, "");

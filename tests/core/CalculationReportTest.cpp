@@ -124,6 +124,41 @@ TEST(CalculationReport, JudgesEveryRuleAtItsRow)
     EXPECT_EQ(tension.verdictText, "設計基準: 取付長x1が荷重長x2を超えています。調節して下さい。");
 }
 
+// The first page's word on the whole spring names every rule and check that does not hold.
+TEST(CalculationReport, OverallWordCountsRulesAndChecks)
+{
+    using C = CompressionField;
+    CheckSettings oneEndFree;
+    oneEndFree.endCondition = 1;
+    const struct
+    {
+        DataSheet sheet;
+        CheckSettings settings;
+        std::string overall;
+        bool holds;
+    } cases[] = {
+        {exampleSheet(SpringKind::Compression),
+         {},
+         "総合: 設計基準と工学的な検討をすべて満たしています。",
+         true},
+        {exampleSheet(SpringKind::Compression), oneEndFree,
+         "総合: 次を満たしていません: 座屈たわみ sK、座屈の余裕 sK/(x0−x1)。", false},
+        {changed<C>(SpringKind::Compression, {{C::Na, "2"}}), oneEndFree,
+         "総合: 次を満たしていません: 有効巻数 Na、ピッチ p、τ／τa、座屈たわみ sK、座屈の余裕 sK/(x0−x1)、"
+         "密着時の応力 τc。",
+         false},
+        {changed<C>(SpringKind::Compression, {{C::d, ""}}),
+         {},
+         "総合: 計算が止まっているため判定できません。",
+         false},
+    };
+    for (const auto& c : cases) {
+        const ReportContent report = calculationReport(SpringKind::Compression, c.sheet, c.settings, "");
+        EXPECT_EQ(report.overall, c.overall);
+        EXPECT_EQ(report.overallHolds, c.holds) << c.overall;
+    }
+}
+
 // A calculation that stopped still lists its inputs, says where and why as check does, and
 // judges no rule.
 TEST(CalculationReport, StoppedCalculationSaysWhereAndKeepsTheInputs)

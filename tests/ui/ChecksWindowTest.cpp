@@ -8,7 +8,9 @@
 #include "WindowDriver.h"
 #include "core/calc/CompressionFieldTable.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
+#include "ui/windows/TensionWindow.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
@@ -66,6 +68,33 @@ protected:
         return window->checkTable()->item(rowOf(window, caption), column)->text();
     }
 
+    // The calculation report that "印刷" > "計算書" of the compression data sheet would print.
+    ReportContent printedReport() const
+    {
+        std::vector<PrintJob> jobs;
+        CompressionSheetWindow* sheet = compressionSheetWindow();
+        sheet->setPrintAction([&](QWidget*, const PrintJob& job) { jobs.push_back(job); });
+        sheet->show();
+        sheet->findChild<QAction*>(QStringLiteral("actPrintReport"))->trigger();
+        sheet->close();
+        EXPECT_EQ(jobs.size(), 1u);
+        return jobs.empty() || !jobs[0].report ? ReportContent() : *jobs[0].report;
+    }
+
+    // Every check row of the report says what the window's table says, in the same order.
+    void expectReportShowsTheWindow(ChecksWindow* window, const ReportContent& report) const
+    {
+        QTableWidget* table = window->checkTable();
+        ASSERT_EQ(static_cast<int>(report.checks.size()), table->rowCount());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const ReportCheckRow& printed = report.checks[static_cast<std::size_t>(row)];
+            EXPECT_EQ(toQString(printed.caption), table->item(row, 0)->text());
+            EXPECT_EQ(toQString(printed.value), table->item(row, 1)->text()) << printed.caption;
+            EXPECT_EQ(toQString(printed.unit), table->item(row, 2)->text()) << printed.caption;
+            EXPECT_EQ(toQString(printed.verdict), table->item(row, 3)->text()) << printed.caption;
+        }
+    }
+
     QStringList m_reports;
 };
 
@@ -98,6 +127,7 @@ TEST_F(ChecksWindowTest, OpensFromTheCalculationWindowAndFollowsItLive)
 TEST_F(ChecksWindowTest, SettingsChangeTheVerdictsAndAreRemembered)
 {
     ChecksWindow* window = compressionChecksWindow();
+    window->show();
     EXPECT_EQ(cell(window, QStringLiteral("座屈たわみ"), 3), QStringLiteral("満たす"));
     window->endConditionBox()->setCurrentIndex(0); // one end free: ν 2
     EXPECT_EQ(cell(window, QStringLiteral("座屈たわみ"), 3), QStringLiteral("満たさない"));
@@ -109,20 +139,109 @@ TEST_F(ChecksWindowTest, SettingsChangeTheVerdictsAndAreRemembered)
     test::retype(window->frequencyField(), QStringLiteral("30"));
     EXPECT_EQ(cell(window, QStringLiteral("f1 / 加振振動数"), 3), QStringLiteral("満たさない"));
 
-    // A material typed by the user has no E until given here.
-    test::retype(window->modulusField(), QString());
-    EXPECT_EQ(cell(window, QStringLiteral("座屈たわみ"), 1), QStringLiteral("材料の縦弾性係数 E が必要です"));
+    // A listed material's own E holds: its field only shows it.
+    EXPECT_EQ(window->modulusField()->text(), QStringLiteral("21000"));
+    EXPECT_TRUE(window->modulusField()->isReadOnly());
 
     // Made again, the window starts from the settings chosen.
     destroyWindows();
     createWindows();
     ChecksWindow* again = compressionChecksWindow();
+    again->show();
     EXPECT_EQ(again->endConditionBox()->currentIndex(), 0);
     EXPECT_EQ(again->endFormBox()->currentIndex(), 1);
     EXPECT_EQ(again->frequencyField()->text(), QStringLiteral("30"));
     again->endConditionBox()->setCurrentIndex(1);
     again->endFormBox()->setCurrentIndex(0);
     test::retype(again->frequencyField(), QString());
+}
+
+// The two kinds keep their own settings: one chosen in the compression checks window survives a
+// field typed in the tension checks window, and the report of the data sheet prints exactly the
+// settings and figures the compression checks window shows.
+TEST_F(ChecksWindowTest, TheReportPrintsWhatTheChecksWindowShows)
+{
+    ChecksWindow* compression = compressionChecksWindow();
+    compression->show();
+    compression->endConditionBox()->setCurrentIndex(4); // both ends fixed: ν 0.5
+    test::retype(compression->frequencyField(), QStringLiteral("25"));
+    EXPECT_EQ(cell(compression, QStringLiteral("座屈たわみ"), 1), QStringLiteral("座屈しません"));
+
+    tensionWindow();
+    ChecksWindow* tension = tensionChecksWindow();
+    tension->show();
+    test::retype(tension->hookRadiusField(), QStringLiteral("3"));
+    test::retype(tension->frequencyField(), QString());
+
+    EXPECT_EQ(compression->endConditionBox()->currentIndex(), 4);
+    EXPECT_EQ(compression->frequencyField()->text(), QStringLiteral("25"));
+    const ReportContent report = printedReport();
+    EXPECT_NE(report.settings.find("端部条件 5"), std::string::npos) << report.settings;
+    EXPECT_NE(report.settings.find("加振振動数 25 Hz"), std::string::npos) << report.settings;
+    expectReportShowsTheWindow(compression, report);
+
+    // Made again, each kind starts from its own.
+    destroyWindows();
+    createWindows();
+    EXPECT_EQ(compressionChecksWindow()->endConditionBox()->currentIndex(), 4);
+    EXPECT_EQ(compressionChecksWindow()->frequencyField()->text(), QStringLiteral("25"));
+    EXPECT_EQ(tensionChecksWindow()->frequencyField()->text(), QString());
+    EXPECT_EQ(tensionChecksWindow()->hookRadiusField()->text(), QStringLiteral("3"));
+}
+
+// Young's modulus and the density typed for a material the program does not list are used on
+// screen and in print alike, and are remembered by the material's name while another is typed.
+TEST_F(ChecksWindowTest, TypedWireDataGoesIntoThePrintAndIsRemembered)
+{
+    CompressionTexts spring;
+    spring.fields.set(CompressionField::Material, "XYZ");
+    compressionWindow()->load(spring);
+    ChecksWindow* window = compressionChecksWindow();
+    window->show();
+    EXPECT_EQ(cell(window, QStringLiteral("座屈たわみ"), 1), QStringLiteral("材料の縦弾性係数 E が必要です"));
+    test::retype(window->modulusField(), QStringLiteral("19000"));
+    test::retype(window->densityField(), QStringLiteral("7.8"));
+    window->endConditionBox()->setCurrentIndex(0); // one end free: ν 2, so the spring buckles
+    const QString buckling = cell(window, QStringLiteral("座屈たわみ"), 1);
+    EXPECT_TRUE(buckling.front().isDigit()) << buckling.toStdString();
+
+    const ReportContent report = printedReport();
+    expectReportShowsTheWindow(window, report);
+    EXPECT_NE(report.settings.find("19000"), std::string::npos) << report.settings;
+
+    // Another name typed letter by letter, then this one again: its figures come back.
+    for (const char* name : {"X", "XY", "SWP", "XYZ"}) {
+        spring.fields.set(CompressionField::Material, name);
+        compressionWindow()->load(spring);
+    }
+    EXPECT_EQ(window->modulusField()->text(), QStringLiteral("19000"));
+    EXPECT_EQ(window->densityField()->text(), QStringLiteral("7.8"));
+    EXPECT_EQ(cell(window, QStringLiteral("座屈たわみ"), 1), buckling);
+}
+
+// The report's first page says which rules and checks do not hold, not only the rules.
+TEST_F(ChecksWindowTest, TheFirstPageCountsTheChecksThatFail)
+{
+    ChecksWindow* window = compressionChecksWindow();
+    window->show();
+    window->endConditionBox()->setCurrentIndex(0);
+    ASSERT_EQ(cell(window, QStringLiteral("座屈たわみ"), 3), QStringLiteral("満たさない"));
+    const ReportContent report = printedReport();
+    EXPECT_EQ(report.verdict, ReportContent::Verdict::Passed);
+    EXPECT_EQ(report.overall.find("すべて満たして"), std::string::npos) << report.overall;
+    EXPECT_NE(report.overall.find("座屈たわみ sK"), std::string::npos) << report.overall;
+}
+
+// A stopped calculation is named once, above the table, as the report names it.
+TEST_F(ChecksWindowTest, AStoppedCalculationSaysWhy)
+{
+    ChecksWindow* window = compressionChecksWindow();
+    window->show();
+    EXPECT_TRUE(window->stopLabel()->isHidden());
+    test::retype(compressionWindow()->field(CompressionField::d), QString());
+    EXPECT_TRUE(window->stopLabel()->isVisible());
+    EXPECT_EQ(window->stopLabel()->text(), QStringLiteral("計算停止: 線径 d（9行目）が空です。"));
+    EXPECT_EQ(window->stopLabel()->text(), toQString(printedReport().verdictText));
 }
 
 // The chart's axes run in round steps over every mark, and each mark stands where its length and

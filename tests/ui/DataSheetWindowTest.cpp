@@ -509,7 +509,7 @@ TEST_F(TensionSheet, PrintOffersTheReportWithTheChecksSettings)
     StoredCheckSettings stored;
     stored.frequency = QStringLiteral("30");
     stored.hookRadius = QStringLiteral("3");
-    saveCheckSettings(stored);
+    saveCheckSettings(SpringKind::Tension, stored);
     typeFirstWorkedExample();
     std::vector<PrintJob> jobs;
     m_sheet->setPrintAction([&](QWidget*, const PrintJob& job) { jobs.push_back(job); });
@@ -546,7 +546,7 @@ TEST_F(TensionSheet, PrintOffersTheReportWithTheChecksSettings)
     m_sheet->findChild<QAction*>(QStringLiteral("actPrintBoth"))->trigger();
     ASSERT_EQ(jobs.size(), 2u);
     EXPECT_TRUE(jobs[1].drawing && jobs[1].report);
-    saveCheckSettings({});
+    saveCheckSettings(SpringKind::Tension, {});
 }
 
 TEST_F(TensionSheet, ClosingGivesTheNameFieldTheFocus)

@@ -192,6 +192,18 @@ WireData wireDataOf(std::string_view material)
     return {};
 }
 
+WireData wireDataOf(std::string_view material, const CheckSettings& settings)
+{
+    WireData wire = wireDataOf(material);
+    if (settings.youngsModulus) {
+        wire.youngsModulus = settings.youngsModulus;
+    }
+    if (settings.density) {
+        wire.density = settings.density;
+    }
+    return wire;
+}
+
 const CheckInfo& checkInfo(CheckId id)
 {
     return *std::find_if(kCheckInfos.begin(), kCheckInfos.end(),

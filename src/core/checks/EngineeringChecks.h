@@ -98,6 +98,9 @@ struct CheckSettings
     std::optional<Extended> forcingFrequency; // Hz
     std::optional<Extended> hookBendRadius;   // mm; 2d unless given
     std::optional<Extended> hookLoopRadius;   // mm; U hooks only, a round hook's is Dm / 2
+    // The wire's data when given for the spring's material; a listed material's otherwise.
+    std::optional<Extended> youngsModulus; // kgf/mm²
+    std::optional<Extended> density;       // g/cm³
 };
 
 // The wire's data the checks need beyond the calculation: Young's modulus (kgf/mm²) for
@@ -110,6 +113,8 @@ struct WireData
 };
 // A listed material's; none for any other name.
 WireData wireDataOf(std::string_view material);
+// What the checks use: the settings' figures where given, else the listed material's.
+WireData wireDataOf(std::string_view material, const CheckSettings& settings);
 
 // The wire of a coil of `turns` turns: its length in mm, and its mass in grams for a density in
 // g/cm³. The design search ranks by the same mass.

@@ -84,6 +84,37 @@ void addChecks(ReportContent& report, const SpringCheck& check)
     }
 }
 
+void addOverall(ReportContent& report)
+{
+    if (report.verdict == ReportContent::Verdict::Stopped) {
+        report.overallHolds = false;
+        report.overall = translate("CalculationReport", "総合: 計算が止まっているため判定できません。");
+        return;
+    }
+    std::string failing;
+    const auto add = [&](const std::string& name) {
+        failing += (failing.empty() ? std::string() : std::string(translate("CommandLine", "、"))) + name;
+    };
+    for (const std::vector<ReportRow>* rows : {&report.inputs, &report.results}) {
+        for (const ReportRow& row : *rows) {
+            if (row.holds && !*row.holds) {
+                add(row.symbol.empty() ? row.caption : row.caption + " " + row.symbol);
+            }
+        }
+    }
+    for (const ReportCheckRow& row : report.checks) {
+        if (row.fails) {
+            add(row.caption);
+        }
+    }
+    report.overallHolds = failing.empty();
+    report.overall =
+        failing.empty()
+            ? std::string(
+                  translate("CalculationReport", "総合: 設計基準と工学的な検討をすべて満たしています。"))
+            : filledIn(translate("CalculationReport", "総合: 次を満たしていません: %1。"), {failing});
+}
+
 template <class Field>
 void addIdentification(ReportContent& report, const DataSheet& sheet)
 {
@@ -126,7 +157,7 @@ void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCh
     report.inputs.push_back(choice(F::HookDirection));
     addResults(report, kTensionShownResults, check, kTensionRules, values);
     if (values) {
-        report.diagram = tensionForceDiagram(*values);
+        report.diagram = forceDiagramOf(check);
         report.outline = tensionOutline(*values, hooks, hookDirectionOfSheet(sheet),
                                         {resultText(check, "x0"), lineOf(sheet, F::D2)});
     }
@@ -142,8 +173,7 @@ void compressionReport(ReportContent& report, const DataSheet& sheet, const Spri
     }
     addResults(report, kCompressionShownResults, check, kCompressionRules, values);
     if (values) {
-        report.diagram =
-            compressionForceDiagram(*values, check.engineering.value_or(std::vector<CheckResult>()));
+        report.diagram = forceDiagramOf(check);
         report.outline = compressionOutline(*values, {lineOf(sheet, F::x0), lineOf(sheet, F::D2)});
     }
 }
@@ -172,6 +202,7 @@ ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const C
     }
     addVerdict(report, check);
     addChecks(report, check);
+    addOverall(report);
     return report;
 }
 

@@ -66,6 +66,10 @@ struct ReportContent
     };
     Verdict verdict = Verdict::Passed;
     std::string verdictText;
+    // The whole first page's word: every design rule and engineering check holds, or those that
+    // do not, by name; or that the calculation stopped.
+    std::string overall;
+    bool overallHolds = true;
 
     std::string settings; // what the checks assumed, in words
     std::vector<ReportCheckRow> checks;

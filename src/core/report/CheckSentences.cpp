@@ -71,9 +71,18 @@ std::string settingsSentence(SpringKind kind, const CheckSettings& s)
                              {checkFigureText(*s.hookLoopRadius)});
         }
     }
-    return text + filledIn(translate("CheckSentences", "、加振振動数 %1"),
-                           {s.forcingFrequency ? checkFigureText(*s.forcingFrequency) + " Hz"
-                                               : std::string(translate("CheckSentences", "なし"))});
+    text += filledIn(translate("CheckSentences", "、加振振動数 %1"),
+                     {s.forcingFrequency ? checkFigureText(*s.forcingFrequency) + " Hz"
+                                         : std::string(translate("CheckSentences", "なし"))});
+    // The wire's data only when given: otherwise the listed material's hold.
+    if (s.youngsModulus && kind == SpringKind::Compression) {
+        text += filledIn(translate("CheckSentences", "、縦弾性係数 E %1 kgf/mm2"),
+                         {checkFigureText(*s.youngsModulus)});
+    }
+    if (s.density) {
+        text += filledIn(translate("CheckSentences", "、密度 %1 g/cm3"), {checkFigureText(*s.density)});
+    }
+    return text;
 }
 
 std::string verdictSentence(const SpringCheck& check)

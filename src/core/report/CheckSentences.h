@@ -15,8 +15,8 @@ namespace helmaro {
 // only for a check that stopped. No full stop.
 std::string stopSentence(const SpringCheck& check);
 
-// The end condition with its ν, end form, coiling, loading and forcing frequency; for a tension spring the
-// hook bend radius and the forcing frequency.
+// The end condition with its ν, end form, coiling and loading of a compression spring, the hook
+// radii of a tension spring; the forcing frequency; Young's modulus and the density where given.
 std::string settingsSentence(SpringKind kind, const CheckSettings& settings);
 
 // The verdict on the design rules as the reports state it under the results: every rule holds,

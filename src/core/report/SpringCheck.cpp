@@ -60,7 +60,8 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
         collect<TensionInput>(check, outcome, kTensionResultQuantities, kTensionInputQuantities, sheet);
         check.tensionValues = outcome.values;
         if (settings) {
-            const WireData wire = wireDataOf(tensionTextsOfSheet(sheet).fields.text(TensionField::Material));
+            const WireData wire =
+                wireDataOf(tensionTextsOfSheet(sheet).fields.text(TensionField::Material), *settings);
             check.engineering = tensionChecks(outcome.values, inputs.hook, wire, *settings);
         }
     } else {
@@ -70,7 +71,7 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
         check.compressionValues = outcome.values;
         if (settings) {
             const WireData wire =
-                wireDataOf(compressionTextsOfSheet(sheet).fields.text(CompressionField::Material));
+                wireDataOf(compressionTextsOfSheet(sheet).fields.text(CompressionField::Material), *settings);
             check.engineering = compressionChecks(outcome.values, wire, *settings);
         }
     }
@@ -78,6 +79,18 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
         check.settings = *settings;
     }
     return check;
+}
+
+std::optional<ForceDiagram> forceDiagramOf(const SpringCheck& check)
+{
+    if (check.tensionValues) {
+        return tensionForceDiagram(*check.tensionValues);
+    }
+    if (check.compressionValues) {
+        return compressionForceDiagram(*check.compressionValues,
+                                       check.engineering.value_or(std::vector<CheckResult>()));
+    }
+    return std::nullopt;
 }
 
 bool SpringCheck::passed() const

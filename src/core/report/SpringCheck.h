@@ -9,6 +9,7 @@
 #include "core/calc/Quantity.h"
 #include "core/calc/TensionCalc.h"
 #include "core/checks/EngineeringChecks.h"
+#include "core/checks/ForceDiagram.h"
 #include "core/sheet/DataSheet.h"
 #include "core/sheet/SpringKind.h"
 
@@ -53,5 +54,9 @@ struct SpringCheck
 // sheet's material.
 SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
                              const std::optional<CheckSettings>& settings = std::nullopt);
+
+// The force–deflection diagram of a spring whose recomputation ran to its end; the checks
+// window's chart and the report draw this one.
+std::optional<ForceDiagram> forceDiagramOf(const SpringCheck& check);
 
 } // namespace helmaro

@@ -77,4 +77,35 @@ CompressionInputs compressionInputsFromSheet(const DataSheet& sheet)
     return compressionInputsOf(compressionTextsOfSheet(sheet));
 }
 
+namespace {
+
+template <class Texts>
+DataSheet filledSheet(const Texts& texts, std::size_t lineCount)
+{
+    DataSheet sheet{DataSheet::Lines(lineCount)};
+    for (const auto& [line, text] : sheetLinesOf(texts)) {
+        sheet.replaceLine(line, text);
+    }
+    return sheet;
+}
+
+} // namespace
+
+std::string materialOfSheet(SpringKind kind, const DataSheet& sheet)
+{
+    return kind == SpringKind::Tension
+               ? tensionTextsOfSheet(sheet).fields.text(TensionField::Material)
+               : compressionTextsOfSheet(sheet).fields.text(CompressionField::Material);
+}
+
+DataSheet sheetOf(const TensionTexts& texts)
+{
+    return filledSheet(texts, kTensionSheetLineCount);
+}
+
+DataSheet sheetOf(const CompressionTexts& texts)
+{
+    return filledSheet(texts, kCompressionSheetLineCount);
+}
+
 } // namespace helmaro

@@ -7,6 +7,7 @@
 
 #include "core/calc/SpringTexts.h"
 #include "core/sheet/DataSheet.h"
+#include "core/sheet/SpringKind.h"
 
 #include <string>
 #include <utility>
@@ -28,6 +29,14 @@ CompressionTexts compressionTextsOfSheet(const DataSheet& sheet);
 // hook lines as "丸フック" or "Ｕフック等", "異方向" or "同方向").
 std::vector<std::pair<std::size_t, std::string>> sheetLinesOf(const TensionTexts& texts);
 std::vector<std::pair<std::size_t, std::string>> sheetLinesOf(const CompressionTexts& texts);
+
+// The material line of a sheet of the kind.
+std::string materialOfSheet(SpringKind kind, const DataSheet& sheet);
+
+// A sheet of the kind's layout holding the spring's lines and no others: what the recomputation
+// reads from a data sheet filled from the window.
+DataSheet sheetOf(const TensionTexts& texts);
+DataSheet sheetOf(const CompressionTexts& texts);
 
 TensionInputs tensionInputsFromSheet(const DataSheet& sheet);
 CompressionInputs compressionInputsFromSheet(const DataSheet& sheet);

@@ -115,15 +115,23 @@ std::vector<ReportPages::Section> ReportPages::sections() const
     list.push_back({QCoreApplication::translate("ReportPages", "入力"), tableHeight(m_content.inputs.size()),
                     [this](double top) { paintInputsOrResults(top, m_content.inputs); }});
 
+    // Under the results the rules' verdict, then the word on the whole spring, checks included.
     const QFont verdictFont = gothic(9);
+    const QFont overallFont = gothic(9, true);
     const QString verdict = toQString(m_content.verdictText);
+    const QString overall = toQString(m_content.overall);
+    const double verdictHeight = wrappedHeight(verdict, verdictFont, kWidth);
     list.push_back({QCoreApplication::translate("ReportPages", "計算結果と設計基準"),
-                    tableHeight(m_content.results.size()) + wrappedHeight(verdict, verdictFont, kWidth) + 2,
-                    [this, verdict, verdictFont](double top) {
+                    tableHeight(m_content.results.size()) + verdictHeight +
+                        wrappedHeight(overall, overallFont, kWidth) + 3.5,
+                    [=, this](double top) {
                         paintInputsOrResults(top, m_content.results);
+                        const double below = top + tableHeight(m_content.results.size()) + 2;
                         const bool passed = m_content.verdict == ReportContent::Verdict::Passed;
-                        paintWrapped(top + tableHeight(m_content.results.size()) + 2, verdict, verdictFont,
-                                     kWidth, passed ? QColor(Qt::black) : kFailing);
+                        paintWrapped(below, verdict, verdictFont, kWidth,
+                                     passed ? QColor(Qt::black) : kFailing);
+                        paintWrapped(below + verdictHeight + 1.5, overall, overallFont, kWidth,
+                                     m_content.overallHolds ? QColor(Qt::black) : kFailing);
                     }});
 
     if (m_content.outline) {

@@ -1,12 +1,23 @@
 #include "ui/windows/CheckSettingsStore.h"
 
 #include "core/calc/NumberText.h"
+#include "ui/widgets/FormBuilder.h"
 
 #include <QSettings>
+#include <QStringList>
+#include <QVariantMap>
 
 namespace helmaro {
 
 namespace {
+
+const QString kWireData = QStringLiteral("wireData");
+
+QString groupOf(SpringKind kind)
+{
+    return kind == SpringKind::Tension ? QStringLiteral("tensionChecks")
+                                       : QStringLiteral("compressionChecks");
+}
 
 std::optional<Extended> positive(const QString& text)
 {
@@ -15,61 +26,119 @@ std::optional<Extended> positive(const QString& text)
 }
 
 template <class Choice, std::size_t N>
-Choice chosen(const std::array<ChoiceName<Choice>, N>& names, int index)
+Choice chosen(const std::array<ChoiceName<Choice>, N>& names, const QString& name, Choice fallback)
 {
-    return names[index >= 0 && static_cast<std::size_t>(index) < N ? static_cast<std::size_t>(index) : 0]
-        .choice;
+    for (const auto& named : names) {
+        if (toQString(named.name) == name) {
+            return named.choice;
+        }
+    }
+    return fallback;
+}
+
+template <class Choice, std::size_t N>
+QString nameOf(const std::array<ChoiceName<Choice>, N>& names, Choice choice)
+{
+    return toQString(choiceName(names, choice).name);
 }
 
 } // namespace
 
-StoredCheckSettings loadCheckSettings()
+bool isListedMaterial(const std::string& material)
+{
+    const WireData listed = wireDataOf(material);
+    return listed.youngsModulus || listed.density;
+}
+
+StoredCheckSettings loadCheckSettings(SpringKind kind, const std::string& material)
 {
     QSettings store;
-    store.beginGroup(QStringLiteral("checks"));
-    const StoredCheckSettings defaults;
+    const CheckSettings defaults;
     StoredCheckSettings stored;
-    stored.ends = store.value(QStringLiteral("ends"), defaults.ends).toInt();
-    stored.endForm = store.value(QStringLiteral("endForm"), defaults.endForm).toInt();
-    stored.coiling = store.value(QStringLiteral("coiling"), defaults.coiling).toInt();
-    stored.loading = store.value(QStringLiteral("loading"), defaults.loading).toInt();
+    store.beginGroup(groupOf(kind));
+    if (kind == SpringKind::Compression) {
+        stored.endCondition = store.value(QStringLiteral("endCondition"), defaults.endCondition).toInt();
+        stored.endForm =
+            store.value(QStringLiteral("endForm"), nameOf(kEndForms, defaults.endForm)).toString();
+        stored.coiling =
+            store.value(QStringLiteral("coiling"), nameOf(kCoilings, defaults.coiling)).toString();
+        stored.loading =
+            store.value(QStringLiteral("loading"), nameOf(kLoadings, defaults.loading)).toString();
+    } else {
+        stored.hookRadius = store.value(QStringLiteral("hookRadius")).toString();
+        stored.loopRadius = store.value(QStringLiteral("loopRadius")).toString();
+    }
     stored.frequency = store.value(QStringLiteral("frequency")).toString();
-    stored.hookRadius = store.value(QStringLiteral("hookRadius")).toString();
-    stored.loopRadius = store.value(QStringLiteral("loopRadius")).toString();
+    store.endGroup();
+    if (!isListedMaterial(material)) {
+        const QStringList wire = store.value(kWireData).toMap().value(toQString(material)).toStringList();
+        stored.modulus = wire.value(0);
+        stored.density = wire.value(1);
+    }
     return stored;
 }
 
-void saveCheckSettings(const StoredCheckSettings& stored)
+void saveCheckSettings(SpringKind kind, const StoredCheckSettings& stored)
 {
     QSettings store;
-    store.beginGroup(QStringLiteral("checks"));
-    store.setValue(QStringLiteral("ends"), stored.ends);
-    store.setValue(QStringLiteral("endForm"), stored.endForm);
-    store.setValue(QStringLiteral("coiling"), stored.coiling);
-    store.setValue(QStringLiteral("loading"), stored.loading);
+    store.beginGroup(groupOf(kind));
+    if (kind == SpringKind::Compression) {
+        store.setValue(QStringLiteral("endCondition"), stored.endCondition);
+        store.setValue(QStringLiteral("endForm"), stored.endForm);
+        store.setValue(QStringLiteral("coiling"), stored.coiling);
+        store.setValue(QStringLiteral("loading"), stored.loading);
+    } else {
+        store.setValue(QStringLiteral("hookRadius"), stored.hookRadius);
+        store.setValue(QStringLiteral("loopRadius"), stored.loopRadius);
+    }
     store.setValue(QStringLiteral("frequency"), stored.frequency);
-    store.setValue(QStringLiteral("hookRadius"), stored.hookRadius);
-    store.setValue(QStringLiteral("loopRadius"), stored.loopRadius);
 }
 
-CheckSettings checkSettingsOf(const StoredCheckSettings& stored)
+void saveWireFigure(const std::string& material, WireFigure figure, const QString& text)
+{
+    if (material.empty() || isListedMaterial(material)) {
+        return;
+    }
+    QSettings store;
+    QVariantMap wire = store.value(kWireData).toMap();
+    const QString name = toQString(material);
+    QStringList figures = wire.value(name).toStringList();
+    while (figures.size() < 2) {
+        figures << QString();
+    }
+    figures[figure == WireFigure::Modulus ? 0 : 1] = text;
+    if (figures.join(QString()).isEmpty()) {
+        wire.remove(name);
+    } else {
+        wire.insert(name, figures);
+    }
+    store.setValue(kWireData, wire);
+}
+
+CheckSettings checkSettingsOf(SpringKind kind, const StoredCheckSettings& stored)
 {
     CheckSettings settings;
-    if (stored.ends >= 0 && static_cast<std::size_t>(stored.ends) < kEndConditions.size()) {
-        settings.endCondition = stored.ends + 1;
+    if (kind == SpringKind::Compression) {
+        if (stored.endCondition >= 1 &&
+            static_cast<std::size_t>(stored.endCondition) <= kEndConditions.size()) {
+            settings.endCondition = stored.endCondition;
+        }
+        settings.endForm = chosen(kEndForms, stored.endForm, settings.endForm);
+        settings.coiling = chosen(kCoilings, stored.coiling, settings.coiling);
+        settings.loading = chosen(kLoadings, stored.loading, settings.loading);
+        settings.youngsModulus = positive(stored.modulus);
+    } else {
+        settings.hookBendRadius = positive(stored.hookRadius);
+        settings.hookLoopRadius = positive(stored.loopRadius);
     }
-    settings.endForm = chosen(kEndForms, stored.endForm);
-    settings.coiling = chosen(kCoilings, stored.coiling);
-    settings.loading = chosen(kLoadings, stored.loading);
     settings.forcingFrequency = positive(stored.frequency);
-    settings.hookBendRadius = positive(stored.hookRadius);
-    settings.hookLoopRadius = positive(stored.loopRadius);
+    settings.density = positive(stored.density);
     return settings;
 }
 
-CheckSettings rememberedCheckSettings()
+CheckSettings rememberedCheckSettings(SpringKind kind, const std::string& material)
 {
-    return checkSettingsOf(loadCheckSettings());
+    return checkSettingsOf(kind, loadCheckSettings(kind, material));
 }
 
 } // namespace helmaro

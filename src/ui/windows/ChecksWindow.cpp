@@ -3,6 +3,7 @@
 #include "core/calc/Materials.h"
 #include "core/calc/NumberText.h"
 #include "core/report/CheckSentences.h"
+#include "core/sheet/SheetInputs.h"
 #include "core/text/Translation.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
@@ -89,10 +90,12 @@ QString figure(Extended value)
     return toQString(checkFigureText(value));
 }
 
-std::optional<Extended> positive(const FieldEdit* field)
+std::string materialOf(const CheckedSpring& spring)
 {
-    const std::optional<Extended> value = parseNumberText(field->text().toStdString());
-    return value && *value > 0 ? value : std::nullopt;
+    if (const auto* tension = std::get_if<TensionTexts>(&spring)) {
+        return tension->fields.text(TensionField::Material);
+    }
+    return std::get<CompressionTexts>(spring).fields.text(CompressionField::Material);
 }
 
 // A labelled field at a fixed place, the unit after it; the field and its labels go to `parts`
@@ -139,18 +142,27 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
 
     m_chart = new ForceChart(this);
 
+    // Where the calculation stopped, once, instead of a reason in every row.
+    m_stop = new QLabel(this);
+    m_stop->setObjectName(QStringLiteral("lblChecksStop"));
+    QPalette red = m_stop->palette();
+    red.setColor(QPalette::WindowText, kFailing);
+    m_stop->setPalette(red);
+    m_stop->setWordWrap(true);
+    m_stop->hide();
+
     auto* below = new QHBoxLayout;
     below->addWidget(m_table, 5);
     below->addWidget(m_chart, 4);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(group);
+    layout->addWidget(m_stop);
     layout->addLayout(below, 1);
     resize(980, 620);
     centreOnFirstShow(this);
 
     recall();
-    refresh();
 }
 
 void ChecksWindow::addSettings(QWidget* group)
@@ -214,9 +226,13 @@ void ChecksWindow::addSettings(QWidget* group)
     for (QComboBox* box : {m_ends, m_endForm, m_coiling, m_loading}) {
         connect(box, &QComboBox::currentIndexChanged, this, &ChecksWindow::settingsChanged);
     }
-    for (FieldEdit* field : {m_frequency, m_modulus, m_density, m_hookRadius, m_loopRadius}) {
+    for (FieldEdit* field : {m_frequency, m_hookRadius, m_loopRadius}) {
         connect(field, &FieldEdit::changed, this, &ChecksWindow::settingsChanged);
     }
+    connect(m_modulus, &FieldEdit::changed, this,
+            [this] { wireFigureChanged(WireFigure::Modulus, m_modulus); });
+    connect(m_density, &FieldEdit::changed, this,
+            [this] { wireFigureChanged(WireFigure::Density, m_density); });
 }
 
 void ChecksWindow::settingsChanged()
@@ -224,66 +240,102 @@ void ChecksWindow::settingsChanged()
     if (m_recalling) {
         return;
     }
-    remember();
+    saveCheckSettings(m_kind, stored());
+    refresh();
+}
+
+void ChecksWindow::wireFigureChanged(WireFigure figure, const FieldEdit* field)
+{
+    if (m_recalling) {
+        return;
+    }
+    saveWireFigure(m_material, figure, field->text());
     refresh();
 }
 
 StoredCheckSettings ChecksWindow::stored() const
 {
-    return {m_ends->currentIndex(),    m_endForm->currentIndex(), m_coiling->currentIndex(),
-            m_loading->currentIndex(), m_frequency->text(),       m_hookRadius->text(),
-            m_loopRadius->text()};
+    StoredCheckSettings stored;
+    stored.endCondition = m_ends->currentIndex() + 1;
+    stored.endForm = toQString(kEndForms[static_cast<std::size_t>(m_endForm->currentIndex())].name);
+    stored.coiling = toQString(kCoilings[static_cast<std::size_t>(m_coiling->currentIndex())].name);
+    stored.loading = toQString(kLoadings[static_cast<std::size_t>(m_loading->currentIndex())].name);
+    stored.frequency = m_frequency->text();
+    stored.hookRadius = m_hookRadius->text();
+    stored.loopRadius = m_loopRadius->text();
+    // A listed material's own figures hold; the fields only show them.
+    if (!isListedMaterial(m_material)) {
+        stored.modulus = m_modulus->text();
+        stored.density = m_density->text();
+    }
+    return stored;
 }
 
 CheckSettings ChecksWindow::settings() const
 {
-    return checkSettingsOf(stored());
-}
-
-WireData ChecksWindow::wireData() const
-{
-    return {positive(m_modulus), positive(m_density)};
-}
-
-void ChecksWindow::remember() const
-{
-    saveCheckSettings(stored());
+    return checkSettingsOf(m_kind, stored());
 }
 
 void ChecksWindow::recall()
 {
     const QScopedValueRollback recalling(m_recalling, true);
-    const StoredCheckSettings stored = loadCheckSettings();
-    const StoredCheckSettings defaults;
-    const auto index = [](QComboBox* box, int place, int fallback) {
-        box->setCurrentIndex(place >= 0 && place < box->count() ? place : fallback);
+    const StoredCheckSettings stored = loadCheckSettings(m_kind, m_material);
+    const CheckSettings settings = checkSettingsOf(m_kind, stored);
+    m_ends->setCurrentIndex(settings.endCondition - 1);
+    const auto place = [](const auto& names, auto choice) {
+        const auto found = std::find_if(names.begin(), names.end(),
+                                        [&](const auto& named) { return named.choice == choice; });
+        return static_cast<int>(found - names.begin());
     };
-    index(m_ends, stored.ends, defaults.ends);
-    index(m_endForm, stored.endForm, defaults.endForm);
-    index(m_coiling, stored.coiling, defaults.coiling);
-    index(m_loading, stored.loading, defaults.loading);
+    m_endForm->setCurrentIndex(place(kEndForms, settings.endForm));
+    m_coiling->setCurrentIndex(place(kCoilings, settings.coiling));
+    m_loading->setCurrentIndex(place(kLoadings, settings.loading));
     m_frequency->setText(stored.frequency);
     m_hookRadius->setText(stored.hookRadius);
     m_loopRadius->setText(stored.loopRadius);
 }
 
+void ChecksWindow::showMaterial(const std::string& material)
+{
+    // A listed material shows its own E and density, which hold; a material typed by the user
+    // has what was typed for its name, or nothing until given here.
+    m_material = material;
+    const QScopedValueRollback recalling(m_recalling, true);
+    const bool listed = isListedMaterial(material);
+    if (listed) {
+        const WireData wire = wireDataOf(material);
+        m_modulus->setText(wire.youngsModulus ? figure(*wire.youngsModulus) : QString());
+        m_density->setText(wire.density ? figure(*wire.density) : QString());
+    } else {
+        const StoredCheckSettings stored = loadCheckSettings(m_kind, material);
+        m_modulus->setText(stored.modulus);
+        m_density->setText(stored.density);
+    }
+    for (FieldEdit* field : {m_modulus, m_density}) {
+        field->setReadOnly(listed);
+    }
+}
+
+void ChecksWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}
+
 void ChecksWindow::refresh()
 {
-    const CheckedSpring spring = m_spring();
-    // A new material brings its own E and density; a material typed by the user has none until
-    // given here.
-    if (spring.material != m_material) {
-        m_material = spring.material;
-        const WireData listed = wireDataOf(spring.material);
-        const QScopedValueRollback recalling(m_recalling, true);
-        m_modulus->setText(listed.youngsModulus ? figure(*listed.youngsModulus) : QString());
-        m_density->setText(listed.density ? figure(*listed.density) : QString());
+    if (!isVisible()) {
+        return;
     }
-    const std::vector<CheckResult> results =
-        m_kind == SpringKind::Tension ? tensionChecks(spring.tension, spring.hooks, wireData(), settings())
-                                      : compressionChecks(spring.compression, wireData(), settings());
-    showChecks(results);
-    m_chart->setDiagram(diagramOf(spring, results));
+    const CheckedSpring spring = m_spring();
+    // Both kinds' windows may show the same typed material: its figures are read anew.
+    showMaterial(materialOf(spring));
+    const DataSheet sheet = std::visit([](const auto& texts) { return sheetOf(texts); }, spring);
+    m_check = checkSpringSheet(m_kind, sheet, settings());
+    m_stop->setVisible(m_check.stop.has_value());
+    m_stop->setText(m_check.stop ? toQString(verdictSentence(m_check)) : QString());
+    showChecks(m_check.engineering.value_or(std::vector<CheckResult>()));
+    m_chart->setDiagram(forceDiagramOf(m_check).value_or(ForceDiagram()));
 }
 
 void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
@@ -310,14 +362,6 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
             m_table->setItem(row, column, item);
         }
     }
-}
-
-ForceDiagram ChecksWindow::diagramOf(const CheckedSpring& spring, const std::vector<CheckResult>& results)
-{
-    if (spring.tension) {
-        return tensionForceDiagram(*spring.tension);
-    }
-    return spring.compression ? compressionForceDiagram(*spring.compression, results) : ForceDiagram();
 }
 
 } // namespace helmaro

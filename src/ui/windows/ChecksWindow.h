@@ -2,11 +2,14 @@
 
 // The engineering checks of one kind of spring (core/checks/EngineeringChecks.h), following its
 // calculation window live: the settings the checks assume at the top, remembered between runs;
-// below, each check with its value, unit and verdict (a failing one in red, its source on
-// hover) and the force–deflection chart. The window reads the spring through a function, so
-// it touches no other window.
+// below, where the calculation stopped if it did, each check with its value, unit and verdict
+// (a failing one in red, its source on hover) and the force–deflection chart. The window reads
+// the spring's texts through a function, so it touches no other window, and checks them exactly
+// as the calculation report does (`checkSpringSheet`): what it shows is what the report prints.
 
+#include "core/calc/SpringTexts.h"
 #include "core/checks/EngineeringChecks.h"
+#include "core/report/SpringCheck.h"
 #include "core/sheet/SpringKind.h"
 #include "ui/widgets/ForceChart.h"
 
@@ -14,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 class QComboBox;
 class QLabel;
@@ -23,16 +27,10 @@ namespace helmaro {
 
 class FieldEdit;
 struct StoredCheckSettings;
+enum class WireFigure;
 
-// What the checks start from: the recomputation's stored values (none when it stopped), the
-// hook kind of a tension spring and the material's name.
-struct CheckedSpring
-{
-    std::optional<TensionValues> tension;
-    std::optional<CompressionValues> compression;
-    HookKind hooks = HookKind::Round;
-    std::string material;
-};
+// What the checks start from: the spring's texts as its calculation window holds them.
+using CheckedSpring = std::variant<TensionTexts, CompressionTexts>;
 
 class ChecksWindow : public QWidget
 {
@@ -41,11 +39,13 @@ class ChecksWindow : public QWidget
 public:
     ChecksWindow(SpringKind kind, std::function<CheckedSpring()> spring);
 
-    // Reads the spring again and shows its checks and chart.
+    // Reads the spring again and shows its checks and chart; while hidden, only once shown.
     void refresh();
 
+    // What the checks assume, as the report from a data sheet of this kind assumes it.
     CheckSettings settings() const;
-    WireData wireData() const;
+    // The spring as last checked.
+    const SpringCheck& check() const { return m_check; }
 
     QComboBox* endConditionBox() const { return m_ends; }
     QComboBox* endFormBox() const { return m_endForm; }
@@ -58,18 +58,23 @@ public:
     FieldEdit* densityField() const { return m_density; }
     QTableWidget* checkTable() const { return m_table; }
     ForceChart* chart() const { return m_chart; }
+    QLabel* stopLabel() const { return m_stop; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void addSettings(QWidget* group);
     void settingsChanged();
+    void wireFigureChanged(WireFigure figure, const FieldEdit* field);
     StoredCheckSettings stored() const;
-    void remember() const;
     void recall();
+    void showMaterial(const std::string& material);
     void showChecks(const std::vector<CheckResult>& results);
-    static ForceDiagram diagramOf(const CheckedSpring& spring, const std::vector<CheckResult>& results);
 
     SpringKind m_kind;
     std::function<CheckedSpring()> m_spring;
+    SpringCheck m_check;
     std::string m_material; // whose E and density the fields hold
     bool m_recalling = false;
     QComboBox* m_ends = nullptr;
@@ -81,6 +86,7 @@ private:
     FieldEdit* m_loopRadius = nullptr;
     FieldEdit* m_modulus = nullptr;
     FieldEdit* m_density = nullptr;
+    QLabel* m_stop = nullptr;
     QTableWidget* m_table = nullptr;
     ForceChart* m_chart = nullptr;
 };

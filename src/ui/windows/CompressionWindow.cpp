@@ -97,7 +97,6 @@ void CompressionWindow::recompute()
 
 void CompressionWindow::apply(const CompressionOutcome& outcome)
 {
-    m_values = outcome.values;
     for (const auto& reached : outcome.texts) {
         showResult(reached);
     }

@@ -23,8 +23,6 @@ public:
     // The spring the window shows, and a spring to show: every field the texts have, written in
     // the order of the data sheet's lines, with the same result as typing them.
     CompressionTexts texts() const;
-    // The stored values behind the shown results, as last recomputed; none when it stopped.
-    const std::optional<CompressionValues>& values() const { return m_values; }
     void load(const CompressionTexts& texts);
 
     // One recomputation, run by every change of an input field. Unlike the tension window's it
@@ -34,8 +32,6 @@ public:
 
 private:
     void apply(const CompressionOutcome& outcome);
-
-    std::optional<CompressionValues> m_values;
 };
 
 } // namespace helmaro

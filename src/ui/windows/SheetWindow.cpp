@@ -1,5 +1,6 @@
 #include "ui/windows/SheetWindow.h"
 
+#include "core/sheet/SheetInputs.h"
 #include "core/sheet/SpringFile.h"
 #include "ui/print/PrintAction.h"
 #include "ui/widgets/ErrorReport.h"
@@ -182,7 +183,11 @@ void SheetWindow::printSheet(PrintChoice choice)
             job.drawing = drawingContent(date);
         }
         if (choice != PrintChoice::Drawing) {
-            job.report = calculationReport(m_design.kind, sheet(), rememberedCheckSettings(), date);
+            // Exactly what the kind's checks window shows for this material.
+            const DataSheet printed = sheet();
+            job.report = calculationReport(
+                m_design.kind, printed,
+                rememberedCheckSettings(m_design.kind, materialOfSheet(m_design.kind, printed)), date);
         }
         if (m_print) {
             m_print(this, job);

@@ -153,7 +153,6 @@ void TensionWindow::recompute()
 
 void TensionWindow::apply(const TensionOutcome& outcome)
 {
-    m_values = outcome.values;
     const auto isHookLength = [](const ResultText<TensionResult>& reached) {
         return reached.result == TensionResult::U1 || reached.result == TensionResult::U2;
     };

@@ -30,8 +30,6 @@ public:
     // The spring the window shows, and a spring to show: every field the texts have, written in
     // the fixed order the recomputation needs, with the same result as typing them.
     TensionTexts texts() const;
-    // The stored values behind the shown results, as last recomputed; none when it stopped.
-    const std::optional<TensionValues>& values() const { return m_values; }
     void load(const TensionTexts& texts);
     // imgTsp1 to imgTsp4.
     QLabel* hookPicture(int number) const { return m_hookPictures[number - 1]; }
@@ -42,7 +40,6 @@ public:
 private:
     void apply(const TensionOutcome& outcome);
 
-    std::optional<TensionValues> m_values;
     void showHookPictures(HookKind kind);
 
     HookKindBox* m_hookKind = nullptr;

@@ -120,24 +120,16 @@ DesignWindow* designWindow()
 ChecksWindow* tensionChecksWindow()
 {
     return madeOnce(theTensionChecksWindow, [] {
-        // The values the calculation window last computed: nothing is recomputed twice.
-        return std::make_unique<ChecksWindow>(SpringKind::Tension, [] {
-            const TensionWindow* window = tensionWindow();
-            const TensionTexts texts = window->texts();
-            return CheckedSpring{window->values(), std::nullopt, texts.hook.value_or(HookKind::Round),
-                                 texts.fields.text(TensionField::Material)};
-        });
+        return std::make_unique<ChecksWindow>(SpringKind::Tension,
+                                              [] { return CheckedSpring(tensionWindow()->texts()); });
     });
 }
 
 ChecksWindow* compressionChecksWindow()
 {
     return madeOnce(theCompressionChecksWindow, [] {
-        return std::make_unique<ChecksWindow>(SpringKind::Compression, [] {
-            const CompressionWindow* window = compressionWindow();
-            return CheckedSpring{std::nullopt, window->values(), HookKind::Round,
-                                 window->texts().fields.text(CompressionField::Material)};
-        });
+        return std::make_unique<ChecksWindow>(SpringKind::Compression,
+                                              [] { return CheckedSpring(compressionWindow()->texts()); });
     });
 }
 
