@@ -2164,6 +2164,10 @@ From: </translation>
         <source>。選んで「開く」で計算画面に移します。</source>
         <translation>. Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
     </message>
+    <message>
+        <source>（%1に選んだ %2 件を%3に表示）</source>
+        <translation> (the first %2 by %1, shown by %3)</translation>
+    </message>
 </context>
 <context>
     <name>helmaro::MainWindow</name>

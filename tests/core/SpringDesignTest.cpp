@@ -190,19 +190,21 @@ struct Enumerated
     std::string d, D2, Na, x0;
     Extended ratio, loadError, mass, length;
 
-    // The documented order: the order's values, then the smallest inputs.
+    // The documented order: the order's values as listed, then the smallest inputs.
     std::vector<Extended> key(DesignOrder order) const
     {
+        const Extended listedError = value(loadErrorText(loadError));
+        const Extended listedMass = value(massText(mass));
         std::vector<Extended> values;
         switch (order) {
         case DesignOrder::StressRatio:
-            values = {ratio, mass};
+            values = {ratio, listedMass};
             break;
         case DesignOrder::LoadError:
-            values = {loadError, ratio, mass};
+            values = {listedError, ratio, listedMass};
             break;
         case DesignOrder::Mass:
-            values = {mass, ratio};
+            values = {listedMass, ratio};
             break;
         case DesignOrder::Size:
             values = {value(D2), length, ratio};
@@ -432,6 +434,36 @@ CompressionRequirement freeLengthRange(SpringLimits limits = {}, DesignOrder ord
                                        const char* odMax = "16")
 {
     return {space(odMax, "8"), "1", "45", "50", "35", "12", std::move(limits), order};
+}
+
+// The list is in the order of what it shows: where two springs show the same value of the order,
+// the next value decides, as the order says, never digits the list does not show.
+TEST(SpringDesign, ListedTiesFallToTheNextKey)
+{
+    CompressionRequirement fine{
+        {"SUS304", "7000", "1.5", "", "5"}, "1", "5", "", "3", "0.005", {}, DesignOrder::LoadError};
+    const auto fineReport = designCompression(fine);
+    ASSERT_TRUE(fineReport.has_value());
+    const auto shownKey = [](const auto& c, DesignOrder order) {
+        const Extended error = value(loadErrorText(c.loadError));
+        const Extended mass = value(massText(c.mass));
+        return order == DesignOrder::LoadError ? std::vector<Extended>{error, c.ratio, mass}
+                                               : std::vector<Extended>{mass, c.ratio};
+    };
+    const auto& springs = fineReport.value().candidates;
+    ASSERT_GT(springs.size(), 8u);
+    for (std::size_t i = 1; i < springs.size(); ++i) {
+        EXPECT_LE(shownKey(springs[i - 1], DesignOrder::LoadError),
+                  shownKey(springs[i], DesignOrder::LoadError))
+            << "rank " << i + 1;
+    }
+    const auto byMass = designTension(exampleLoads("20", {}, DesignOrder::Mass));
+    ASSERT_TRUE(byMass.has_value());
+    const auto& light = byMass.value().candidates;
+    for (std::size_t i = 1; i < light.size(); ++i) {
+        EXPECT_LE(shownKey(light[i - 1], DesignOrder::Mass), shownKey(light[i], DesignOrder::Mass))
+            << "rank " << i + 1;
+    }
 }
 
 class EnumerationTest : public testing::TestWithParam<EnumeratedCase>

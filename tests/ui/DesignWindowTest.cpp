@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -286,6 +287,49 @@ TEST_F(DesignWindowTest, OrderLimitsAndSecondPointShapeTheList)
         EXPECT_LE(listed(row, QStringLiteral("x2")).toDouble(), 27 + 1e-9)
             << "the solid height, 3 mm short of x2";
     }
+}
+
+// Another order puts the springs found in it at once, without a new search; a click on a
+// column's head sorts by that column, and "開く" opens the spring of the row chosen.
+TEST_F(DesignWindowTest, OrderAndColumnHeadsSortTheListWithoutANewSearch)
+{
+    QTest::mouseClick(form()->compressionButton(), Qt::LeftButton);
+    m_window->show();
+    fill({{R::ShearModulus, "7000"}, {R::OdMax, "1.5"}, {R::x1, "3"}, {R::P1, "0.005"}, {R::x0, "5"}});
+    form()->orderBox()->setCurrentIndex(0);
+    QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
+    ASSERT_GT(rowCount(), 8) << m_window->statusLabel()->text().toStdString();
+    const QString searched = m_window->statusLabel()->text();
+
+    form()->orderBox()->setCurrentIndex(1); // the smallest load error first
+    EXPECT_TRUE(m_window->statusLabel()->text().contains(QStringLiteral("荷重の誤差の小さい順")))
+        << m_window->statusLabel()->text().toStdString();
+    EXPECT_FALSE(m_window->statusLabel()->text().contains(QStringLiteral("探し直します")));
+    for (int row = 1; row < rowCount(); ++row) {
+        const double before = listed(row - 1, QStringLiteral("誤差")).toDouble();
+        const double error = listed(row, QStringLiteral("誤差")).toDouble();
+        EXPECT_LE(before, error) << row;
+        if (before == error) {
+            EXPECT_LE(listed(row - 1, QStringLiteral("τ／τa")).toDouble(),
+                      listed(row, QStringLiteral("τ／τa")).toDouble())
+                << "a tie on screen falls to the stress ratio, row " << row;
+        }
+    }
+
+    // The mass column's head, clicked: the lightest first, each row keeping its rank.
+    const int massColumn = column(QStringLiteral("質量"));
+    QHeaderView* heads = table()->horizontalHeader();
+    QTest::mouseClick(heads->viewport(), Qt::LeftButton, {},
+                      QPoint(heads->sectionViewportPosition(massColumn) + 5, heads->height() / 2));
+    for (int row = 1; row < rowCount(); ++row) {
+        EXPECT_LE(listed(row - 1, QStringLiteral("質量")).toDouble(),
+                  listed(row, QStringLiteral("質量")).toDouble())
+            << row;
+    }
+    const QString lightestNa = listed(0, QStringLiteral("Na"));
+    table()->selectRow(0);
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("btnDesignOpen")), Qt::LeftButton);
+    EXPECT_EQ(compressionWindow()->field(CompressionField::Na)->text(), lightestNa);
 }
 
 } // namespace

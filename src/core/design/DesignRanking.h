@@ -1,7 +1,9 @@
 #pragma once
 
 // The order of the springs found (DesignOrder) and the best kShownCandidates of them, kept while
-// the search runs. Ties in the chosen values are broken by the smallest inputs, so the order
+// the search runs. Values are compared as the list shows them (a load error of two decimals,
+// a mass of its listed digits), so a tie on screen falls to the next value; ties in all of the
+// chosen values are broken by the smallest inputs, so the order
 // never depends on the search's own. A spring whose values are only known between bounds (an
 // estimate, before its recomputation) can be asked whether it surely ranks after every one
 // listed: then the search counts it without recomputing it.
@@ -34,7 +36,8 @@ struct RankValues
     Interval length;
 };
 
-// The values in the order's sequence: the first decides, the next break its ties.
+// The values in the order's sequence, as the list shows them: the first decides, the next break
+// its ties.
 std::array<Interval, 3> rankSequence(DesignOrder order, const RankValues& values);
 
 template <class Result>
@@ -50,6 +53,32 @@ std::array<Extended, 4> inputKeyOf(const Candidate<Result>& c)
 {
     const auto value = [](const std::string& text) { return parseNumberText(text).value_or(0); };
     return {value(c.d), value(c.D2), value(c.Na), value(c.x0)};
+}
+
+// Whether a spring of these exact values and inputs comes before another: the values in order,
+// then the smallest inputs.
+inline bool rankedBefore(const std::array<Interval, 3>& a, const std::array<Extended, 4>& aInputs,
+                         const std::array<Interval, 3>& b, const std::array<Extended, 4>& bInputs)
+{
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].low != b[i].low) {
+            return a[i].low < b[i].low;
+        }
+    }
+    return aInputs < bInputs;
+}
+
+// The springs a search listed, put in another order: the list a search in that order would
+// give, when it found no more springs than it lists.
+template <class Result>
+void reorder(DesignReport<Result>& report, DesignOrder order)
+{
+    std::stable_sort(report.candidates.begin(), report.candidates.end(),
+                     [order](const Candidate<Result>& a, const Candidate<Result>& b) {
+                         return rankedBefore(rankSequence(order, rankValuesOf(a)), inputKeyOf(a),
+                                             rankSequence(order, rankValuesOf(b)), inputKeyOf(b));
+                     });
+    report.order = order;
 }
 
 template <class Result>
@@ -120,12 +149,7 @@ private:
 
     static bool better(const Ranked& a, const Ranked& b)
     {
-        for (std::size_t i = 0; i < a.sequence.size(); ++i) {
-            if (a.sequence[i].low != b.sequence[i].low) {
-                return a.sequence[i].low < b.sequence[i].low;
-            }
-        }
-        return a.inputs < b.inputs;
+        return rankedBefore(a.sequence, a.inputs, b.sequence, b.inputs);
     }
 
     DesignOrder m_order;

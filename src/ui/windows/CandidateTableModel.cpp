@@ -1,6 +1,10 @@
 #include "ui/windows/CandidateTableModel.h"
 
+#include "core/calc/NumberText.h"
 #include "ui/widgets/FormBuilder.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace helmaro {
 
@@ -31,7 +35,9 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
     m_captions << tr("荷重の誤差: 求めた荷重との差の最大") << tr("線の質量（フック・座巻を含むおよその値）");
 
     m_rows.clear();
+    m_ranks.clear();
     for (const Candidate<Result>& candidate : report.candidates) {
+        m_ranks.push_back(m_ranks.size());
         QStringList row;
         for (const std::string* input : {&candidate.d, &candidate.D2, &candidate.Na}) {
             row << toQString(*input);
@@ -71,7 +77,49 @@ void CandidateTableModel::clear()
     m_heads.clear();
     m_captions.clear();
     m_rows.clear();
+    m_ranks.clear();
     endResetModel();
+}
+
+void CandidateTableModel::sort(int column, Qt::SortOrder order)
+{
+    std::vector<std::size_t> rows(m_rows.size());
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    const auto valueAt = [&](std::size_t row) {
+        return parseNumberText(m_rows[row].value(column).toStdString());
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+        if (column < 0 || column >= columnCount()) {
+            return m_ranks[a] < m_ranks[b];
+        }
+        const std::optional<Extended> x = valueAt(a);
+        const std::optional<Extended> y = valueAt(b);
+        if (!x || !y) {
+            return x.has_value() && !y.has_value();
+        }
+        if (*x != *y) {
+            return order == Qt::AscendingOrder ? *x < *y : *x > *y;
+        }
+        return m_ranks[a] < m_ranks[b];
+    });
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<QStringList> sortedRows;
+    std::vector<std::size_t> sortedRanks;
+    std::vector<int> newPlace(m_rows.size());
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        sortedRows.push_back(std::move(m_rows[rows[place]]));
+        sortedRanks.push_back(m_ranks[rows[place]]);
+        newPlace[rows[place]] = static_cast<int>(place);
+    }
+    m_rows = std::move(sortedRows);
+    m_ranks = std::move(sortedRanks);
+    QModelIndexList after;
+    for (const QModelIndex& index : before) {
+        after << this->index(newPlace[static_cast<std::size_t>(index.row())], index.column());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int CandidateTableModel::rowCount(const QModelIndex& parent) const
@@ -101,7 +149,10 @@ QVariant CandidateTableModel::data(const QModelIndex& index, int role) const
 QVariant CandidateTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical) {
-        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant(); // the rank
+        // The rank in the list's order, which a row keeps when sorted by a column.
+        return role == Qt::DisplayRole && section >= 0 && section < rowCount()
+                   ? QVariant(static_cast<qulonglong>(m_ranks[static_cast<std::size_t>(section)] + 1))
+                   : QVariant();
     }
     if (section < 0 || section >= columnCount()) {
         return {};

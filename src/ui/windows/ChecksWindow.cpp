@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -160,7 +161,6 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     layout->addWidget(m_stop);
     layout->addLayout(below, 1);
     resize(980, 620);
-    centreOnFirstShow(this);
 
     recall();
 }
@@ -314,6 +314,16 @@ void ChecksWindow::showMaterial(const std::string& material)
     for (FieldEdit* field : {m_modulus, m_density}) {
         field->setReadOnly(listed);
     }
+}
+
+void ChecksWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes it, as a tool window beside the calculation.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ChecksWindow::showEvent(QShowEvent* event)

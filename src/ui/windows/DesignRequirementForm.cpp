@@ -352,9 +352,9 @@ void DesignRequirementForm::addLimitsGroup()
     addLabel(group, 8, 192,
              QCoreApplication::translate("DesignRequirementForm", "空欄の項目は制限しません。"));
 
-    for (QComboBox* box : {m_coilStep, m_order}) {
-        connect(box, &QComboBox::currentIndexChanged, this, &DesignRequirementForm::changed);
-    }
+    connect(m_coilStep, &QComboBox::currentIndexChanged, this, &DesignRequirementForm::changed);
+    // The order asks for no new search: the springs found are put in it.
+    connect(m_order, &QComboBox::currentIndexChanged, this, &DesignRequirementForm::orderChanged);
 }
 
 void DesignRequirementForm::addRow(QWidget* group, const Row& row)
@@ -467,6 +467,11 @@ SpringLimits DesignRequirementForm::limits() const
             .freeLengthMax = text(F::FreeLengthMax)}; // a tension spring's only
 }
 
+DesignOrder DesignRequirementForm::order() const
+{
+    return kDesignOrders[static_cast<std::size_t>(std::max(0, m_order->currentIndex()))].order;
+}
+
 TensionRequirement DesignRequirementForm::tensionRequirement() const
 {
     return {.space = space(),
@@ -478,7 +483,7 @@ TensionRequirement DesignRequirementForm::tensionRequirement() const
             .x2 = text(F::x2),
             .P2 = text(F::P2),
             .limits = limits(),
-            .order = kDesignOrders[static_cast<std::size_t>(std::max(0, m_order->currentIndex()))].order};
+            .order = order()};
 }
 
 CompressionRequirement DesignRequirementForm::compressionRequirement() const
@@ -490,7 +495,7 @@ CompressionRequirement DesignRequirementForm::compressionRequirement() const
             .x1 = text(F::x1),
             .P1 = text(F::P1),
             .limits = limits(),
-            .order = kDesignOrders[static_cast<std::size_t>(std::max(0, m_order->currentIndex()))].order,
+            .order = order(),
             .x2 = text(F::x2),
             .P2 = text(F::P2),
             .solidMargin = text(F::SolidMargin)};

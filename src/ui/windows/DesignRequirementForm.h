@@ -50,14 +50,16 @@ public:
     bool tensionChosen() const;
     TensionRequirement tensionRequirement() const;
     CompressionRequirement compressionRequirement() const;
+    DesignOrder order() const;
 
     // The field of a requirement the search could not take: focused, its text selected.
     void focusProblem(RequirementField requirement);
 
 signals:
-    void changed();     // a text or a choice of the requirement
-    void kindChanged(); // the other kind of spring
-    void submitted();   // Enter in a field
+    void changed();      // a text or a choice of the requirement
+    void kindChanged();  // the other kind of spring
+    void orderChanged(); // the order of the list
+    void submitted();    // Enter in a field
 
 private:
     void addRow(QWidget* group, const Row& row);

@@ -1,5 +1,6 @@
 #include "ui/windows/DesignWindow.h"
 
+#include "core/design/DesignRanking.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <type_traits>
 
 namespace helmaro {
 
@@ -49,6 +51,9 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setMinimumSectionSize(44);
+    // A click on a column's head sorts by it; until then the rows stand in the list's order.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setSortingEnabled(true);
 
     m_open = new QPushButton(tr("開く"), this);
     m_open->setObjectName(QStringLiteral("btnDesignOpen"));
@@ -72,7 +77,6 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
     layout->addWidget(m_table, 1);
     layout->addLayout(buttonRow);
     resize(968, 640);
-    centreOnFirstShow(this);
 
     setTabOrder(m_form->lastInTabOrder(), m_search);
     setTabOrder(m_search, m_table);
@@ -83,6 +87,7 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
     connect(m_form, &DesignRequirementForm::submitted, this, &DesignWindow::search);
     // The other kind's springs answer nothing asked of this one.
     connect(m_form, &DesignRequirementForm::kindChanged, this, &DesignWindow::forgetFound);
+    connect(m_form, &DesignRequirementForm::orderChanged, this, &DesignWindow::reorderFound);
     connect(m_search, &QPushButton::clicked, this, &DesignWindow::search);
     connect(m_open, &QPushButton::clicked, this, &DesignWindow::openCandidate);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -106,6 +111,21 @@ void DesignWindow::requirementChanged()
         showStatus(tr("条件が変わりました。「計算」を押すと探し直します。（表のばねは前の条件のものです）"),
                    false);
     }
+}
+
+void DesignWindow::reorderFound()
+{
+    const DesignOrder order = m_form->order();
+    std::visit(
+        [&](auto& found) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(found)>, std::monostate>) {
+                reorder(found.report, order);
+                m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+                m_model->list(found.report);
+                showFound(found.report, found.requirement.order);
+            }
+        },
+        m_found);
 }
 
 void DesignWindow::showStatus(const QString& text, bool problem)
@@ -143,12 +163,13 @@ void DesignWindow::searchWith(Requirement requirement, Design design)
     }
     m_found = Found{std::move(requirement), std::move(report.value())};
     const Found& found = std::get<Found>(m_found);
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_model->list(found.report);
-    showFound(found.report);
+    showFound(found.report, found.requirement.order);
 }
 
 template <class Result>
-void DesignWindow::showFound(const DesignReport<Result>& report)
+void DesignWindow::showFound(const DesignReport<Result>& report, DesignOrder searched)
 {
     if (report.candidates.empty()) {
         showStatus(DesignWindow::tr("条件を満たすばねはありません。最も多くのばねを外した条件: ") +
@@ -160,7 +181,11 @@ void DesignWindow::showFound(const DesignReport<Result>& report)
     const QString order = toQString(translate("DesignOrder", designOrderInfo(report.order).caption));
     QString found = DesignWindow::tr("条件を満たすばね %1 件").arg(report.found);
     const std::size_t shown = report.candidates.size();
-    if (report.found > shown) {
+    if (report.found > shown && report.order != searched) {
+        // Only the springs listed were put in the new order: say which were listed.
+        const QString first = toQString(translate("DesignOrder", designOrderInfo(searched).caption));
+        found += DesignWindow::tr("（%1に選んだ %2 件を%3に表示）").arg(first).arg(shown).arg(order);
+    } else if (report.found > shown) {
         found += DesignWindow::tr("（%1に %2 件を表示）").arg(order).arg(shown);
     } else {
         found += DesignWindow::tr("（%1）").arg(order);
@@ -182,7 +207,7 @@ void DesignWindow::openCandidate()
         return;
     }
     ErrorReport::runGuarded([&] {
-        const auto at = static_cast<std::size_t>(row);
+        const std::size_t at = m_model->candidateAt(row);
         if (const auto* tension = std::get_if<TensionSearch>(&m_found)) {
             openTension(*tension, tension->report.candidates.at(at));
         } else if (const auto* compression = std::get_if<CompressionSearch>(&m_found)) {

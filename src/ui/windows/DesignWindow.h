@@ -47,7 +47,7 @@ signals:
 private:
     struct TensionSearch
     {
-        TensionRequirement requirement;
+        TensionRequirement requirement; // with the order searched in
         DesignReport<TensionResult> report;
     };
     struct CompressionSearch
@@ -57,12 +57,13 @@ private:
     };
 
     void requirementChanged();
+    void reorderFound();
     void forgetFound();
     void showStatus(const QString& text, bool problem);
     template <class Found, class Requirement, class Design>
     void searchWith(Requirement requirement, Design design);
     template <class Result>
-    void showFound(const DesignReport<Result>& report);
+    void showFound(const DesignReport<Result>& report, DesignOrder searched);
     int selectedRow() const;
     void openTension(const TensionSearch& found, const Candidate<TensionResult>& candidate);
     void openCompression(const CompressionSearch& found, const Candidate<CompressionResult>& candidate);

@@ -2,6 +2,7 @@
 
 #include "core/sheet/SpringKind.h"
 #include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/WindowPlace.h"
 #include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
@@ -103,16 +104,26 @@ DesignWindow* designWindow()
     return madeOnce(theDesignWindow, [] {
         auto window = std::make_unique<DesignWindow>();
         // A chosen spring goes to its calculation window, which loads it and comes to the front.
+        // A calculation window shown for the first time then opens beside the design window.
         QObject::connect(window.get(), &DesignWindow::tensionSpringChosen, window.get(),
                          [](const TensionTexts& spring) {
+                             const bool shown = tensionWindow()->isVisible();
                              tensionWindow()->load(spring);
                              mainWindow->showTensionWindow();
+                             if (!shown) {
+                                 moveBeside(tensionWindow(), designWindow());
+                             }
                          });
         QObject::connect(window.get(), &DesignWindow::compressionSpringChosen, window.get(),
                          [](const CompressionTexts& spring) {
+                             const bool shown = compressionWindow()->isVisible();
                              compressionWindow()->load(spring);
                              mainWindow->showCompressionWindow();
+                             if (!shown) {
+                                 moveBeside(compressionWindow(), designWindow());
+                             }
                          });
+        placeOnFirstShow(window.get(), [] { return static_cast<const QWidget*>(mainWindow); });
         return window;
     });
 }
@@ -120,16 +131,20 @@ DesignWindow* designWindow()
 ChecksWindow* tensionChecksWindow()
 {
     return madeOnce(theTensionChecksWindow, [] {
-        return std::make_unique<ChecksWindow>(SpringKind::Tension,
-                                              [] { return CheckedSpring(tensionWindow()->texts()); });
+        auto window = std::make_unique<ChecksWindow>(SpringKind::Tension,
+                                                     [] { return CheckedSpring(tensionWindow()->texts()); });
+        placeOnFirstShow(window.get(), [] { return static_cast<const QWidget*>(tensionWindow()); });
+        return window;
     });
 }
 
 ChecksWindow* compressionChecksWindow()
 {
     return madeOnce(theCompressionChecksWindow, [] {
-        return std::make_unique<ChecksWindow>(SpringKind::Compression,
-                                              [] { return CheckedSpring(compressionWindow()->texts()); });
+        auto window = std::make_unique<ChecksWindow>(
+            SpringKind::Compression, [] { return CheckedSpring(compressionWindow()->texts()); });
+        placeOnFirstShow(window.get(), [] { return static_cast<const QWidget*>(compressionWindow()); });
+        return window;
     });
 }
 
