@@ -1562,6 +1562,10 @@ What excluded the most springs: %1</translation>
         <source>丸フック</source>
         <translation>Round</translation>
     </message>
+    <message>
+        <source>Ｕフック等</source>
+        <translation>U hooks</translation>
+    </message>
 </context>
 <context>
     <name>NumberText</name>
@@ -1657,7 +1661,7 @@ What excluded the most springs: %1</translation>
     </message>
     <message>
         <source>縦横比</source>
-        <translation>Slenderness</translation>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>ピッチ</source>

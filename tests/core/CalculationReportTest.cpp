@@ -159,6 +159,29 @@ TEST(CalculationReport, OverallWordCountsRulesAndChecks)
     }
 }
 
+// A report in English shows the hook kind and direction in English; the file keeps its words.
+TEST(CalculationReport, HookChoicesInTheReportsLanguage)
+{
+    const auto choices = [] {
+        const ReportContent report =
+            calculationReport(SpringKind::Tension, exampleSheet(SpringKind::Tension), {}, "");
+        std::vector<std::string> values;
+        for (const ReportRow& row : report.inputs) {
+            for (const TensionField field : {TensionField::HookKind, TensionField::HookDirection}) {
+                if (row.caption == translate("SheetLabel", fieldInfo(field).sheetLabel)) {
+                    values.push_back(row.value);
+                }
+            }
+        }
+        return values;
+    };
+    EXPECT_EQ(choices(), (std::vector<std::string>{"丸フック", "異方向"}));
+    setLanguage(Language::English);
+    const std::vector<std::string> english = choices();
+    setLanguage(Language::Japanese);
+    EXPECT_EQ(english, (std::vector<std::string>{"Round", "Opposite"}));
+}
+
 // A calculation that stopped still lists its inputs, says where and why as check does, and
 // judges no rule.
 TEST(CalculationReport, StoppedCalculationSaysWhereAndKeepsTheInputs)

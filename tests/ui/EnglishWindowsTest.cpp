@@ -1,4 +1,4 @@
-// The windows in English: every caption, button, check box and group title shows whole within
+// The windows in English: every caption, button, check box, choice and group title shows whole within
 // its widget, no label runs into a neighbour or past its window's edge, and the texts are the
 // English ones; the main window's language menu remembers its choice. The same layout checks
 // hold in Japanese, the windows' own language.
@@ -88,6 +88,17 @@ std::vector<std::string> layoutFaults(QWidget* window)
                 faults.push_back("check box too narrow: " + name(check) + ", " +
                                  std::to_string(check->width()) + " for " +
                                  std::to_string(check->sizeHint().width()));
+            }
+        } else if (auto* box = qobject_cast<QComboBox*>(widget); box && !box->isEditable()) {
+            // Each choice shows whole beside its picture and the drop-down arrow.
+            for (int i = 0; i < box->count(); ++i) {
+                const int icon = box->itemIcon(i).isNull() ? 0 : box->iconSize().width() + 4;
+                const int needed = metrics.horizontalAdvance(box->itemText(i)) + icon + 26;
+                if (needed > box->width()) {
+                    faults.push_back("choice cut: " + name(box) + " \"" + box->itemText(i).toStdString() +
+                                     "\", " + std::to_string(box->width()) + " for " +
+                                     std::to_string(needed));
+                }
             }
         } else if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty()) {
             if (metrics.horizontalAdvance(shownText(group->title())) + 16 > group->width()) {

@@ -5,6 +5,7 @@
 #include "core/calc/TensionFieldTable.h"
 #include "core/report/CheckSentences.h"
 #include "core/sheet/SheetInputs.h"
+#include "core/sheet/SheetLayout.h"
 
 namespace helmaro {
 
@@ -130,11 +131,16 @@ void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCh
     addIdentification<F>(report, sheet);
     const HookKind hooks = hookKindOfSheet(sheet);
     const std::optional<TensionValues>& values = check.tensionValues;
-    // A hook choice as its sheet line says it.
+    // A hook choice as the calculation took it from its sheet line, in the report's language.
     const auto choice = [&](F field) {
         ReportRow row;
         row.caption = translate("SheetLabel", fieldInfo(field).sheetLabel);
-        row.value = lineOf(sheet, field);
+        const std::string_view words =
+            field == F::HookKind
+                ? (hooks == HookKind::Round ? kRoundHooksText : kUHooksText)
+                : (hookDirectionOfSheet(sheet) == HookDirection::Opposite ? kOppositeHooksText
+                                                                          : kSameHooksText);
+        row.value = translate("HookControls", words);
         return row;
     };
     for (const F field : kTensionShownInputs) {

@@ -7,6 +7,7 @@
 #include "core/calc/CompressionFieldTable.h"
 #include "core/calc/Field.h"
 #include "core/calc/TensionFieldTable.h"
+#include "core/text/Translation.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,11 +17,12 @@
 
 namespace helmaro {
 
-// The hook kind and direction as the tension sheet writes them.
-inline constexpr std::string_view kRoundHooksText = "丸フック";
-inline constexpr std::string_view kUHooksText = "Ｕフック等";
-inline constexpr std::string_view kOppositeHooksText = "異方向";
-inline constexpr std::string_view kSameHooksText = "同方向";
+// The hook kind and direction as the tension sheet writes them, whatever the language; a
+// document shows them translated (translate("HookControls", …)).
+inline constexpr std::string_view kRoundHooksText = QT_TRANSLATE_NOOP("HookControls", "丸フック");
+inline constexpr std::string_view kUHooksText = QT_TRANSLATE_NOOP("HookControls", "Ｕフック等");
+inline constexpr std::string_view kOppositeHooksText = QT_TRANSLATE_NOOP("HookControls", "異方向");
+inline constexpr std::string_view kSameHooksText = QT_TRANSLATE_NOOP("HookControls", "同方向");
 
 // The sheet line of a field that the sheet keeps; asking for one it does not keep does not
 // compile.

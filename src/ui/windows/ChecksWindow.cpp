@@ -173,7 +173,7 @@ void ChecksWindow::addSettings(QWidget* group)
     compressionOnly.push_back(addLabel(group, 8, 32, tr("端部条件")));
     m_ends = new QComboBox(group);
     m_ends->setObjectName(QStringLiteral("cbxChecksEnds"));
-    m_ends->setGeometry(112, 20, 264, 36);
+    m_ends->setGeometry(112, 20, 464, 36);
     m_ends->setIconSize(QSize(32, 32));
     for (const EndCondition& ends : kEndConditions) {
         m_ends->addItem(endConditionIcon(ends.number), tr("%1: %2（ν=%3）")
@@ -194,13 +194,13 @@ void ChecksWindow::addSettings(QWidget* group)
         }
         compressionOnly.push_back(box);
     };
-    choices(m_endForm, 392, QT_TRANSLATE_NOOP("ChecksWindow", "端部形状"), "cbxChecksEndForm",
-            QRect(496, 28, 200, 20), kEndForms);
-    choices(m_coiling, 8, QT_TRANSLATE_NOOP("ChecksWindow", "成形"), "cbxChecksCoiling",
-            QRect(112, 64, 120, 20), kCoilings);
-    choices(m_loading, 264, QT_TRANSLATE_NOOP("ChecksWindow", "荷重"), "cbxChecksLoading",
-            QRect(304, 64, 72, 20), kLoadings);
-    m_modulus = addField(group, 8, 92, QT_TRANSLATE_NOOP("ChecksWindow", "縦弾性係数 E"), "edtChecksE",
+    choices(m_endForm, 8, QT_TRANSLATE_NOOP("ChecksWindow", "端部形状"), "cbxChecksEndForm",
+            QRect(112, 64, 200, 20), kEndForms);
+    choices(m_coiling, 328, QT_TRANSLATE_NOOP("ChecksWindow", "成形"), "cbxChecksCoiling",
+            QRect(392, 64, 120, 20), kCoilings);
+    choices(m_loading, 528, QT_TRANSLATE_NOOP("ChecksWindow", "荷重"), "cbxChecksLoading",
+            QRect(592, 64, 128, 20), kLoadings);
+    m_modulus = addField(group, 296, 92, QT_TRANSLATE_NOOP("ChecksWindow", "縦弾性係数 E"), "edtChecksE",
                          "kgf/mm2", &compressionOnly);
     m_hookRadius =
         addField(group, 8, 24, QT_TRANSLATE_NOOP("ChecksWindow", "フック曲げ半径"), "edtChecksHookRadius",
@@ -208,10 +208,10 @@ void ChecksWindow::addSettings(QWidget* group)
     m_loopRadius =
         addField(group, 8, 56, QT_TRANSLATE_NOOP("ChecksWindow", "Uフックの輪の半径"), "edtChecksLoopRadius",
                  QT_TRANSLATE_NOOP("ChecksWindow", "mm（U フックのとき）"), &tensionOnly);
-    m_frequency = addField(group, 392, 64, QT_TRANSLATE_NOOP("ChecksWindow", "加振振動数"),
+    m_frequency = addField(group, 8, 92, QT_TRANSLATE_NOOP("ChecksWindow", "加振振動数"),
                            "edtChecksFrequency", QT_TRANSLATE_NOOP("ChecksWindow", "Hz（空欄: なし）"));
     m_density =
-        addField(group, 392, 92, QT_TRANSLATE_NOOP("ChecksWindow", "密度"), "edtChecksDensity", "g/cm3");
+        addField(group, 528, 92, QT_TRANSLATE_NOOP("ChecksWindow", "密度"), "edtChecksDensity", "g/cm3");
     m_frequency->setToolTip(tr("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
     m_modulus->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
     m_density->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));

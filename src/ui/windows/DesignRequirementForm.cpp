@@ -345,7 +345,7 @@ void DesignRequirementForm::addLimitsGroup()
     addLabel(group, 8, 160, QCoreApplication::translate("DesignRequirementForm", "並べ方"));
     m_order = new QComboBox(group);
     m_order->setObjectName(QStringLiteral("cbxDesignSort"));
-    m_order->setGeometry(kLimits, 152, 161, 20);
+    m_order->setGeometry(kLimits, 152, 248, 20);
     for (const DesignOrderInfo& order : kDesignOrders) {
         m_order->addItem(toQString(translate("DesignOrder", order.caption)));
     }
