@@ -10,6 +10,7 @@
 #include "core/sheet/SpringFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -263,6 +264,51 @@ TEST(SpringOutline, WireAndDimensionsMatchTheSpring)
         SpringKind::Compression, changed<C>(SpringKind::Compression, {{C::d, "11"}}), {}, "");
     EXPECT_FALSE(thick.outline);
     EXPECT_TRUE(thick.diagram);
+}
+
+// The distance from a point to a segment.
+double distance(OutlinePoint p, OutlinePoint a, OutlinePoint b)
+{
+    const double dz = b.z - a.z, dy = b.y - a.y;
+    const double length2 = dz * dz + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.z - a.z) * dz + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+    return std::hypot(p.z - (a.z + t * dz), p.y - (a.y + t * dy));
+}
+
+// Each hook's wire, from the body into its loop, keeps a wire's width clear of the rest of that
+// loop, for whole and fractional active turns and both directions: it never runs over it.
+TEST(SpringOutline, HookLeadsKeepClearOfTheirLoops)
+{
+    using T = TensionField;
+    for (const char* coils : {"10", "10.5", "10.25", "10.75"}) {
+        for (const char* direction : {"異方向", "同方向"}) {
+            const ReportContent report = calculationReport(
+                SpringKind::Tension,
+                changed<T>(SpringKind::Tension, {{T::Na, coils}, {T::HookDirection, direction}}), {}, "");
+            ASSERT_TRUE(report.outline);
+            const SpringOutline& outline = *report.outline;
+            std::vector<const OutlineStroke*> wire;
+            for (const OutlineStroke& stroke : outline.strokes) {
+                if (stroke.kind == OutlineStroke::Kind::WireFront ||
+                    stroke.kind == OutlineStroke::Kind::WireBack) {
+                    wire.push_back(&stroke);
+                }
+            }
+            // The right hook: its loop last, the lead from the body before it.
+            const OutlineStroke& loop = *wire.back();
+            const std::vector<OutlinePoint>& lead = wire[wire.size() - 2]->points;
+            const OutlinePoint joint = loop.points.front();
+            for (std::size_t i = 1; i < lead.size(); ++i) {
+                for (const OutlinePoint& p : loop.points) {
+                    if (std::hypot(p.z - joint.z, p.y - joint.y) < 3 * outline.wire) {
+                        continue; // where the lead runs into the loop
+                    }
+                    EXPECT_GE(distance(p, lead[i - 1], lead[i]), outline.wire - 1e-9)
+                        << "Na " << coils << ", " << direction << ", at " << p.z << ", " << p.y;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

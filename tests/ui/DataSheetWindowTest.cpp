@@ -35,19 +35,23 @@ using test::type;
 class ScriptedChooser : public FileChooser
 {
 public:
-    std::optional<QString> saveFile(QWidget*, const QString& proposedName, const FileFilter& filter) override
+    std::optional<QString> saveFile(QWidget*, const QString& folder, const QString& proposedName,
+                                    const FileFilter& filter) override
     {
+        startedIn = folder;
         proposed = proposedName;
         lastFilter = filter;
         return answer;
     }
-    std::optional<QString> openFile(QWidget*, const FileFilter& filter) override
+    std::optional<QString> openFile(QWidget*, const QString& folder, const FileFilter& filter) override
     {
+        startedIn = folder;
         lastFilter = filter;
         return answer;
     }
 
     std::optional<QString> answer;
+    QString startedIn;
     QString proposed;
     FileFilter lastFilter;
 };
@@ -194,6 +198,23 @@ TEST_F(TensionSheet, ProposesTheSheetsNameLine)
     m_sheet->saveSheet();
     EXPECT_EQ(m_chooser->proposed, QStringLiteral("ばねA2.Tsp"));
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+// The dialogs start where the last spring file was opened or saved, not in the program's
+// working folder.
+TEST_F(TensionSheet, DialogsStartWhereTheLastFileWas)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    open(kExample);
+    m_chooser->answer.reset();
+    m_sheet->openSheet();
+    EXPECT_EQ(m_chooser->startedIn, QDir(m_dir.path()).absolutePath());
+    save(QDir(other.path()).filePath(QStringLiteral("saved.Tsp")));
+    m_chooser->answer.reset();
+    m_sheet->saveSheet();
+    EXPECT_EQ(m_chooser->startedIn, QDir(other.path()).absolutePath());
+    EXPECT_NE(m_chooser->startedIn, QDir::currentPath());
 }
 
 TEST_F(TensionSheet, SavingThenOpeningChangesNothingAndRecomputesNothing)

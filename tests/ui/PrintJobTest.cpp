@@ -45,6 +45,10 @@ TEST(PrintJob, TheDrawingThenEveryReportPageFromThePapersCorner)
     const std::string file = pdf.toStdString();
     const std::string info = toolOutput("pdfinfo '" + file + "'");
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    // The same document information as `helmaro report` writes.
+    EXPECT_NE(info.find("Creator:         " + job.report->program), std::string::npos) << info;
+    EXPECT_NE(info.find("Subject:         " + job.report->subject), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           " + reportTitle(*job.report)), std::string::npos) << info;
     EXPECT_EQ(toolOutput("pdftotext -f 1 -l 1 '" + file + "' -").find("計算書"), std::string::npos)
         << "the drawing comes first, alone";
     for (const int page : {2, 3}) {

@@ -105,12 +105,37 @@ TEST_F(Shell, LanguageMenuRemembersTheChoice)
     auto* said = mainWindow->findChild<QMessageBox*>(QStringLiteral("msgLanguage"));
     ASSERT_NE(said, nullptr);
     EXPECT_TRUE(said->isVisible());
-    EXPECT_EQ(said->text(), QStringLiteral("表示の言語は、次に Helmaro を起動したときから変わります。"));
+    EXPECT_EQ(said->text(), QStringLiteral("The language changes the next time Helmaro starts."))
+        << "said in the language chosen";
     said->accept();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     japanese->trigger();
     EXPECT_EQ(chosenLanguage(), Language::Japanese);
+    said = mainWindow->findChild<QMessageBox*>(QStringLiteral("msgLanguage"));
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(), QStringLiteral("表示の言語は、次に Helmaro を起動したときから変わります。"));
+    said->accept();
     QSettings().remove(QStringLiteral("language"));
+}
+
+// Settings that an earlier version kept under Qt's "Unknown Organization" are taken over once,
+// while the program's own place is empty.
+TEST(Settings, AnEarlierVersionsSettingsAreTakenOver)
+{
+    const QString organization = QCoreApplication::organizationName();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Earlier"),
+              QCoreApplication::applicationName())
+        .setValue(QStringLiteral("language"), QStringLiteral("en"));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QSettings().clear();
+    adoptSettingsOf(QStringLiteral("Earlier"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+    QSettings().setValue(QStringLiteral("language"), QStringLiteral("ja"));
+    adoptSettingsOf(QStringLiteral("Earlier"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("ja")) << "once only";
+    QSettings().clear();
+    QCoreApplication::setOrganizationName(organization);
 }
 
 TEST_F(Shell, SpeedButtonsHaveHintsAndBothPictures)

@@ -223,7 +223,16 @@ std::optional<SpringOutline> tensionOutline(const TensionValues& v, HookKind hoo
     const double r2 = loopRadius(u2);
     const double c2 = x0 - r2 + d / 2;
     const bool same = direction == HookDirection::Same;
-    outline.strokes.push_back({OutlineStroke::Kind::WireFront, {bodyEnd, {c2, same ? r2 : -r2}}});
+    // The loop starts at its top for hooks in the same direction, at its bottom for opposite
+    // ones. A body that ends on the other side first turns across its end face, so that the
+    // lead never runs over its own loop.
+    const OutlinePoint loopStart{c2, same ? r2 : -r2};
+    OutlineStroke lead{OutlineStroke::Kind::WireFront, {bodyEnd}};
+    if (bodyEnd.y * loopStart.y < 0 && std::fabs(bodyEnd.y) > r / 2) {
+        lead.points.push_back({bodyEnd.z, -bodyEnd.y});
+    }
+    lead.points.push_back(loopStart);
+    outline.strokes.push_back(std::move(lead));
     outline.strokes.push_back(same ? arc(c2, r2, 90, -140) : arc(c2, r2, -90, 140));
 
     const double offset = dimensionOffset(x0, 2 * r + d);

@@ -1,14 +1,17 @@
 #include "ui/print/PrintAction.h"
 
 #include "core/drawing/DrawingSheet.h"
+#include "core/sheet/FileAccess.h"
 #include "ui/print/PainterCanvas.h"
 #include "ui/print/PdfDocumentInfo.h"
 #include "ui/print/ReportPages.h"
+#include "ui/widgets/FileError.h"
 #include "ui/widgets/FormBuilder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -25,14 +28,34 @@ std::string todaysDate()
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
+namespace {
+
+[[noreturn]] void cannotFinish()
+{
+    throw std::runtime_error(
+        QCoreApplication::translate("PrintAction", "印刷を完了できません").toStdString());
+}
+
+// The document's title and creator, which a printer to a PDF file writes.
+void describe(QPrinter& printer, const PrintJob& job)
+{
+    if (job.report) {
+        printer.setDocName(toQString(reportTitle(*job.report)));
+        printer.setCreator(toQString(job.report->program));
+    } else if (job.drawing) {
+        printer.setDocName(QString::fromStdString(job.drawing->name));
+        printer.setCreator(QStringLiteral("Helmaro"));
+    }
+}
+
+} // namespace
+
 void printJob(QWidget* parent, const PrintJob& job)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
-    if (job.report) {
-        printer.setDocName(toQString(reportTitle(*job.report)));
-    }
+    describe(printer, job);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     if (dialog.exec() != QDialog::Accepted) {
@@ -43,6 +66,7 @@ void printJob(QWidget* parent, const PrintJob& job)
 
 void printOn(QPrinter& printer, const PrintJob& job)
 {
+    describe(printer, job);
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw std::runtime_error(
@@ -54,21 +78,28 @@ void printOn(QPrinter& printer, const PrintJob& job)
     }
     if (job.report) {
         if (job.drawing && !printer.newPage()) {
-            throw std::runtime_error(
-                QCoreApplication::translate("PrintAction", "印刷を完了できません").toStdString());
+            cannotFinish();
         }
         // The report is laid out from the paper's corner; the painter's origin is the printable
         // area's.
         const ReportPages pages(*job.report, painter,
                                 -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
         if (!pages.paintAll(printer)) {
-            throw std::runtime_error(
-                QCoreApplication::translate("PrintAction", "印刷を完了できません").toStdString());
+            cannotFinish();
         }
     }
     if (!painter.end()) {
-        throw std::runtime_error(
-            QCoreApplication::translate("PrintAction", "印刷を完了できません").toStdString());
+        cannotFinish();
+    }
+    // A report printed to a PDF file carries the document information `helmaro report` gives.
+    if (job.report && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QFile written(printer.outputFileName());
+        QByteArray pdf = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        written.close();
+        if (!addDocumentInfo(pdf, toQString(job.report->subject), toQString(job.report->author)) ||
+            replaceFile(systemPath(printer.outputFileName()), pdf.toStdString())) {
+            cannotFinish();
+        }
     }
 }
 

@@ -22,10 +22,10 @@ std::optional<QString> chosen(QFileDialog& dialog)
 
 } // namespace
 
-std::optional<QString> DialogFileChooser::saveFile(QWidget* parent, const QString& proposedName,
-                                                   const FileFilter& filter)
+std::optional<QString> DialogFileChooser::saveFile(QWidget* parent, const QString& folder,
+                                                   const QString& proposedName, const FileFilter& filter)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, QString(), folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filterText(filter));
@@ -33,9 +33,10 @@ std::optional<QString> DialogFileChooser::saveFile(QWidget* parent, const QStrin
     return chosen(dialog);
 }
 
-std::optional<QString> DialogFileChooser::openFile(QWidget* parent, const FileFilter& filter)
+std::optional<QString> DialogFileChooser::openFile(QWidget* parent, const QString& folder,
+                                                   const FileFilter& filter)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, QString(), folder);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // the file need not exist: opening it then reports it
     dialog.setNameFilter(filterText(filter));

@@ -10,9 +10,10 @@ namespace helmaro {
 class DialogFileChooser : public FileChooser
 {
 public:
-    std::optional<QString> saveFile(QWidget* parent, const QString& proposedName,
+    std::optional<QString> saveFile(QWidget* parent, const QString& folder, const QString& proposedName,
                                     const FileFilter& filter) override;
-    std::optional<QString> openFile(QWidget* parent, const FileFilter& filter) override;
+    std::optional<QString> openFile(QWidget* parent, const QString& folder,
+                                    const FileFilter& filter) override;
 };
 
 } // namespace helmaro

@@ -28,11 +28,13 @@ public:
     virtual ~FileChooser() = default;
 
     // The path to save to, after the dialog has asked before replacing an existing file;
-    // nullopt when cancelled. No extension is added to a name typed without one.
-    virtual std::optional<QString> saveFile(QWidget* parent, const QString& proposedName,
-                                            const FileFilter& filter) = 0;
+    // nullopt when cancelled. No extension is added to a name typed without one. The dialog
+    // starts in `folder` (none: its own choice).
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& folder,
+                                            const QString& proposedName, const FileFilter& filter) = 0;
     // The path to open (it need not exist); nullopt when cancelled.
-    virtual std::optional<QString> openFile(QWidget* parent, const FileFilter& filter) = 0;
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& folder,
+                                            const FileFilter& filter) = 0;
 };
 
 } // namespace helmaro

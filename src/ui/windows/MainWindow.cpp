@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace helmaro {
 
@@ -195,9 +196,13 @@ void MainWindow::chooseLanguageFromMenu(Language language)
         return;
     }
     chooseLanguage(language);
-    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                tr("表示の言語は、次に Helmaro を起動したときから変わります。"),
-                                QMessageBox::Ok, this);
+    // Said in the language chosen, which its reader asked for.
+    const char* said = QT_TR_NOOP("表示の言語は、次に Helmaro を起動したときから変わります。");
+    QTranslator english;
+    const QString text = language == Language::English && english.load(QStringLiteral(":/i18n/helmaro_en.qm"))
+                             ? english.translate("helmaro::MainWindow", said)
+                             : QString::fromUtf8(said);
+    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("msgLanguage"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -11,8 +11,11 @@
 #include "ui/windows/CalcWindow.h"
 #include "ui/windows/CheckSettingsStore.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace helmaro {
 
@@ -140,10 +143,11 @@ void SheetWindow::saveSheet()
 {
     const DataSheet current = sheet();
     const QString proposed = toQString(current.line(m_design.nameLine)) + m_design.extension;
-    const std::optional<QString> path = m_chooser->saveFile(this, proposed, m_design.filter);
+    const std::optional<QString> path = m_chooser->saveFile(this, lastFolder(), proposed, m_design.filter);
     if (!path) {
         return;
     }
+    rememberFolderOf(*path);
     const auto bytes = writeSpringFile(current);
     if (!bytes) {
         ErrorReport::show(toQString(bytes.error().message()));
@@ -152,12 +156,27 @@ void SheetWindow::saveSheet()
     ErrorReport::runGuarded([&] { writeSpringFileBytes(*path, bytes.value()); });
 }
 
+QString SheetWindow::lastFolder()
+{
+    const QString folder = QSettings().value(QStringLiteral("lastFolder")).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        return folder;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void SheetWindow::rememberFolderOf(const QString& path)
+{
+    QSettings().setValue(QStringLiteral("lastFolder"), QFileInfo(path).absolutePath());
+}
+
 void SheetWindow::openSheet()
 {
-    const std::optional<QString> path = m_chooser->openFile(this, m_design.filter);
+    const std::optional<QString> path = m_chooser->openFile(this, lastFolder(), m_design.filter);
     if (!path) {
         return;
     }
+    rememberFolderOf(*path);
     openFile(systemPath(*path), *path);
 }
 

@@ -79,8 +79,8 @@ public:
     // The same for a file already chosen (`path` as the system's bytes, `shown` as the user
     // reads it); false when it could not be read, which the general error report has shown.
     bool openFile(const std::string& path, const QString& shown);
-    // "印刷": the drawing of the sheet as it stands, its calculation report with the checks
-    // window's remembered settings, or both.
+    // "印刷": the drawing of the sheet as it stands, its calculation report with the settings
+    // its kind's checks window shows, or both.
     void printSheet(PrintChoice choice = PrintChoice::Drawing);
 
 protected:
@@ -95,6 +95,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The dialogs start where the last spring file was opened or saved (by either kind's sheet),
+    // else in the user's documents.
+    static QString lastFolder();
+    static void rememberFolderOf(const QString& path);
+
     SheetWindowDesign m_design;
     CalcWindow* m_calculation;
     LabelColumn* m_labels = nullptr;

@@ -31,6 +31,19 @@ void chooseLanguage(Language language)
     QSettings().setValue(QStringLiteral("language"), toQString(languageName(language)));
 }
 
+void adoptSettingsOf(const QString& organization)
+{
+    QSettings current;
+    if (!current.allKeys().isEmpty()) {
+        return;
+    }
+    const QSettings earlier(QSettings::NativeFormat, QSettings::UserScope, organization,
+                            QCoreApplication::applicationName());
+    for (const QString& key : earlier.allKeys()) {
+        current.setValue(key, earlier.value(key));
+    }
+}
+
 int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles)
 {
     // The windows are painted by the CPU; loading the X server's OpenGL integration would only
@@ -40,6 +53,8 @@ int runWindows(int& argc, char** argv, const std::vector<std::string>& springFil
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Helmaro"));
+    QApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    adoptSettingsOf(QStringLiteral("Unknown Organization"));
     QGuiApplication::setDesktopFileName(toQString(kApplicationId));
     QApplication::setFont(interfaceFont());
     initResources();

@@ -2,6 +2,7 @@
 
 #include "core/text/Language.h"
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@ namespace helmaro {
 Language chosenLanguage();
 // Remembers a choice of the menu; the windows speak it from the next start.
 void chooseLanguage(Language language);
+
+// The settings are kept under the organisation "Helmaro". Earlier versions named none, and Qt
+// kept them under "Unknown Organization": those are taken over once, while the new place is
+// empty, and left where they were.
+inline constexpr const char* kOrganizationName = "Helmaro";
+void adoptSettingsOf(const QString& organization);
 
 // Starts the windows, opens the spring files given once the main window is up, and runs the
 // event loop; returns the exit status.
