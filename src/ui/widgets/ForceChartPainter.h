@@ -9,7 +9,10 @@
 #include "core/checks/ForceDiagram.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRectF>
+#include <QString>
+#include <vector>
 
 class QPainter;
 
@@ -37,6 +40,29 @@ public:
     // Where a length and a load stand, and the plot's own area inside the bounds.
     QPointF pointAt(ForceDiagram::Point point) const;
     QRectF plotArea() const;
+
+    // Where everything written stands, for fonts measured by `metrics`: each tick's text, each
+    // mark's place (a mark outside the plot is put on its edge and drawn as an arrow pointing
+    // out) and its label, no label over another or past the bounds.
+    struct Text
+    {
+        QString text;
+        QRectF box;            // the text's box as drawn
+        bool vertical = false; // drawn turned a quarter clockwise, reading downwards
+    };
+    struct PlacedMark
+    {
+        const ForceDiagram::Mark* mark;
+        QPointF at;
+        bool atEdge = false;
+        Text label;
+    };
+    struct Layout
+    {
+        std::vector<Text> axisTexts; // the ticks' numbers and the axes' captions
+        std::vector<PlacedMark> marks;
+    };
+    Layout layout(const QFontMetricsF& metrics) const;
 
     // `font` as the painter's device measures it.
     void paint(QPainter& painter, const QFont& font) const;

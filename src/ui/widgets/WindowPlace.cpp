@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace helmaro {
 
@@ -29,7 +30,7 @@ QMargins frameMargins(const QWidget* window)
 class PlaceOnFirstShow : public QObject
 {
 public:
-    PlaceOnFirstShow(QWidget* window, std::function<const QWidget*()> followed)
+    PlaceOnFirstShow(QWidget* window, std::function<QWidget*()> followed)
         : QObject(window), m_followed(std::move(followed))
     {
         window->installEventFilter(this);
@@ -50,7 +51,7 @@ public:
 private:
     void place(QWidget* window) const
     {
-        const QWidget* followed = m_followed ? m_followed() : nullptr;
+        QWidget* followed = m_followed ? m_followed() : nullptr;
         if (followed && !followed->isVisible()) {
             followed = nullptr;
         }
@@ -76,7 +77,7 @@ private:
         window->setGeometry(keptInside(chosen.marginsAdded(frame), area).marginsRemoved(frame));
     }
 
-    std::function<const QWidget*()> m_followed;
+    std::function<QWidget*()> m_followed;
     bool m_placed = false;
 };
 
@@ -121,7 +122,23 @@ QRect placeBeside(QSize size, const QRect& followed, const QRect& area)
     return best;
 }
 
-void moveBeside(QWidget* window, const QWidget* followed)
+namespace {
+
+// Where the followed window's frame stands so that this one fits to its right, when the screen
+// is wide enough for both.
+std::optional<int> leftForPair(int followedWidth, int width, const QRect& followed, const QRect& area)
+{
+    const int both = followedWidth + kGap + width;
+    if (both > area.width()) {
+        return std::nullopt;
+    }
+    // As little a move as gives the room: the pair ends at the screen's right edge at most.
+    return std::clamp(followed.left(), area.left(), area.right() + 1 - both);
+}
+
+} // namespace
+
+void moveBeside(QWidget* window, QWidget* followed)
 {
     const QScreen* screen = followed->screen();
     if (!screen) {
@@ -129,12 +146,25 @@ void moveBeside(QWidget* window, const QWidget* followed)
     }
     // This window's frame is taken to be as wide as the followed one's.
     const QMargins frame = frameMargins(followed);
-    const QRect chosen =
-        placeBeside(window->size().grownBy(frame), followed->frameGeometry(), screen->availableGeometry());
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->size().grownBy(frame).boundedTo(area.size());
+    QRect followedFrame = followed->frameGeometry();
+    QRect chosen = placeBeside(size, followedFrame, area);
+    // Where no side has room but the screen holds both side by side, the followed window moves
+    // aside rather than be covered.
+    if (chosen.intersects(followedFrame)) {
+        if (const std::optional<int> left =
+                leftForPair(followedFrame.width(), size.width(), followedFrame, area)) {
+            followed->move(followed->pos() + QPoint(*left - followedFrame.left(), 0));
+            followedFrame = followed->frameGeometry();
+            followedFrame.moveLeft(*left);
+            chosen = placeBeside(size, followedFrame, area);
+        }
+    }
     window->setGeometry(chosen.marginsRemoved(frame)); // the client's rectangle, as geometry() gives it
 }
 
-void placeOnFirstShow(QWidget* window, std::function<const QWidget*()> followed)
+void placeOnFirstShow(QWidget* window, std::function<QWidget*()> followed)
 {
     new PlaceOnFirstShow(window, std::move(followed));
 }

@@ -20,10 +20,11 @@ QRect placeBeside(QSize size, const QRect& followed, const QRect& area);
 // A rectangle moved and, if larger, shrunk to lie wholly inside `area`.
 QRect keptInside(QRect rect, const QRect& area);
 
-// Moves a window beside one shown, as a first show would.
-void moveBeside(QWidget* window, const QWidget* followed);
+// Moves a window beside one shown, as a first show would. Where no side of the followed window
+// has room but the screen holds both side by side, the followed window moves aside sideways.
+void moveBeside(QWidget* window, QWidget* followed);
 
 // `followed` is asked at the first show; it may give none.
-void placeOnFirstShow(QWidget* window, std::function<const QWidget*()> followed);
+void placeOnFirstShow(QWidget* window, std::function<QWidget*()> followed);
 
 } // namespace helmaro

@@ -123,7 +123,7 @@ DesignWindow* designWindow()
                                  moveBeside(compressionWindow(), designWindow());
                              }
                          });
-        placeOnFirstShow(window.get(), [] { return static_cast<const QWidget*>(mainWindow); });
+        placeOnFirstShow(window.get(), [] { return static_cast<QWidget*>(mainWindow); });
         return window;
     });
 }
@@ -133,7 +133,7 @@ ChecksWindow* tensionChecksWindow()
     return madeOnce(theTensionChecksWindow, [] {
         auto window = std::make_unique<ChecksWindow>(SpringKind::Tension,
                                                      [] { return CheckedSpring(tensionWindow()->texts()); });
-        placeOnFirstShow(window.get(), [] { return static_cast<const QWidget*>(tensionWindow()); });
+        placeOnFirstShow(window.get(), [] { return static_cast<QWidget*>(tensionWindow()); });
         return window;
     });
 }
@@ -143,7 +143,7 @@ ChecksWindow* compressionChecksWindow()
     return madeOnce(theCompressionChecksWindow, [] {
         auto window = std::make_unique<ChecksWindow>(
             SpringKind::Compression, [] { return CheckedSpring(compressionWindow()->texts()); });
-        placeOnFirstShow(window.get(), [] { return static_cast<const QWidget*>(compressionWindow()); });
+        placeOnFirstShow(window.get(), [] { return static_cast<QWidget*>(compressionWindow()); });
         return window;
     });
 }
