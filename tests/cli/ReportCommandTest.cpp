@@ -259,6 +259,23 @@ TEST_F(ReportCommand, IsADocumentWithItsMetadataAndFontsEmbedded)
     EXPECT_TRUE(hasRow(signed_.info, {"Title:", "引張りばね計算書"}, {})) << "a spring without a name";
 }
 
+// Text copied out of a document is the file's own: the material "SWO～" is U+FF5E there, not the
+// wave dash U+301C that the font draws with the same glyph; so in the drawing.
+TEST_F(ReportCommand, CopiedTextKeepsTheFilesCharacters)
+{
+    const std::string fullWidthTilde = "SWO\xEF\xBD\x9E";
+    const std::string waveDash = "SWO\xE3\x80\x9C";
+    const Read read = report(kData + "/example.Csp");
+    ASSERT_EQ(read.run.status, 0) << read.run.err;
+    EXPECT_NE(read.text.find(fullWidthTilde), std::string::npos) << read.text;
+    EXPECT_EQ(read.text.find(waveDash), std::string::npos);
+    const std::string drawing = path("drawing.pdf");
+    ASSERT_EQ(runHelmaro({"print", kData + "/example.Csp", "-o", drawing}).status, 0);
+    const std::string drawn = toolOutput("pdftotext '" + drawing + "' -");
+    EXPECT_NE(drawn.find(fullWidthTilde), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find(waveDash), std::string::npos);
+}
+
 // The report states what its checks assumed, and its figures follow the same options as check's.
 TEST_F(ReportCommand, StatesTheSettingsItsChecksAssumed)
 {

@@ -4,6 +4,7 @@
 #include "core/sheet/FileAccess.h"
 #include "ui/print/PainterCanvas.h"
 #include "ui/print/PdfDocumentInfo.h"
+#include "ui/print/PdfText.h"
 #include "ui/print/ReportPages.h"
 #include "ui/widgets/FileError.h"
 #include "ui/widgets/FormBuilder.h"
@@ -29,6 +30,49 @@ std::string todaysDate()
 }
 
 namespace {
+
+// The texts a document draws from its spring, which the text layer is to give back as they are.
+QString textOf(const DrawingContent& content)
+{
+    std::string text = content.name + content.partCode + content.drawingNumber + content.material +
+                       content.date + content.freeLength;
+    for (const SpringDataRow& row : content.rows) {
+        text += row.label + row.value;
+    }
+    for (const FigureItem& item : content.figure.items) {
+        if (const auto* written = std::get_if<FigureText>(&item)) {
+            text += written->text;
+        }
+    }
+    return toQString(text);
+}
+
+QString textOf(const ReportContent& content)
+{
+    std::string text = content.title + content.name + content.partCode + content.drawingNumber +
+                       content.material + content.date + content.author + content.verdictText +
+                       content.overall + content.settings;
+    for (const std::vector<ReportRow>* rows : {&content.inputs, &content.results}) {
+        for (const ReportRow& row : *rows) {
+            text += row.caption + row.symbol + row.value + row.unit + row.criterion;
+        }
+    }
+    for (const ReportCheckRow& row : content.checks) {
+        text += row.caption + row.value + row.unit + row.verdict + row.source;
+    }
+    return toQString(text);
+}
+
+QString textOf(const PrintJob& job)
+{
+    return (job.drawing ? textOf(*job.drawing) : QString()) + (job.report ? textOf(*job.report) : QString());
+}
+
+// The face both documents are drawn in.
+QFont documentFont()
+{
+    return QFont(QStringLiteral("IPAPGothic"));
+}
 
 [[noreturn]] void cannotFinish()
 {
@@ -91,12 +135,15 @@ void printOn(QPrinter& printer, const PrintJob& job)
     if (!painter.end()) {
         cannotFinish();
     }
-    // A report printed to a PDF file carries the document information `helmaro report` gives.
-    if (job.report && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    // Printed to a PDF file, the document is what `helmaro print` and `report` write: its text
+    // copies out as the spring's own, and a report carries their document information.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         QFile written(printer.outputFileName());
         QByteArray pdf = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
         written.close();
-        if (!addDocumentInfo(pdf, toQString(job.report->subject), toQString(job.report->author)) ||
+        keepCharactersOf(pdf, textOf(job), documentFont());
+        if ((job.report &&
+             !addDocumentInfo(pdf, toQString(job.report->subject), toQString(job.report->author))) ||
             replaceFile(systemPath(printer.outputFileName()), pdf.toStdString())) {
             cannotFinish();
         }
@@ -132,12 +179,17 @@ std::optional<QByteArray> pdfDocument(const QMarginsF& margins, const QString& t
 
 std::optional<QByteArray> drawingPdf(const DrawingContent& content)
 {
-    return pdfDocument(QMarginsF(5.5, 5, 5.5, 5), QString::fromStdString(content.name),
-                       QStringLiteral("Helmaro"), [&](QPainter& painter, QPdfWriter& writer) {
-                           PainterCanvas canvas(painter, writer.width(), writer.height());
-                           DrawingSheet::draw(canvas, content);
-                           return true;
-                       });
+    std::optional<QByteArray> pdf =
+        pdfDocument(QMarginsF(5.5, 5, 5.5, 5), QString::fromStdString(content.name),
+                    QStringLiteral("Helmaro"), [&](QPainter& painter, QPdfWriter& writer) {
+                        PainterCanvas canvas(painter, writer.width(), writer.height());
+                        DrawingSheet::draw(canvas, content);
+                        return true;
+                    });
+    if (pdf) {
+        keepCharactersOf(*pdf, textOf(content), documentFont());
+    }
+    return pdf;
 }
 
 std::string reportTitle(const ReportContent& content)
@@ -159,6 +211,7 @@ std::optional<QByteArray> reportPdf(const ReportContent& content)
     if (!addDocumentInfo(*pdf, toQString(content.subject), toQString(content.author))) {
         return std::nullopt;
     }
+    keepCharactersOf(*pdf, textOf(content), documentFont());
     return pdf;
 }
 
