@@ -238,7 +238,9 @@ std::set<std::tuple<std::string, std::string, std::string>> everyCompression(con
                 const CompressionOutcome outcome =
                     recomputeCompression({std::string(dText), D2, Na, r.Nt, r.x0Min, r.x1, r.space.G});
                 if (!outcome.stop && outcome.check == CompressionCheck::Passed &&
-                    within(reachedText(outcome.texts, CompressionResult::P1), value(r.P1), tolerance)) {
+                    within(reachedText(outcome.texts, CompressionResult::P1), value(r.P1), tolerance) &&
+                    solidHeightOf(*outcome.values, r.ends.endForm) + coilGapsOf(*outcome.values, r.ends) <=
+                        x1 + 1e-12L) {
                     found.emplace(std::string(dText), D2, Na);
                 }
             }
@@ -259,19 +261,25 @@ void checkCompression(Bytes& in)
     }
     r.P1 = in.between(0.002, 30);
     if (in.flag()) {
-        r.x2 = std::to_string(value(r.x1) * (0.4L + value(in.between(0, 0.55))));
-        r.P2 = std::to_string(value(r.P1) * (1.05L + value(in.between(0, 2))));
+        r.xs = std::to_string(value(r.x1) * (0.4L + value(in.between(0, 0.55))));
+        r.Ps = std::to_string(value(r.P1) * (1.05L + value(in.between(0, 2))));
     }
     if (in.flag()) {
         r.solidMargin = in.between(0, 4);
     }
+    r.ends.endForm = kEndForms[in.byte() % kEndForms.size()].choice;
+    r.ends.coiling = kCoilings[in.byte() % kCoilings.size()].choice;
+    r.ends.loading = kLoadings[in.byte() % kLoadings.size()].choice;
     r.limits = limitsFrom(in, false);
     r.order = kDesignOrders[in.byte() % kDesignOrders.size()].order;
 
     g_asked = "compression" + commandOf(r.space, r.limits, r.order) + option("--nt", r.Nt) +
               option("--x0", r.x0Min + (r.x0Max.empty() ? "" : ".." + r.x0Max)) + option("--x1", r.x1) +
-              option("--P1", r.P1) + option("--x2", r.x2) + option("--P2", r.P2) +
-              option("--solid-margin", r.solidMargin);
+              option("--P1", r.P1) + option("--xs", r.xs) + option("--Ps", r.Ps) +
+              option("--solid-margin", r.solidMargin) +
+              option("--end-form", std::string(choiceName(kEndForms, r.ends.endForm).name)) +
+              option("--coiling", std::string(choiceName(kCoilings, r.ends.coiling).name)) +
+              option("--loading", std::string(choiceName(kLoadings, r.ends.loading).name));
     const auto report = designCompression(r);
     if (!report) {
         return;
@@ -291,24 +299,27 @@ void checkCompression(Bytes& in)
         if (x0 < value(r.x0Min) - 1e-9L || x0 > value(r.x0Max.empty() ? r.x0Min : r.x0Max) + 1e-9L) {
             fail("a free length outside the range");
         }
-        if (!r.x2.empty()) {
-            inputs.x1 = r.x2;
+        if (!r.xs.empty()) {
+            inputs.x1 = r.xs;
             const CompressionOutcome second = recomputeCompression(inputs);
             if (second.stop || second.check != CompressionCheck::Passed ||
-                !within(reachedText(second.texts, CompressionResult::P1), value(r.P2), tolerance) ||
+                !within(reachedText(second.texts, CompressionResult::P1), value(r.Ps), tolerance) ||
                 reachedText(second.texts, CompressionResult::P1) != c.secondLoad) {
                 fail("a listed compression spring fails at its second working point");
             }
         }
-        const Extended shortest = value(r.x2.empty() ? r.x1 : r.x2);
-        if (!r.solidMargin.empty() && value(reachedText(again.texts, CompressionResult::x2)) >
-                                          shortest - value(r.solidMargin) + 1e-12L) {
+        const Extended shortest = value(r.xs.empty() ? r.x1 : r.xs);
+        const Extended Hs = solidHeightOf(*again.values, r.ends.endForm);
+        if (Hs + coilGapsOf(*again.values, r.ends) > shortest + 1e-12L) {
+            fail("a listed compression spring is coil-bound before its shortest working length");
+        }
+        if (!r.solidMargin.empty() && Hs > shortest - value(r.solidMargin) + 1e-12L) {
             fail("a listed compression spring leaves too little room to solid");
         }
     }
 
     // A tiny space with one free length and no limits: exactly what trying every spring finds.
-    const bool tiny = value(r.space.odMax) <= 3.5L && value(r.x1) <= 20 && r.x0Max.empty() && r.x2.empty() &&
+    const bool tiny = value(r.space.odMax) <= 3.5L && value(r.x1) <= 20 && r.x0Max.empty() && r.xs.empty() &&
                       r.solidMargin.empty() && r.limits.dMin.empty() && r.limits.D2Step.empty() &&
                       r.limits.NaStep.empty() && r.limits.NaMax.empty();
     if (tiny) {

@@ -319,6 +319,10 @@
         <source>、密度 %1 g/cm3</source>
         <translation>, density %1 g/cm3</translation>
     </message>
+    <message>
+        <source>密着高さ Hs と最小作動長 Hs+Sa は%1、%2、%3として判定しています。</source>
+        <translation>The solid height Hs and the shortest working length Hs+Sa are judged for %1, %2, %3.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWindow</name>
@@ -409,56 +413,6 @@
 </source>
         <translation>  helmaro design tension|compression [options]
                                             find springs that meet loads and dimensions
-</translation>
-    </message>
-    <message>
-        <source>design のオプション:
-  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）
-  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）
-                    圧縮ばね: x1 より短い第 2 の作動点（任意）
-  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）
-  --nt N            圧縮ばね: 座巻数（既定 1）
-  --od-max D        最大外径 mm（必須）
-  --id-min D        最小内径 mm
-  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に
-  --G G             横弾性係数 kgf/mm2（材料の値より優先）
-  --tol PCT         荷重の許容差 %（既定 5）
-  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）
-  --sort ORDER      並べ方: ratio 応力比、load 荷重の誤差、mass 質量、
-                    size 外径・自然長（既定 ratio）
-  --d D | A..B      線径 mm を 1 つ（そのまま使用）、または標準線径の範囲
-  --D2 D            コイル外径 mm を 1 つ
-  --D2-step S       コイル外径の刻み mm（0.1 の倍数、既定 0.1）
-  --Na-step S       有効巻数の刻み 0.25、0.5、1（既定 0.25）
-  --Na-max N        最大の有効巻数
-  --x0-max X        引張りばね: 最大の自然長 mm
-  --solid-margin M  圧縮ばね: 最も短い作動長と密着高さの間に残す長さ mm（既定 0）
-  --json            見つかったばね 1 件につき 1 行の JSON で報告します
-</source>
-        <translation>design options:
-  --P1 P --x1 X     the load P1 kgf at the length x1 mm (required; for a tension spring
-                    the installed length and load)
-  --P2 P --x2 X     tension: the load P2 kgf at the loaded length x2 mm (required)
-                    compression: a second working point shorter than x1 (optional)
-  --x0 X | A..B     compression: the free length in mm, or a range A to B (required)
-  --nt N            compression: the end coils (default 1)
-  --od-max D        the largest outer diameter in mm (required)
-  --id-min D        the smallest inner diameter in mm
-  --material NAME   the wire material (default SUS304); a name not listed needs --G
-  --G G             the shear modulus in kgf/mm2 (over the material&apos;s)
-  --tol PCT         the load tolerance in % (default 5)
-  --hooks round|u   tension: round or U hooks (default round; u needs --U1 --U2)
-  --sort ORDER      the order: ratio stress ratio, load load error, mass, size outer
-                    diameter and free length (default ratio)
-  --d D | A..B      one wire diameter in mm (used as given), or the standard ones in a range
-  --D2 D            one outer diameter in mm
-  --D2-step S       the outer diameter&apos;s step in mm (a multiple of 0.1, default 0.1)
-  --Na-step S       the active coils&apos; step 0.25, 0.5 or 1 (default 0.25)
-  --Na-max N        the most active coils
-  --x0-max X        tension: the longest free length in mm
-  --solid-margin M  compression: the length in mm to keep between the shortest working
-                    length and the solid height (default 0)
-  --json            report each spring found as one line of JSON
 </translation>
     </message>
     <message>
@@ -610,10 +564,6 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <translation>Give the --x0 range in the form 45..55: %1</translation>
     </message>
     <message>
-        <source>第 2 の作動点には --x2 と --P2 の両方を指定してください</source>
-        <translation>A second working point needs both --x2 and --P2</translation>
-    </message>
-    <message>
         <source>%1 の値がありません</source>
         <translation>%1 needs a value</translation>
     </message>
@@ -711,6 +661,68 @@ Exit status: 0 every file computed and every design rule met (print and report: 
                     what the engineering checks assume, as for check --checks
   --author NAME     the PDF&apos;s author (empty unless given)
 </translation>
+    </message>
+    <message>
+        <source>design のオプション:
+  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）
+  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）
+  --Ps P --xs X     圧縮ばね: x1 より短い第 2 の作動長 xs mm と荷重 Ps kgf（任意）
+  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）
+  --nt N            圧縮ばね: 座巻数（既定 1）
+  --od-max D        最大外径 mm（必須）
+  --id-min D        最小内径 mm
+  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に
+  --G G             横弾性係数 kgf/mm2（材料の値より優先）
+  --tol PCT         荷重の許容差 %（既定 5）
+  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）
+  --sort ORDER      並べ方: ratio 応力比、load 荷重の誤差、mass 質量、
+                    size 外径・自然長（既定 ratio）
+  --d D | A..B      線径 mm を 1 つ（そのまま使用）、または標準線径の範囲
+  --D2 D            コイル外径 mm を 1 つ
+  --D2-step S       コイル外径の刻み mm（0.1 の倍数、既定 0.1）
+  --Na-step S       有効巻数の刻み 0.25、0.5、1（既定 0.25）
+  --Na-max N        最大の有効巻数
+  --x0-max X        引張りばね: 最大の自然長 mm
+  --solid-margin M  圧縮ばね: 最も短い作動長と密着高さ Hs の間に残す長さ mm（既定 0）
+  --end-form F、--coiling C、--loading L
+                    圧縮ばね: 密着高さ Hs と最小作動長 Hs+Sa を判定する端部形状、
+                    成形、荷重。check --checks と同じ（既定 unground、cold、static）
+  --json            見つかったばね 1 件につき 1 行の JSON で報告します
+</source>
+        <translation>design options:
+  --P1 P --x1 X     the load P1 kgf at the length x1 mm (required; for a tension spring
+                    the installed length and load)
+  --P2 P --x2 X     tension: the load P2 kgf at the loaded length x2 mm (required)
+  --Ps P --xs X     compression: a second working length xs mm shorter than x1, with its
+                    load Ps kgf (optional)
+  --x0 X | A..B     compression: the free length in mm, or a range A to B (required)
+  --nt N            compression: the end coils (default 1)
+  --od-max D        the largest outer diameter in mm (required)
+  --id-min D        the smallest inner diameter in mm
+  --material NAME   the wire material (default SUS304); a name not listed needs --G
+  --G G             the shear modulus in kgf/mm2 (over the material&apos;s)
+  --tol PCT         the load tolerance in % (default 5)
+  --hooks round|u   tension: round or U hooks (default round; u needs --U1 --U2)
+  --sort ORDER      the order: ratio stress ratio, load load error, mass, size outer
+                    diameter and free length (default ratio)
+  --d D | A..B      one wire diameter in mm (used as given), or the standard ones in a range
+  --D2 D            one outer diameter in mm
+  --D2-step S       the outer diameter&apos;s step in mm (a multiple of 0.1, default 0.1)
+  --Na-step S       the active coils&apos; step 0.25, 0.5 or 1 (default 0.25)
+  --Na-max N        the most active coils
+  --x0-max X        tension: the longest free length in mm
+  --solid-margin M  compression: the length in mm to keep between the shortest working
+                    length and the solid height Hs (default 0)
+  --end-form F, --coiling C, --loading L
+                    compression: the end form, coiling and loading by which the solid
+                    height Hs and the shortest working length Hs+Sa are judged, as for
+                    check --checks (default unground, cold, static)
+  --json            report each spring found as one line of JSON
+</translation>
+    </message>
+    <message>
+        <source>第 2 の作動点には --xs と --Ps の両方を指定してください</source>
+        <translation>A second working point needs both --xs and --Ps</translation>
     </message>
 </context>
 <context>
@@ -837,6 +849,10 @@ What excluded the most springs: %1</translation>
     <message>
         <source>最大外径・最小内径の中に収まる線径とコイル外径がありません</source>
         <translation>no wire and outer diameter fit between the largest outer and smallest inner diameters</translation>
+    </message>
+    <message>
+        <source>最小作動長 Hs+Sa が最も短い作動長を超えます</source>
+        <translation>the shortest working length Hs+Sa exceeds the shortest length asked for</translation>
     </message>
 </context>
 <context>
@@ -1018,28 +1034,28 @@ What excluded the most springs: %1</translation>
         <translation>Make the free length x0 100000 mm or less</translation>
     </message>
     <message>
-        <source>第2の荷重長 x2</source>
-        <translation>the second loaded length x2</translation>
-    </message>
-    <message>
-        <source>第2の荷重 P2</source>
-        <translation>the second load P2</translation>
-    </message>
-    <message>
-        <source>第2の荷重長 x2 は荷重長 x1 より短い正の値にしてください</source>
-        <translation>Make the second loaded length x2 positive and shorter than the loaded length x1</translation>
-    </message>
-    <message>
-        <source>第2の荷重 P2 は荷重 P1 より大きくしてください</source>
-        <translation>Make the second load P2 greater than the load P1</translation>
-    </message>
-    <message>
         <source>密着までの余裕</source>
         <translation>the margin to solid</translation>
     </message>
     <message>
         <source>密着までの余裕は0以上にしてください</source>
         <translation>Make the margin to solid 0 or more</translation>
+    </message>
+    <message>
+        <source>第2の作動長 xs</source>
+        <translation>the second working length xs</translation>
+    </message>
+    <message>
+        <source>第2の荷重 Ps</source>
+        <translation>the second load Ps</translation>
+    </message>
+    <message>
+        <source>第2の作動長 xs は荷重長 x1 より短い正の値にしてください</source>
+        <translation>Make the second working length xs positive and shorter than the loaded length x1</translation>
+    </message>
+    <message>
+        <source>第2の荷重 Ps は荷重 P1 より大きくしてください</source>
+        <translation>Make the second load Ps greater than the load P1</translation>
     </message>
 </context>
 <context>
@@ -1095,10 +1111,6 @@ What excluded the most springs: %1</translation>
     <message>
         <source>巻</source>
         <translation>turns</translation>
-    </message>
-    <message>
-        <source>第2荷重長</source>
-        <translation>2nd length</translation>
     </message>
     <message>
         <source>x1 より短く荷重の大きい第2の作動点（空欄: なし）</source>
@@ -1207,6 +1219,10 @@ What excluded the most springs: %1</translation>
     <message>
         <source>空欄の項目は制限しません。</source>
         <translation>Empty fields set no limit.</translation>
+    </message>
+    <message>
+        <source>第2作動長</source>
+        <translation>2nd length</translation>
     </message>
 </context>
 <context>
@@ -2037,10 +2053,6 @@ turns</translation>
         <translation>Free length</translation>
     </message>
     <message>
-        <source>第2の作動点 x2 での荷重</source>
-        <translation>Load at the second working point x2</translation>
-    </message>
-    <message>
         <source>誤差
 %</source>
         <translation>Error
@@ -2059,6 +2071,10 @@ g</translation>
     <message>
         <source>線の質量（フック・座巻を含むおよその値）</source>
         <translation>Wire mass (hooks and end coils included, approximate)</translation>
+    </message>
+    <message>
+        <source>第2の作動点 xs での荷重</source>
+        <translation>Load at the second working point xs</translation>
     </message>
 </context>
 <context>

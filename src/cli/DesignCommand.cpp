@@ -1,5 +1,6 @@
 #include "cli/DesignCommand.h"
 
+#include "cli/CheckOptions.h"
 #include "cli/CommandLine.h"
 #include "cli/DesignListing.h"
 #include "core/calc/Materials.h"
@@ -21,6 +22,13 @@ constexpr std::pair<std::string_view, SpringKind> kOneKindOptions[] = {
     {"--U1", SpringKind::Tension},
     {"--U2", SpringKind::Tension},
     {"--x0-max", SpringKind::Tension},
+    {"--x2", SpringKind::Tension},
+    {"--P2", SpringKind::Tension},
+    {"--xs", SpringKind::Compression},
+    {"--Ps", SpringKind::Compression},
+    {"--end-form", SpringKind::Compression},
+    {"--coiling", SpringKind::Compression},
+    {"--loading", SpringKind::Compression},
     {"--nt", SpringKind::Compression},
     {"--x0", SpringKind::Compression}, // "50", or a range "45..55"
     {"--solid-margin", SpringKind::Compression},
@@ -214,6 +222,8 @@ std::string_view optionFor(RequirementField field)
         {RequirementField::P1, "--P1"},
         {RequirementField::x2, "--x2"},
         {RequirementField::P2, "--P2"},
+        {RequirementField::xs, "--xs"},
+        {RequirementField::Ps, "--Ps"},
         {RequirementField::U1, "--U1"},
         {RequirementField::U2, "--U2"},
         {RequirementField::x0, "--x0"},
@@ -238,7 +248,7 @@ std::string_view optionFor(RequirementField field)
 
 template <class Result>
 int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const DesignOptions& options,
-           std::ostream& out, std::ostream& err, const auto& listRecords)
+           std::ostream& out, std::ostream& err, const auto& listRecords, const auto& listTable)
 {
     if (!report) {
         const DesignProblem& problem = report.error();
@@ -254,7 +264,7 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
                 << '\n';
         }
     } else {
-        out << designTable(found);
+        out << listTable(found);
     }
     return found.candidates.empty() ? kExitFailed : kExitPassed;
 }
@@ -326,11 +336,12 @@ int designTensionSprings(const DesignOptions& options, const DesignSpace& space,
                                    .order = *order};
     return answer(
         designTension(requirement), options, out, err,
-        [&](const DesignReport<TensionResult>& found) { return designRecords(found, requirement); });
+        [&](const DesignReport<TensionResult>& found) { return designRecords(found, requirement); },
+        [](const DesignReport<TensionResult>& found) { return designTable(found); });
 }
 
-int designCompressionSprings(const DesignOptions& options, const DesignSpace& space, std::ostream& out,
-                             std::ostream& err)
+int designCompressionSprings(const ScannedArguments& arguments, const DesignOptions& options,
+                             const DesignSpace& space, std::ostream& out, std::ostream& err)
 {
     const std::optional<std::pair<std::string, std::string>> freeLengths = rangeOf(options.value("--x0"));
     if (!freeLengths) {
@@ -343,10 +354,14 @@ int designCompressionSprings(const DesignOptions& options, const DesignSpace& sp
     if (!order) {
         return kExitUsage;
     }
-    if (options.has("--x2") != options.has("--P2")) {
+    if (options.has("--xs") != options.has("--Ps")) {
         return designUsageError(
             err,
-            std::string(translate("CommandLine", "第 2 の作動点には --x2 と --P2 の両方を指定してください")));
+            std::string(translate("CommandLine", "第 2 の作動点には --xs と --Ps の両方を指定してください")));
+    }
+    const auto ends = checkSettingsFrom(arguments);
+    if (!ends) {
+        return designUsageError(err, ends.error());
     }
     const CompressionRequirement requirement{.space = space,
                                              .Nt = options.has("--nt") ? options.value("--nt") : "1",
@@ -356,12 +371,14 @@ int designCompressionSprings(const DesignOptions& options, const DesignSpace& sp
                                              .P1 = options.value("--P1"),
                                              .limits = *limits,
                                              .order = *order,
-                                             .x2 = options.value("--x2"),
-                                             .P2 = options.value("--P2"),
-                                             .solidMargin = options.value("--solid-margin")};
+                                             .xs = options.value("--xs"),
+                                             .Ps = options.value("--Ps"),
+                                             .solidMargin = options.value("--solid-margin"),
+                                             .ends = ends.value()};
     return answer(
         designCompression(requirement), options, out, err,
-        [&](const DesignReport<CompressionResult>& found) { return designRecords(found, requirement); });
+        [&](const DesignReport<CompressionResult>& found) { return designRecords(found, requirement); },
+        [&](const DesignReport<CompressionResult>& found) { return designTable(found, requirement); });
 }
 
 } // namespace
@@ -382,8 +399,9 @@ int runDesign(const ScannedArguments& arguments, const CommandContext& context)
     if (!space) {
         return kExitUsage;
     }
-    return options.kind == SpringKind::Tension ? designTensionSprings(options, *space, out, err)
-                                               : designCompressionSprings(options, *space, out, err);
+    return options.kind == SpringKind::Tension
+               ? designTensionSprings(options, *space, out, err)
+               : designCompressionSprings(arguments, options, *space, out, err);
 }
 
 } // namespace helmaro

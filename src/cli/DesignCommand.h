@@ -32,6 +32,11 @@ inline constexpr OptionSpec kDesignOptions[] = {
     {"--Na-max", {}, true},
     {"--x0-max", {}, true},
     {"--solid-margin", {}, true},
+    {"--xs", {}, true},
+    {"--Ps", {}, true},
+    {"--end-form", {}, true},
+    {"--coiling", {}, true},
+    {"--loading", {}, true},
 };
 
 int runDesign(const ScannedArguments& arguments, const CommandContext& context);

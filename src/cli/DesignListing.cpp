@@ -4,6 +4,7 @@
 #include "core/Version.h"
 #include "core/calc/DesignRule.h"
 #include "core/calc/NumberText.h"
+#include "core/report/CheckSentences.h"
 #include "core/sheet/SpringKind.h"
 
 #include <algorithm>
@@ -66,9 +67,10 @@ std::string heading(std::size_t found, DesignOrder order)
            '\n';
 }
 
+// `assumed`: a line under the heading, or none.
 template <class Result>
 std::string table(const DesignReport<Result>& report, const std::vector<Column<Result>>& resultColumns,
-                  bool freeLengthFound)
+                  bool freeLengthFound, const std::string& assumed = {})
 {
     if (report.candidates.empty()) {
         return filledIn(translate("DesignListing",
@@ -93,7 +95,7 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
     }
     const bool secondPoint = !report.candidates.front().secondLoad.empty();
     if (secondPoint) {
-        addHead("P2", "kgf"); // the load at the second working point
+        addHead("Ps", "kgf"); // the load at the second working point xs
     }
     addHead(translate("DesignListing", "誤差"), "%");
     addHead(translate("DesignListing", "質量"), "g");
@@ -115,7 +117,8 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
         row.push_back(massText(candidate.mass));
         rows.push_back(std::move(row));
     }
-    return heading(report.found, report.order) + tableLines(rows);
+    return heading(report.found, report.order) + (assumed.empty() ? std::string() : assumed + '\n') +
+           tableLines(rows);
 }
 
 nlohmann::ordered_json resultsRecord(const auto& candidate, const auto& quantities)
@@ -166,7 +169,8 @@ std::string designTable(const DesignReport<TensionResult>& report)
                  false);
 }
 
-std::string designTable(const DesignReport<CompressionResult>& report)
+std::string designTable(const DesignReport<CompressionResult>& report,
+                        const CompressionRequirement& requirement)
 {
     const auto column = [](CompressionResult result) {
         return resultColumn(kCompressionResultQuantities, result);
@@ -174,7 +178,7 @@ std::string designTable(const DesignReport<CompressionResult>& report)
     return table(report,
                  {column(CompressionResult::k), column(CompressionResult::P1), column(CompressionResult::x2),
                   column(CompressionResult::T), column(CompressionResult::TRatio)},
-                 true);
+                 true, solidAssumptionSentence(requirement.ends));
 }
 
 std::string designRecords(const DesignReport<TensionResult>& report, const TensionRequirement& requirement)

@@ -12,7 +12,9 @@ namespace helmaro {
 
 // The heading line, the table and its column heads, each line ended by a line break.
 std::string designTable(const DesignReport<TensionResult>& report);
-std::string designTable(const DesignReport<CompressionResult>& report);
+// A compression spring's list says under its heading what Hs and Hs + Sa were judged by.
+std::string designTable(const DesignReport<CompressionResult>& report,
+                        const CompressionRequirement& requirement);
 
 // One line of JSON per listed spring: {"version", "index" (its rank, from 0), "found" (how many
 // were found in all), "kind", "inputs", "results": {key: text}, "check": "Passed", "secondLoad"

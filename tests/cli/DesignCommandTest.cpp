@@ -87,8 +87,8 @@ TEST(DesignCommand, ListsTheSearchsSpringsInItsOrder)
     EXPECT_NE(table.out.find(std::to_string(expectedCompression.value().found) + " 件中 50 件"),
               std::string::npos)
         << table.out;
-    EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 3 + 50)
-        << "heading, two head lines, 50 rows";
+    EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 4 + 50)
+        << "heading, what the solid height was judged by, two head lines, 50 rows";
 }
 
 // A listed spring typed into its window, here its spring file, gives the listed results and
@@ -203,9 +203,12 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
         {with(kTensionExample, {"--D2", "30"}), "--D2: コイル外径 D2 は最大外径以下"},
         {with(kTensionExample, {"--solid-margin", "1"}), "--solid-margin は compression だけ"},
         {with(kCompressionRange, {"--x0-max", "60"}), "--x0-max は tension だけ"},
-        {with(kCompressionRange, {"--x2", "30"}), "--x2 と --P2 の両方を"},
-        {with(kCompressionRange, {"--x2", "40", "--P2", "15"}), "--x2: 第2の荷重長 x2 は荷重長 x1 より短い"},
-        {with(kCompressionRange, {"--x2", "30", "--P2", "10"}), "--P2: 第2の荷重 P2 は荷重 P1 より大きく"},
+        {with(kCompressionRange, {"--xs", "30"}), "--xs と --Ps の両方を"},
+        {with(kCompressionRange, {"--xs", "40", "--Ps", "15"}), "--xs: 第2の作動長 xs は荷重長 x1 より短い"},
+        {with(kCompressionRange, {"--xs", "30", "--Ps", "10"}), "--Ps: 第2の荷重 Ps は荷重 P1 より大きく"},
+        {with(kCompressionRange, {"--x2", "30", "--P2", "17"}), "--x2 は tension だけのオプションです"},
+        {with(kCompressionRange, {"--end-form", "polished"}), "--end-form は unground、ground、hot"},
+        {with(kTensionExample, {"--loading", "dynamic"}), "--loading は compression だけのオプションです"},
         {with(kCompressionRange, {"--solid-margin", "-1"}), "--solid-margin: 密着までの余裕は0以上"},
     };
     for (const auto& c : cases) {
@@ -328,18 +331,53 @@ TEST(DesignCommand, OrdersAndLimitsShapeTheList)
         EXPECT_LE(value(record["results"]["x0"]), 55) << record;
     }
 
-    // A second working point and a margin to solid, for compression springs.
-    const test::Finished second =
-        runHelmaro({"design",   "compression", "--P1",           "12", "--x1",       "35",  "--x0", "45..50",
-                    "--od-max", "20",          "--id-min",       "8",  "--material", "SWP", "--x2", "30",
-                    "--P2",     "17",          "--solid-margin", "3",  "--json"});
+    // A second working point and a margin to solid, for compression springs: the margin measured
+    // from the solid height of ground ends, (Na + 2 Nt)·d.
+    const test::Finished second = runHelmaro(
+        {"design",   "compression", "--P1",           "12", "--x1",       "35",     "--x0",  "45..50",
+         "--od-max", "20",          "--id-min",       "8",  "--material", "SWP",    "--xs",  "30",
+         "--Ps",     "17",          "--solid-margin", "3",  "--end-form", "ground", "--json"});
     EXPECT_EQ(second.status, 0) << second.err;
     const auto secondList = records(second.out);
     ASSERT_FALSE(secondList.empty());
     for (const nlohmann::json& record : secondList) {
         EXPECT_NEAR(value(record["secondLoad"]), 17, 17 * 0.05 + 1e-9) << record;
-        EXPECT_LE(value(record["results"]["x2"]), 30 - 3 + 1e-9) << record;
+        const double solid = (value(record["inputs"]["Na"]) + 2 * value(record["inputs"]["Nt"])) *
+                             value(record["inputs"]["d"]);
+        EXPECT_LE(solid, 30 - 3 + 1e-9) << record;
     }
+}
+
+// With a second working point, every spring listed reaches it before its coils close: its
+// shortest working length Hs + Sa by the end form, coiling and loading the list states (the checks'
+// cautious ones unless given) is at most xs; `check --checks` of the first says the same.
+TEST(DesignCommand, ASecondWorkingPointIsReachedBeforeTheCoilsClose)
+{
+    const std::vector<std::string> asked{"design",   "compression", "--P1",       "2.7435", "--x1", "40",
+                                         "--x0",     "50",          "--xs",       "30",     "--Ps", "5.49",
+                                         "--od-max", "22",          "--material", "SWP"};
+    const test::Finished listed = runHelmaro(asked);
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(
+        listed.out.find("密着高さ Hs と最小作動長 Hs+Sa はクローズドエンド（研削なし）、冷間成形、静荷重"
+                        "として判定しています。"),
+        std::string::npos)
+        << listed.out;
+    const auto value = [](const nlohmann::json& text) { return std::stold(text.get<std::string>()); };
+    const test::Finished json = runHelmaro(with(asked, {"--json"}));
+    const auto list = records(json.out);
+    ASSERT_FALSE(list.empty());
+    for (const nlohmann::json& record : list) {
+        const long double d = value(record["inputs"]["d"]);
+        const long double Na = value(record["inputs"]["Na"]);
+        const long double Dm = value(record["inputs"]["D2"]) - d;
+        const long double Hs = (Na + 2 * value(record["inputs"]["Nt"]) + 1.5L) * d; // closed, not ground
+        const long double Sa = Na * (0.0015L * Dm * Dm / d + 0.1L * d);             // cold coiled, static
+        EXPECT_LE(Hs + Sa, 30 + 1e-9) << record;
+    }
+    const test::Finished ground = runHelmaro(with(asked, {"--end-form", "ground", "--json"}));
+    ASSERT_FALSE(records(ground.out).empty());
+    EXPECT_GT(records(ground.out).front()["found"], list.front()["found"]) << "ground ends leave more room";
 }
 
 // Fine wire down to 0.08 mm: a spring of a few grams-force in a millimetre and a half.

@@ -184,6 +184,24 @@ std::string fractionText(long units, int perUnit)
     return std::to_string(whole) + "." + digits;
 }
 
+// The solid height by end form and the least sum of the coil gaps, as docs/engineering-checks.md
+// states them, from the recomputation's stored values.
+Extended solidHeight(const CompressionValues& v, EndForm form)
+{
+    const Extended coils = v.Na + 2 * v.Nt;
+    return form == EndForm::Ground      ? coils * v.d
+           : form == EndForm::HotCoiled ? (coils - 0.3L) * v.d
+                                        : (coils + 1.5L) * v.d;
+}
+
+Extended coilGaps(const CompressionValues& v, const CheckSettings& s)
+{
+    const bool dynamic = s.loading == Loading::Dynamic;
+    return s.coiling == Coiling::Hot
+               ? 0.02L * v.Na * (v.Dm + v.d) * (dynamic ? 2 : 1)
+               : v.Na * (0.0015L * v.Dm * v.Dm / v.d + 0.1L * v.d) * (dynamic ? 1.5L : 1);
+}
+
 // A spring that an enumeration of every spring found, with what it is ranked by.
 struct Enumerated
 {
@@ -282,8 +300,8 @@ std::vector<Enumerated> everySpringMeeting(const CompressionRequirement& r)
     const Extended P1 = value(r.P1);
     const Extended x1 = value(r.x1);
     const Extended tolerance = value(r.space.tolerance);
-    const bool second = !r.x2.empty();
-    const Extended shortest = second ? value(r.x2) : x1;
+    const bool second = !r.xs.empty();
+    const Extended shortest = second ? value(r.xs) : x1;
     const Extended margin = r.solidMargin.empty() ? 0 : value(r.solidMargin);
     std::vector<Enumerated> found;
     for (const std::string& dText : wiresFor(r.limits)) {
@@ -318,20 +336,24 @@ std::vector<Enumerated> everySpringMeeting(const CompressionRequirement& r)
                                              spring.x0, r.x1,      r.space.G};
                     const CompressionOutcome outcome = recomputeCompression(inputs);
                     if (outcome.stop || outcome.check != CompressionCheck::Passed ||
-                        !withinTolerance(shown(outcome.texts, CompressionResult::P1), r.P1, tolerance) ||
-                        value(shown(outcome.texts, CompressionResult::x2)) > shortest - margin + 1e-12L) {
+                        !withinTolerance(shown(outcome.texts, CompressionResult::P1), r.P1, tolerance)) {
+                        continue;
+                    }
+                    const Extended Hs = solidHeight(*outcome.values, r.ends.endForm);
+                    if (Hs + coilGaps(*outcome.values, r.ends) > shortest + 1e-12L ||
+                        Hs > shortest - margin + 1e-12L) {
                         continue;
                     }
                     std::vector<std::pair<std::string, Extended>> loads{
                         {shown(outcome.texts, CompressionResult::P1), P1}};
                     if (second) {
-                        inputs.x1 = r.x2;
+                        inputs.x1 = r.xs;
                         const CompressionOutcome there = recomputeCompression(inputs);
                         if (there.stop || there.check != CompressionCheck::Passed ||
-                            !withinTolerance(shown(there.texts, CompressionResult::P1), r.P2, tolerance)) {
+                            !withinTolerance(shown(there.texts, CompressionResult::P1), r.Ps, tolerance)) {
                             continue;
                         }
-                        loads.emplace_back(shown(there.texts, CompressionResult::P1), value(r.P2));
+                        loads.emplace_back(shown(there.texts, CompressionResult::P1), value(r.Ps));
                     }
                     spring.ratio = value(shown(outcome.texts, CompressionResult::TRatio));
                     spring.loadError = loadErrorOf(loads);
@@ -485,12 +507,20 @@ TEST_P(EnumerationTest, SearchFindsExactlyWhatTryingEverySpringFinds)
         GetParam().requirement);
 }
 
-CompressionRequirement withSecondPoint(CompressionRequirement r, const char* x2, const char* P2,
+CompressionRequirement withSecondPoint(CompressionRequirement r, const char* xs, const char* Ps,
                                        const char* margin = "")
 {
-    r.x2 = x2;
-    r.P2 = P2;
+    r.xs = xs;
+    r.Ps = Ps;
     r.solidMargin = margin;
+    return r;
+}
+
+CompressionRequirement withEnds(CompressionRequirement r, EndForm form, Coiling coiling, Loading loading)
+{
+    r.ends.endForm = form;
+    r.ends.coiling = coiling;
+    r.ends.loading = loading;
     return r;
 }
 
@@ -511,10 +541,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     DesignOrder::Size)},
         EnumeratedCase{"compression, every quarter turn", freeLengthRange()},
         EnumeratedCase{"compression, smallest first", freeLengthRange({}, DesignOrder::Size)},
-        EnumeratedCase{"compression, a second working point",
-                       withSecondPoint(freeLengthRange({}, DesignOrder::LoadError, "20"), "30", "17")},
+        EnumeratedCase{
+            "compression, a second working point, ground ends",
+            withEnds(withSecondPoint(freeLengthRange({}, DesignOrder::LoadError, "20"), "30", "17"),
+                     EndForm::Ground, Coiling::Cold, Loading::Static)},
         EnumeratedCase{"compression, a margin to solid and few coils",
                        withSecondPoint(freeLengthRange({.NaMax = "12"}), "", "", "2")},
+        EnumeratedCase{
+            "compression, hot formed and coiled, a second point and a margin",
+            withEnds(withSecondPoint(freeLengthRange({}, DesignOrder::Mass, "20"), "30", "17", "1"),
+                     EndForm::HotCoiled, Coiling::Hot, Loading::Static)},
+        EnumeratedCase{"compression, hot formed ends, dynamic loading",
+                       withEnds(freeLengthRange(), EndForm::HotCoiled, Coiling::Cold, Loading::Dynamic)},
         EnumeratedCase{"compression, a load of two grams-force, exactly",
                        CompressionRequirement{
                            {"SUS304", "3023.529", "2.11", "", "0"}, "0", "5.202", "", "4.702", "0.002"}},

@@ -9,6 +9,7 @@
 #include "core/calc/CompressionFieldTable.h"
 #include "core/calc/TensionFieldTable.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/DesignRequirementForm.h"
 #include "ui/windows/MainWindow.h"
@@ -226,7 +227,7 @@ TEST_F(DesignWindowTest, ChoosingTheOtherKindForgetsTheList)
     EXPECT_FALSE(m_window->openButton()->isEnabled());
     EXPECT_TRUE(form()->field(R::x0)->isVisibleTo(m_window));
     EXPECT_FALSE(form()->field(R::x2, true)->isVisibleTo(m_window)) << "the tension spring's loaded length";
-    EXPECT_TRUE(form()->field(R::x2, false)->isVisibleTo(m_window)) << "the second working point";
+    EXPECT_TRUE(form()->field(R::xs, false)->isVisibleTo(m_window)) << "the second working point";
     EXPECT_FALSE(form()->field(R::FreeLengthMax, true)->isVisibleTo(m_window));
     EXPECT_TRUE(form()->field(R::SolidMargin, false)->isVisibleTo(m_window));
     EXPECT_FALSE(form()->hookCheckBox()->isVisibleTo(m_window));
@@ -272,21 +273,27 @@ TEST_F(DesignWindowTest, OrderLimitsAndSecondPointShapeTheList)
           {R::P1, "12"},
           {R::x0, "45"},
           {R::x0Max, "50"}});
-    fill({{R::x2, "40"}, {R::P2, "17"}, {R::SolidMargin, "3"}});
+    fill({{R::xs, "40"}, {R::Ps, "17"}, {R::SolidMargin, "3"}});
     QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
-    EXPECT_EQ(m_window->focusWidget(), form()->field(R::x2, false))
+    EXPECT_EQ(m_window->focusWidget(), form()->field(R::xs, false))
         << m_window->statusLabel()->text().toStdString();
     EXPECT_EQ(m_window->statusLabel()->palette().color(QPalette::WindowText), kRed);
 
-    fill({{R::x2, "30"}});
+    // The solid height judged by the end form the compression checks window is set to.
+    compressionChecksWindow()->endFormBox()->setCurrentIndex(1); // closed and ground
+    fill({{R::xs, "30"}});
     form()->coilStepBox()->setCurrentIndex(0);
     QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
     ASSERT_GT(rowCount(), 0) << m_window->statusLabel()->text().toStdString();
     for (int row = 0; row < rowCount(); ++row) {
-        EXPECT_NEAR(listed(row, QStringLiteral("P2")).toDouble(), 17, 17 * 0.05 + 1e-9) << row;
-        EXPECT_LE(listed(row, QStringLiteral("x2")).toDouble(), 27 + 1e-9)
-            << "the solid height, 3 mm short of x2";
+        EXPECT_NEAR(listed(row, QStringLiteral("Ps")).toDouble(), 17, 17 * 0.05 + 1e-9) << row;
+        // The solid height of closed and ground ends, (Na + 2 Nt)·d, 3 mm short of xs.
+        const double d = listed(row, QStringLiteral("d")).toDouble();
+        EXPECT_LE((listed(row, QStringLiteral("Na")).toDouble() + 2) * d, 27 + 1e-9) << row;
     }
+    EXPECT_TRUE(m_window->statusLabel()->text().contains(QStringLiteral("クローズドエンド（研削あり）")))
+        << "the status says what the solid height was judged by";
+    compressionChecksWindow()->endFormBox()->setCurrentIndex(0);
 }
 
 // Another order puts the springs found in it at once, without a new search; a click on a

@@ -120,6 +120,28 @@ void addBuckling(Answers& answers, const CompressionValues& v, const WireData& w
     answers.rule(CheckId::BucklingMargin, sK / deflection, sK > deflection);
 }
 
+// The checks of one kind, in the table's order: those of its own, then those both kinds have.
+bool belongsTo(CheckId id, bool tension)
+{
+    const bool tensionOnly = id >= CheckId::InitialStress && id <= CheckId::WorkEnergy;
+    const bool compressionOnly = id <= CheckId::StoredEnergy;
+    return tension ? !compressionOnly : !tensionOnly;
+}
+
+// Every check of a kind, with no figure: the calculation stopped.
+std::vector<CheckResult> stoppedChecks(bool tension)
+{
+    Answers answers;
+    for (const CheckInfo& info : kCheckInfos) {
+        if (belongsTo(info.id, tension)) {
+            answers.none(info.id, kStopped);
+        }
+    }
+    return answers.take();
+}
+
+} // namespace
+
 Extended solidHeightOf(const CompressionValues& v, EndForm form)
 {
     const Extended coils = v.Na + 2 * v.Nt;
@@ -142,28 +164,6 @@ Extended coilGapsOf(const CompressionValues& v, const CheckSettings& settings)
     }
     return v.Na * (0.0015L * v.Dm * v.Dm / v.d + 0.1L * v.d) * (dynamic ? 1.5L : 1);
 }
-
-// The checks of one kind, in the table's order: those of its own, then those both kinds have.
-bool belongsTo(CheckId id, bool tension)
-{
-    const bool tensionOnly = id >= CheckId::InitialStress && id <= CheckId::WorkEnergy;
-    const bool compressionOnly = id <= CheckId::StoredEnergy;
-    return tension ? !compressionOnly : !tensionOnly;
-}
-
-// Every check of a kind, with no figure: the calculation stopped.
-std::vector<CheckResult> stoppedChecks(bool tension)
-{
-    Answers answers;
-    for (const CheckInfo& info : kCheckInfos) {
-        if (belongsTo(info.id, tension)) {
-            answers.none(info.id, kStopped);
-        }
-    }
-    return answers.take();
-}
-
-} // namespace
 
 Extended wireLength(Extended Dm, Extended turns)
 {

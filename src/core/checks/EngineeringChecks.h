@@ -121,6 +121,12 @@ WireData wireDataOf(std::string_view material, const CheckSettings& settings);
 Extended wireLength(Extended Dm, Extended turns);
 Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density);
 
+// The solid height Hs by the end form, the least sum of the gaps between the coils Sa by the
+// coiling and loading, from a compression spring's stored values (d, Dm, Na, Nt); the design
+// search judges its springs by the same.
+Extended solidHeightOf(const CompressionValues& v, EndForm form);
+Extended coilGapsOf(const CompressionValues& v, const CheckSettings& settings);
+
 // A check's figure as the reports and the window show it: six significant digits, "27.5392".
 std::string checkFigureText(Extended value);
 

@@ -381,13 +381,21 @@ Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, E
         }
         sure = sure && rules.allPass;
     }
+    // Hs and Hs + Sa by the end form, coiling and loading, as the search after the
+    // recomputation judges them from its stored values.
+    const Extended shortest = needs.shortestLength() + 1e-12L;
+    const Extended Hs = solidHeightOf(v, needs.ends.endForm);
+    const Extended working = Hs + coilGapsOf(v, needs.ends);
+    if (working * (1 - kMargin) > shortest) {
+        return fails(Rejection{Rejection::Kind::CoilBound, {}});
+    }
+    sure = sure && working * (1 + kMargin) <= shortest;
     if (needs.solidMargin > 0) {
-        const Interval solid = shownAround(v.x2);
-        const Extended most = needs.shortestLength() - needs.solidMargin + 1e-12L;
-        if (solid.low > most) {
+        const Extended most = shortest - needs.solidMargin;
+        if (Hs * (1 - kMargin) > most) {
             return fails(Rejection{Rejection::Kind::SolidMargin, {}});
         }
-        sure = sure && solid.high <= most;
+        sure = sure && Hs * (1 + kMargin) <= most;
     }
     if (!sure) {
         return estimate;

@@ -295,19 +295,20 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
         QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0 の範囲は短い方から長い方へ指定してください"));
     numbers.require(x0Max <= kLongestLength, RequirementField::x0Max,
                     QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0 は 100000 mm 以下にしてください"));
-    if (!requirement.x2.empty() || !requirement.P2.empty()) {
-        const Extended x2 = numbers(RequirementField::x2, requirement.x2,
-                                    QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重長 x2"));
-        const Extended P2 = numbers(RequirementField::P2, requirement.P2,
-                                    QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 P2"));
-        numbers.require(x2 > 0 && x2 < needs.x1, RequirementField::x2,
+    if (!requirement.xs.empty() || !requirement.Ps.empty()) {
+        const Extended xs = numbers(RequirementField::xs, requirement.xs,
+                                    QT_TRANSLATE_NOOP("DesignRequirement", "第2の作動長 xs"));
+        const Extended Ps = numbers(RequirementField::Ps, requirement.Ps,
+                                    QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps"));
+        numbers.require(xs > 0 && xs < needs.x1, RequirementField::xs,
                         QT_TRANSLATE_NOOP("DesignRequirement",
-                                          "第2の荷重長 x2 は荷重長 x1 より短い正の値にしてください"));
+                                          "第2の作動長 xs は荷重長 x1 より短い正の値にしてください"));
         numbers.require(
-            P2 > needs.P1, RequirementField::P2,
-            QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 P2 は荷重 P1 より大きくしてください"));
-        needs.second = std::pair{x2, P2};
+            Ps > needs.P1, RequirementField::Ps,
+            QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps は荷重 P1 より大きくしてください"));
+        needs.second = std::pair{xs, Ps};
     }
+    needs.ends = requirement.ends;
     needs.solidMargin = numbers
                             .optional(RequirementField::SolidMargin, requirement.solidMargin,
                                       QT_TRANSLATE_NOOP("DesignRequirement", "密着までの余裕"))

@@ -7,6 +7,7 @@
 
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
+#include "core/checks/EngineeringChecks.h"
 #include "core/text/Expected.h"
 #include "core/text/Translation.h"
 
@@ -91,12 +92,15 @@ struct CompressionRequirement
     std::string P1;
     SpringLimits limits = {};
     DesignOrder order = DesignOrder::StressRatio;
-    // A second working point, shorter than x1 with a greater load; both empty for none. (Not
-    // the solid height, which the calculation window calls x2.)
-    std::string x2 = {};
-    std::string P2 = {};
+    // A second working point xs, shorter than x1, with its load Ps, greater than P1; both empty
+    // for none.
+    std::string xs = {};
+    std::string Ps = {};
     // The least gap between the solid height and the shortest working length, in mm; empty for 0.
     std::string solidMargin = {};
+    // What the solid height Hs and the shortest working length Hs + Sa are judged by, as the
+    // engineering checks judge them: the end form, coiling and loading (the rest unused).
+    CheckSettings ends = {};
 };
 
 // The requirements that a problem of the search can name; the command line spells them as its
@@ -111,6 +115,8 @@ enum class RequirementField
     P1,
     x2,
     P2,
+    xs, // a compression spring's second working point
+    Ps,
     U1,
     U2,
     x0,    // the free length, or the short end of its range
@@ -176,9 +182,10 @@ struct CompressionNeeds
     Extended Nt = 0;
     std::vector<TriedSize> freeLengths;
     Extended x1 = 0, P1 = 0;
-    std::optional<std::pair<Extended, Extended>> second; // x2 and P2
+    std::optional<std::pair<Extended, Extended>> second; // xs and Ps
     Extended solidMargin = 0;
-    // The shortest length the spring works at: x2 with a second working point, else x1.
+    CheckSettings ends; // the end form, coiling and loading of Hs and Hs + Sa
+    // The shortest length the spring works at: xs with a second working point, else x1.
     Extended shortestLength() const { return second ? second->first : x1; }
 };
 

@@ -29,6 +29,8 @@ std::string_view textOf(const Rejection& rejection)
         return QT_TRANSLATE_NOOP("DesignReason", "有効巻数が多すぎます（数百万巻以上）");
     case Rejection::Kind::Rule:
         return rejection.reason;
+    case Rejection::Kind::CoilBound:
+        return QT_TRANSLATE_NOOP("DesignReason", "最小作動長 Hs+Sa が最も短い作動長を超えます");
     case Rejection::Kind::SolidMargin:
         return QT_TRANSLATE_NOOP("DesignReason", "密着高さまでの余裕が足りません");
     case Rejection::Kind::FreeLengthLimit:

@@ -25,7 +25,8 @@ struct Rejection
         InitialTension,  // a tension spring's initial tension alone passes a load: likewise
         TooManyCoils,    // millions of turns: no spring made
         Rule,            // a design rule of the calculation window: `reason` says which
-        SolidMargin,     // too little room left to the solid height
+        CoilBound,       // the shortest working length Hs + Sa passes the shortest length asked for
+        SolidMargin,     // too little room left to the solid height Hs
         FreeLengthLimit, // longer than the longest free length asked for
         Stopped,         // the recomputation stopped (a value too large to show)
     };

@@ -197,7 +197,7 @@ void judgeCompression(const CompressionRequirement& requirement, const Compressi
     // At the second working point the window shows the load as P1 with x1 set to that length.
     std::optional<CompressionOutcome> second;
     if (needs.second) {
-        inputs.x1 = requirement.x2;
+        inputs.x1 = requirement.xs;
         second = recomputeCompression(inputs);
     }
     const WorkingLoad loads[] = {
@@ -212,8 +212,15 @@ void judgeCompression(const CompressionRequirement& requirement, const Compressi
     if (search.excluded(outcome) || (second && search.excluded(*second))) {
         return;
     }
-    if (needs.solidMargin > 0 && shownValue(outcome.texts, CompressionResult::x2) >
-                                     needs.shortestLength() - needs.solidMargin + 1e-12L) {
+    // The solid height and the shortest working length by the end form, coiling and loading,
+    // as the engineering checks judge them, against the shortest length the spring works at.
+    const Extended shortest = needs.shortestLength();
+    const Extended Hs = solidHeightOf(*outcome.values, needs.ends.endForm);
+    if (Hs + coilGapsOf(*outcome.values, needs.ends) > shortest + 1e-12L) {
+        search.tally.add(Rejection::Kind::CoilBound);
+        return;
+    }
+    if (needs.solidMargin > 0 && Hs > shortest - needs.solidMargin + 1e-12L) {
         search.tally.add(Rejection::Kind::SolidMargin);
         return;
     }

@@ -85,6 +85,15 @@ std::string settingsSentence(SpringKind kind, const CheckSettings& s)
     return text;
 }
 
+std::string solidAssumptionSentence(const CheckSettings& s)
+{
+    return filledIn(
+        translate("CheckSentences", "密着高さ Hs と最小作動長 Hs+Sa は%1、%2、%3として判定しています。"),
+        {captionOf(choiceName(kEndForms, s.endForm).caption),
+         captionOf(choiceName(kCoilings, s.coiling).caption),
+         captionOf(choiceName(kLoadings, s.loading).caption)});
+}
+
 std::string verdictSentence(const SpringCheck& check)
 {
     if (check.stop) {

@@ -19,6 +19,10 @@ std::string stopSentence(const SpringCheck& check);
 // radii of a tension spring; the forcing frequency; Young's modulus and the density where given.
 std::string settingsSentence(SpringKind kind, const CheckSettings& settings);
 
+// What the solid height Hs and the shortest working length Hs + Sa were judged by: the end
+// form, coiling and loading.
+std::string solidAssumptionSentence(const CheckSettings& settings);
+
 // The verdict on the design rules as the reports state it under the results: every rule holds,
 // the first broken rule's message, or where the calculation stopped.
 std::string verdictSentence(const SpringCheck& check);

@@ -28,8 +28,8 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
     }
     const bool secondPoint = !report.candidates.empty() && !report.candidates.front().secondLoad.empty();
     if (secondPoint) {
-        m_heads << QStringLiteral("P2\nkgf");
-        m_captions << tr("第2の作動点 x2 での荷重");
+        m_heads << QStringLiteral("Ps\nkgf");
+        m_captions << tr("第2の作動点 xs での荷重");
     }
     m_heads << tr("誤差\n%") << tr("質量\ng");
     m_captions << tr("荷重の誤差: 求めた荷重との差の最大") << tr("線の質量（フック・座巻を含むおよその値）");

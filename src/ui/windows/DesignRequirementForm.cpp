@@ -6,6 +6,7 @@
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/GroupFrame.h"
 #include "ui/widgets/MaterialBox.h"
+#include "ui/windows/CheckSettingsStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,20 +146,20 @@ const Row kRequirementRows[] = {
      "1",
      "",
      Kinds::Compression},
-    {F::x2,
+    {F::xs,
      {kRight, 152, 49, 20},
      "edtDesignSecondX",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "第2荷重長"),
-     "x2",
+     QT_TRANSLATE_NOOP("DesignRequirementForm", "第2作動長"),
+     "xs",
      "mm",
      "",
      QT_TRANSLATE_NOOP("DesignRequirementForm", "x1 より短く荷重の大きい第2の作動点（空欄: なし）"),
      Kinds::Compression},
-    {F::P2,
+    {F::Ps,
      {kRight, 184, 49, 20},
      "edtDesignSecondP",
      QT_TRANSLATE_NOOP("DesignRequirementForm", "第2荷重"),
-     "P2",
+     "Ps",
      "kgf",
      "",
      QT_TRANSLATE_NOOP("DesignRequirementForm",
@@ -287,8 +288,8 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
     for (const F r : {F::U1, F::U2, F::x0, F::x0Max, F::Nt}) {
         chain(field(r, r == F::U1 || r == F::U2));
     }
-    chain(field(F::x2, false));
-    chain(field(F::P2, false));
+    chain(field(F::xs, false));
+    chain(field(F::Ps, false));
     for (const F r : {F::d, F::dMax, F::D2, F::D2Step}) {
         chain(field(r, true));
     }
@@ -496,9 +497,11 @@ CompressionRequirement DesignRequirementForm::compressionRequirement() const
             .P1 = text(F::P1),
             .limits = limits(),
             .order = order(),
-            .x2 = text(F::x2),
-            .P2 = text(F::P2),
-            .solidMargin = text(F::SolidMargin)};
+            .xs = text(F::xs),
+            .Ps = text(F::Ps),
+            .solidMargin = text(F::SolidMargin),
+            // Hs and Hs + Sa as the compression checks window judges them.
+            .ends = rememberedCheckSettings(SpringKind::Compression, space().material)};
 }
 
 void DesignRequirementForm::focusProblem(RequirementField requirement)

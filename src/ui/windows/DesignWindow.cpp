@@ -1,6 +1,7 @@
 #include "ui/windows/DesignWindow.h"
 
 #include "core/design/DesignRanking.h"
+#include "core/report/CheckSentences.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
@@ -113,6 +114,21 @@ void DesignWindow::requirementChanged()
     }
 }
 
+namespace {
+
+// What a compression spring's solid height and shortest working length were judged by.
+QString assumptionsOf(const TensionRequirement&)
+{
+    return {};
+}
+
+QString assumptionsOf(const CompressionRequirement& requirement)
+{
+    return toQString(solidAssumptionSentence(requirement.ends));
+}
+
+} // namespace
+
 void DesignWindow::reorderFound()
 {
     const DesignOrder order = m_form->order();
@@ -122,7 +138,7 @@ void DesignWindow::reorderFound()
                 reorder(found.report, order);
                 m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
                 m_model->list(found.report);
-                showFound(found.report, found.requirement.order);
+                showFound(found.report, found.requirement.order, assumptionsOf(found.requirement));
             }
         },
         m_found);
@@ -165,11 +181,11 @@ void DesignWindow::searchWith(Requirement requirement, Design design)
     const Found& found = std::get<Found>(m_found);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_model->list(found.report);
-    showFound(found.report, found.requirement.order);
+    showFound(found.report, found.requirement.order, assumptionsOf(found.requirement));
 }
 
 template <class Result>
-void DesignWindow::showFound(const DesignReport<Result>& report, DesignOrder searched)
+void DesignWindow::showFound(const DesignReport<Result>& report, DesignOrder searched, const QString& assumed)
 {
     if (report.candidates.empty()) {
         showStatus(DesignWindow::tr("条件を満たすばねはありません。最も多くのばねを外した条件: ") +
@@ -190,7 +206,7 @@ void DesignWindow::showFound(const DesignReport<Result>& report, DesignOrder sea
     } else {
         found += DesignWindow::tr("（%1）").arg(order);
     }
-    showStatus(found + DesignWindow::tr("。選んで「開く」で計算画面に移します。"), false);
+    showStatus(found + DesignWindow::tr("。選んで「開く」で計算画面に移します。") + assumed, false);
     m_table->selectRow(0);
 }
 

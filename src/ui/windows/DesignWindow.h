@@ -63,7 +63,8 @@ private:
     template <class Found, class Requirement, class Design>
     void searchWith(Requirement requirement, Design design);
     template <class Result>
-    void showFound(const DesignReport<Result>& report, DesignOrder searched);
+    // `assumed`: what the search assumed beyond the requirement, said after the count.
+    void showFound(const DesignReport<Result>& report, DesignOrder searched, const QString& assumed);
     int selectedRow() const;
     void openTension(const TensionSearch& found, const Candidate<TensionResult>& candidate);
     void openCompression(const CompressionSearch& found, const Candidate<CompressionResult>& candidate);
