@@ -229,6 +229,18 @@
         <source>この寸法では求められません</source>
         <translation>cannot be found for these dimensions</translation>
     </message>
+    <message>
+        <source>第2作動長 xs を入れると求めます</source>
+        <translation>needs a second working length xs</translation>
+    </message>
+    <message>
+        <source>第2作動点の荷重 Ps（xs）</source>
+        <translation>Load at 2nd working point Ps (xs)</translation>
+    </message>
+    <message>
+        <source>第2作動点の応力比 τs/τa</source>
+        <translation>Stress ratio at 2nd point τs/τa</translation>
+    </message>
 </context>
 <context>
     <name>CheckReport</name>
@@ -323,6 +335,10 @@
         <source>密着高さ Hs と最小作動長 Hs+Sa は%1、%2、%3として判定しています。</source>
         <translation>The solid height Hs and the shortest working length Hs+Sa are judged for %1, %2, %3.</translation>
     </message>
+    <message>
+        <source>、第2作動長 xs %1 mm</source>
+        <translation>, second working length xs %1 mm</translation>
+    </message>
 </context>
 <context>
     <name>ChecksWindow</name>
@@ -369,6 +385,14 @@
     <message>
         <source>密度</source>
         <translation>Density</translation>
+    </message>
+    <message>
+        <source>第2作動長 xs</source>
+        <translation>2nd length xs</translation>
+    </message>
+    <message>
+        <source>mm（空欄: なし）</source>
+        <translation>mm (blank: none)</translation>
     </message>
 </context>
 <context>
@@ -608,61 +632,6 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <translation>helmaro: this helmaro was built without windows. Use helmaro check and helmaro design (helmaro --help).</translation>
     </message>
     <message>
-        <source>check のオプション:
-  --json            1 ファイルにつき 1 行の JSON で報告します
-  -q, --quiet       報告を出さず、終了状態だけを返します
-  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）
-  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も
-                    報告します（終了状態は変わりません）。次の指定はこれと共に:
-  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）
-  --end-form F      端部形状 unground、ground、hot（既定 unground）
-  --coiling C       cold か hot（既定 cold）
-  --loading L       static か dynamic（既定 static）
-  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）
-  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）
-  --loop-radius MM  引張りばねの U フックの輪の半径 mm（既定 なし）
-  --E E             線材の縦弾性係数 kgf/mm2（既定 一覧の材質の値）
-  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）
-</source>
-        <translation>check options:
-  --json            report each file as one line of JSON
-  -q, --quiet       report nothing; only the exit status tells
-  --kind KIND       the spring kind, tension or compression (over the extension;
-                    required for -)
-  --checks          report the engineering checks too (buckling, natural frequency,
-                    solid height, hook stresses, mass, ...; the exit status stays the
-                    same). These go with it:
-  --ends N          a compression spring&apos;s end condition 1 to 5 (default 2: ν=1)
-  --end-form F      end form unground, ground or hot (default unground)
-  --coiling C       cold or hot (default cold)
-  --loading L       static or dynamic (default static)
-  --frequency HZ    the forcing frequency in Hz (the 13-times rule for the natural
-                    frequency)
-  --hook-radius MM  a tension spring&apos;s hook bend radius in mm (default twice the wire)
-  --loop-radius MM  a tension spring&apos;s U hook loop radius in mm (default none)
-  --E E             the wire&apos;s Young&apos;s modulus in kgf/mm2 (default the listed material&apos;s)
-  --density RHO     the wire&apos;s density in g/cm3 (default the listed material&apos;s)
-</translation>
-    </message>
-    <message>
-        <source>report のオプション:
-  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
-  --kind KIND       check と同じ
-  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius、
-  --loop-radius、--E、--density
-                    工学的な検討の条件。check --checks と同じ
-  --author NAME     PDF の作成者（既定は空）
-</source>
-        <translation>report options:
-  -o OUT.pdf        the PDF to write (- for standard output); required
-  --kind KIND       as for check
-  --ends, --end-form, --coiling, --loading, --frequency, --hook-radius,
-  --loop-radius, --E, --density
-                    what the engineering checks assume, as for check --checks
-  --author NAME     the PDF&apos;s author (empty unless given)
-</translation>
-    </message>
-    <message>
         <source>design のオプション:
   --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）
   --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）
@@ -723,6 +692,64 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>第 2 の作動点には --xs と --Ps の両方を指定してください</source>
         <translation>A second working point needs both --xs and --Ps</translation>
+    </message>
+    <message>
+        <source>check のオプション:
+  --json            1 ファイルにつき 1 行の JSON で報告します
+  -q, --quiet       報告を出さず、終了状態だけを返します
+  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）
+  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も
+                    報告します（終了状態は変わりません）。次の指定はこれと共に:
+  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）
+  --end-form F      端部形状 unground、ground、hot（既定 unground）
+  --coiling C       cold か hot（既定 cold）
+  --loading L       static か dynamic（既定 static）
+  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）
+  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）
+  --loop-radius MM  引張りばねの U フックの輪の半径 mm（既定 なし）
+  --E E             線材の縦弾性係数 kgf/mm2（既定 一覧の材質の値）
+  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）
+  --xs X            圧縮ばねの第 2 の作動長 mm（そこでの荷重と応力、長さの判定）
+</source>
+        <translation>check options:
+  --json            report each file as one line of JSON
+  -q, --quiet       report nothing; only the exit status tells
+  --kind KIND       the spring kind, tension or compression (over the extension;
+                    required for -)
+  --checks          report the engineering checks too (buckling, natural frequency,
+                    solid height, hook stresses, mass, ...; the exit status stays the
+                    same). These go with it:
+  --ends N          a compression spring&apos;s end condition 1 to 5 (default 2: ν=1)
+  --end-form F      end form unground, ground or hot (default unground)
+  --coiling C       cold or hot (default cold)
+  --loading L       static or dynamic (default static)
+  --frequency HZ    the forcing frequency in Hz (the 13-times rule for the natural
+                    frequency)
+  --hook-radius MM  a tension spring&apos;s hook bend radius in mm (default twice the wire)
+  --loop-radius MM  a tension spring&apos;s U hook loop radius in mm (default none)
+  --E E             the wire&apos;s Young&apos;s modulus in kgf/mm2 (default the listed material&apos;s)
+  --density RHO     the wire&apos;s density in g/cm3 (default the listed material&apos;s)
+  --xs X            a compression spring&apos;s second working length in mm (the load and
+                    stress there, the lengths judged there)
+</translation>
+    </message>
+    <message>
+        <source>report のオプション:
+  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
+  --kind KIND       check と同じ
+  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius、
+  --loop-radius、--E、--density、--xs
+                    工学的な検討の条件。check --checks と同じ
+  --author NAME     PDF の作成者（既定は空）
+</source>
+        <translation>report options:
+  -o OUT.pdf        the PDF to write (- for standard output); required
+  --kind KIND       as for check
+  --ends, --end-form, --coiling, --loading, --frequency, --hook-radius,
+  --loop-radius, --E, --density, --xs
+                    what the engineering checks assume, as for check --checks
+  --author NAME     the PDF&apos;s author (empty unless given)
+</translation>
     </message>
 </context>
 <context>
@@ -2136,6 +2163,10 @@ g</translation>
 入力: </source>
         <translation>
 From: </translation>
+    </message>
+    <message>
+        <source>x1 より短い第2の作動点。そこでの荷重と応力を求め、長さと座屈をそこで判定します</source>
+        <translation>A second working point shorter than x1: its load and stress, and the lengths and buckling judged there</translation>
     </message>
 </context>
 <context>

@@ -69,11 +69,13 @@ Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& a
     const auto loop = positive(arguments, "--loop-radius");
     const auto modulus = positive(arguments, "--E");
     const auto density = positive(arguments, "--density");
+    const auto second = positive(arguments, "--xs");
     for (const std::string* problem :
          {endForm ? nullptr : &endForm.error(), loading ? nullptr : &loading.error(),
           coiling ? nullptr : &coiling.error(), frequency ? nullptr : &frequency.error(),
           radius ? nullptr : &radius.error(), loop ? nullptr : &loop.error(),
-          modulus ? nullptr : &modulus.error(), density ? nullptr : &density.error()}) {
+          modulus ? nullptr : &modulus.error(), density ? nullptr : &density.error(),
+          second ? nullptr : &second.error()}) {
         if (problem) {
             return Unexpected(*problem);
         }
@@ -86,6 +88,7 @@ Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& a
     settings.hookLoopRadius = loop.value();
     settings.youngsModulus = modulus.value();
     settings.density = density.value();
+    settings.secondLength = second.value();
     return settings;
 }
 

@@ -15,7 +15,7 @@
 
 namespace helmaro {
 
-inline constexpr std::array<OptionSpec, 9> kCheckSettingOptions{{
+inline constexpr std::array<OptionSpec, 10> kCheckSettingOptions{{
     {"--ends", {}, true},
     {"--end-form", {}, true},
     {"--loading", {}, true},
@@ -25,6 +25,7 @@ inline constexpr std::array<OptionSpec, 9> kCheckSettingOptions{{
     {"--loop-radius", {}, true},
     {"--E", {}, true},
     {"--density", {}, true},
+    {"--xs", {}, true},
 }};
 
 // A command's own options followed by the checks' settings.

@@ -148,6 +148,7 @@ nlohmann::ordered_json checksRecord(const SpringCheck& check)
         settings["endForm"] = choiceName(kEndForms, s.endForm).name;
         settings["coiling"] = choiceName(kCoilings, s.coiling).name;
         settings["loading"] = choiceName(kLoadings, s.loading).name;
+        settings["xs_mm"] = optionalNumber(s.secondLength);
     } else {
         settings["hookRadius_mm"] = optionalNumber(s.hookBendRadius);
         settings["loopRadius_mm"] = optionalNumber(s.hookLoopRadius);

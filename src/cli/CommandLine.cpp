@@ -37,7 +37,8 @@ constexpr Command kCommands[] = {
          "  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）\n"
          "  --loop-radius MM  引張りばねの U フックの輪の半径 mm（既定 なし）\n"
          "  --E E             線材の縦弾性係数 kgf/mm2（既定 一覧の材質の値）\n"
-         "  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）\n")},
+         "  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）\n"
+         "  --xs X            圧縮ばねの第 2 の作動長 mm（そこでの荷重と応力、長さの判定）\n")},
     {"print", kPrintOptions, runPrint, true,
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -56,7 +57,7 @@ constexpr Command kCommands[] = {
                        "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
                        "  --kind KIND       check と同じ\n"
                        "  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius、\n"
-                       "  --loop-radius、--E、--density\n"
+                       "  --loop-radius、--E、--density、--xs\n"
                        "                    工学的な検討の条件。check --checks と同じ\n"
                        "  --author NAME     PDF の作成者（既定は空）\n")},
     {"design", kDesignOptions, runDesign, false,

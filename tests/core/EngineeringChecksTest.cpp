@@ -4,6 +4,8 @@
 
 #include "core/checks/EngineeringChecks.h"
 
+#include "core/checks/ForceDiagram.h"
+
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -126,6 +128,39 @@ TEST(EngineeringChecks, SolidHeightWorkingLengthAndStressAtSolid)
         EXPECT_GE(*find(checked, CheckId::ShortestWorkingLength).value,
                   *find(checked, CheckId::SolidHeight).value);
     }
+}
+
+// A second working length xs: the load and stress there, and the lengths and buckling judged at
+// it instead of x1.
+TEST(EngineeringChecks, ASecondWorkingLengthIsJudgedAsTheShortest)
+{
+    CheckSettings settings;
+    settings.endForm = EndForm::Ground;
+    const auto atX1 = compressionChecks(compressionSpring(), kSteel, settings);
+    EXPECT_FALSE(find(atX1, CheckId::SecondLoad).value) << "none asked";
+    settings.secondLength = 27;
+    const auto atXs = compressionChecks(compressionSpring(), kSteel, settings);
+    // k 0.274348 over 23 mm, as the solid load at 27 (x0 − Hs of ground ends is 26, 7.1331 kgf
+    // above); the stress in proportion to the load at x1 (2.7435 kgf, 24.85 %).
+    expectShown(find(atXs, CheckId::SecondLoad), 6.31001, 0.0001);
+    expectShown(find(atXs, CheckId::SecondStressRatio), 24.85 * 23 / 10, 0.05);
+    EXPECT_EQ(find(atXs, CheckId::SecondStressRatio).verdict, CheckVerdict::Holds) << "57 % within 80 %";
+    // Hs + Sa 28.43 fits above x1 (40) but not above xs (27); Hs 24 fits above both.
+    EXPECT_EQ(find(atX1, CheckId::ShortestWorkingLength).verdict, CheckVerdict::Holds);
+    EXPECT_EQ(find(atXs, CheckId::ShortestWorkingLength).verdict, CheckVerdict::Fails);
+    EXPECT_EQ(find(atXs, CheckId::SolidHeight).verdict, CheckVerdict::Holds);
+    EXPECT_GT(*find(atXs, CheckId::BucklingMargin).value * 23, 0);
+    EXPECT_NEAR(static_cast<double>(*find(atXs, CheckId::BucklingMargin).value),
+                static_cast<double>(*find(atX1, CheckId::BucklingMargin).value) * 10 / 23, 1e-9)
+        << "the margin over the deflection to xs";
+
+    settings.secondLength = 45; // longer than x1: x1 stays the shortest
+    const auto longer = compressionChecks(compressionSpring(), kSteel, settings);
+    EXPECT_EQ(find(longer, CheckId::ShortestWorkingLength).verdict, CheckVerdict::Holds);
+    const ForceDiagram diagram = compressionForceDiagram(compressionSpring(), atXs);
+    EXPECT_TRUE(std::any_of(diagram.marks.begin(), diagram.marks.end(), [](const ForceDiagram::Mark& m) {
+        return m.label == "xs, Ps" && std::fabs(m.at.length - 27) < 1e-9;
+    }));
 }
 
 TEST(EngineeringChecks, NaturalFrequencyReproducesTheWorkedExamplesAndScales)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -293,7 +294,26 @@ TEST_F(DesignWindowTest, OrderLimitsAndSecondPointShapeTheList)
     }
     EXPECT_TRUE(m_window->statusLabel()->text().contains(QStringLiteral("クローズドエンド（研削あり）")))
         << "the status says what the solid height was judged by";
-    compressionChecksWindow()->endFormBox()->setCurrentIndex(0);
+
+    // The spring opened keeps its second working point: the checks window judges it there and
+    // shows its load, as the list did.
+    const QString listedLoad = listed(0, QStringLiteral("Ps"));
+    table()->selectRow(0);
+    QTest::mouseClick(m_window->openButton(), Qt::LeftButton);
+    ChecksWindow* checks = compressionChecksWindow();
+    EXPECT_EQ(checks->secondLengthField()->text(), QStringLiteral("30"));
+    checks->show();
+    QTableWidget* rows = checks->checkTable();
+    bool found = false;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->item(row, 0)->text().startsWith(QStringLiteral("第2作動点の荷重"))) {
+            found = true;
+            EXPECT_NEAR(rows->item(row, 1)->text().toDouble(), listedLoad.toDouble(), 0.0001);
+        }
+    }
+    EXPECT_TRUE(found);
+    checks->endFormBox()->setCurrentIndex(0);
+    checks->secondLengthField()->setFieldText(QString());
 }
 
 // Another order puts the springs found in it at once, without a new search; a click on a

@@ -25,6 +25,7 @@ constexpr std::string_view kNeedsLoopRadius =
     QT_TRANSLATE_NOOP("Check", "U フックのループ半径を入れると求めます");
 constexpr std::string_view kCannotBuckle = QT_TRANSLATE_NOOP("Check", "座屈しません");
 constexpr std::string_view kNoFigure = QT_TRANSLATE_NOOP("Check", "この寸法では求められません");
+constexpr std::string_view kNeedsSecond = QT_TRANSLATE_NOOP("Check", "第2作動長 xs を入れると求めます");
 
 // Collects the checks in table order.
 class Answers
@@ -88,8 +89,9 @@ void addSurgeAndWire(Answers& answers, Extended d, Extended Dm, Extended Na, Ext
     }
 }
 
+// Buckling up to the shortest working length `working`.
 void addBuckling(Answers& answers, const CompressionValues& v, const WireData& wire,
-                 const CheckSettings& settings)
+                 const CheckSettings& settings, Extended working)
 {
     const EndCondition& ends =
         kEndConditions[static_cast<std::size_t>(std::clamp(settings.endCondition, 1, 5) - 1)];
@@ -114,7 +116,7 @@ void addBuckling(Answers& answers, const CompressionValues& v, const WireData& w
         return;
     }
     const Extended sK = v.x0 * C1 * (1 - std::sqrt(root));
-    const Extended deflection = v.x0 - v.x1;
+    const Extended deflection = v.x0 - working;
     answers.rule(CheckId::BucklingDeflection, sK, sK > deflection);
     answers.value(CheckId::CriticalLoad, v.k * sK);
     answers.rule(CheckId::BucklingMargin, sK / deflection, sK > deflection);
@@ -218,16 +220,34 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
     }
     Answers answers;
     const CompressionValues& v = *values;
-    addBuckling(answers, v, wire, settings);
+    // The lengths are judged at the shortest working length: a second one where given.
+    const Extended working = settings.secondLength ? std::min(v.x1, *settings.secondLength) : v.x1;
+    addBuckling(answers, v, wire, settings, working);
+    if (settings.secondLength) {
+        // As the calculation window would show the working point with x1 set to xs.
+        CompressionValues second = v;
+        second.x1 = *settings.secondLength;
+        second.P1 = v.k * (v.x0 - second.x1);
+        second.T = detail::wahlCorrectedStress(quantityOf(CompressionResult::T), second.P1, v.Dm, v.d, v.c);
+        second.TRatio = second.T / v.Ta;
+        answers.value(CheckId::SecondLoad, second.P1);
+        const auto& rule =
+            *std::find_if(kCompressionRules.begin(), kCompressionRules.end(),
+                          [](const auto& r) { return r.check == CompressionCheck::StressRatio; });
+        answers.rule(CheckId::SecondStressRatio, second.TRatio * 100, !rule.broken(second));
+    } else {
+        answers.none(CheckId::SecondLoad, kNeedsSecond);
+        answers.none(CheckId::SecondStressRatio, kNeedsSecond);
+    }
 
-    answers.rule(CheckId::ProgramSolidHeight, v.x2, v.x1 >= v.x2);
+    answers.rule(CheckId::ProgramSolidHeight, v.x2, working >= v.x2);
     const Extended Hs = solidHeightOf(v, settings.endForm);
-    answers.rule(CheckId::SolidHeight, Hs, v.x1 >= Hs);
+    answers.rule(CheckId::SolidHeight, Hs, working >= Hs);
     const Extended Sa = coilGapsOf(v, settings);
     answers.value(CheckId::CoilGaps, Sa);
-    answers.rule(CheckId::ShortestWorkingLength, Hs + Sa, v.x1 >= Hs + Sa);
+    answers.rule(CheckId::ShortestWorkingLength, Hs + Sa, working >= Hs + Sa);
     const Extended eighty = v.x0 - 0.8L * (v.x0 - Hs);
-    answers.rule(CheckId::EightyPercentLength, eighty, v.x1 >= eighty);
+    answers.rule(CheckId::EightyPercentLength, eighty, working >= eighty);
 
     const Extended Pc = v.k * (v.x0 - Hs);
     answers.value(CheckId::SolidLoad, Pc);

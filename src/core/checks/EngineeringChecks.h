@@ -98,6 +98,9 @@ struct CheckSettings
     std::optional<Extended> forcingFrequency; // Hz
     std::optional<Extended> hookBendRadius;   // mm; 2d unless given
     std::optional<Extended> hookLoopRadius;   // mm; U hooks only, a round hook's is Dm / 2
+    // A compression spring's second working length xs, shorter than x1: the load and stress
+    // there, and the lengths and buckling judged at the shorter of the two.
+    std::optional<Extended> secondLength; // mm
     // The wire's data when given for the spring's material; a listed material's otherwise.
     std::optional<Extended> youngsModulus; // kgf/mm²
     std::optional<Extended> density;       // g/cm³
@@ -138,6 +141,8 @@ enum class CheckId
     BucklingDeflection,
     CriticalLoad,
     BucklingMargin,
+    SecondLoad,
+    SecondStressRatio,
     ProgramSolidHeight,
     SolidHeight,
     CoilGaps,
@@ -186,7 +191,7 @@ inline constexpr std::string_view kPhysicsSource = QT_TRANSLATE_NOOP("Check", "�
 inline constexpr std::string_view kHookSource =
     QT_TRANSLATE_NOOP("Check", "Associated Spring / Shigley のフック応力式");
 
-inline constexpr std::array<CheckInfo, 24> kCheckInfos{{
+inline constexpr std::array<CheckInfo, 26> kCheckInfos{{
     {CheckId::Slenderness, "slenderness", QT_TRANSLATE_NOOP("Check", "細長比 λ = ν·x0/Dm"), "", kEnSource,
      "ν, x0, Dm"},
     {CheckId::BucklingDeflection, "bucklingDeflection_mm", QT_TRANSLATE_NOOP("Check", "座屈たわみ sK"), "mm",
@@ -195,6 +200,10 @@ inline constexpr std::array<CheckInfo, 24> kCheckInfos{{
      kEnSource, "k, sK"},
     {CheckId::BucklingMargin, "bucklingMargin", QT_TRANSLATE_NOOP("Check", "座屈の余裕 sK/(x0−x1)"), "",
      kEnSource, "sK, x0, x1"},
+    {CheckId::SecondLoad, "secondLoad_kgf", QT_TRANSLATE_NOOP("Check", "第2作動点の荷重 Ps（xs）"), "kgf",
+     kPhysicsSource, "k, x0, xs"},
+    {CheckId::SecondStressRatio, "secondStressRatio_percent",
+     QT_TRANSLATE_NOOP("Check", "第2作動点の応力比 τs/τa"), "%", kJapaneseSource, "Ps, Dm, d, τa"},
     {CheckId::ProgramSolidHeight, "programSolidHeight_mm",
      QT_TRANSLATE_NOOP("Check", "密着高さ（計算画面の x2）"), "mm", kJapaneseSource, "x2, x1"},
     {CheckId::SolidHeight, "solidHeight_mm", QT_TRANSLATE_NOOP("Check", "密着高さ Hs（端部形状による）"),

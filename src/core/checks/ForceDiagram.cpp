@@ -49,6 +49,11 @@ ForceDiagram compressionForceDiagram(const CompressionValues& v, const std::vect
     diagram.marks = {{"x0", {x0, 0}},
                      {"x1, P1", {static_cast<double>(v.x1), static_cast<double>(v.P1)}},
                      {"Hs", {solid, loadAt(solid)}, Mark::Style::Length, failing(CheckId::SolidHeight)}};
+    // A second working point, on the line where its load stands.
+    if (const auto Ps = value(CheckId::SecondLoad); Ps && k > 0) {
+        diagram.marks.push_back(
+            {"xs, Ps", {x0 - *Ps / k, *Ps}, Mark::Style::Point, failing(CheckId::SecondStressRatio)});
+    }
     if (const auto shortest = value(CheckId::ShortestWorkingLength)) {
         diagram.marks.push_back({"Hs+Sa",
                                  {*shortest, loadAt(*shortest)},

@@ -63,6 +63,10 @@ std::string settingsSentence(SpringKind kind, const CheckSettings& s)
                          captionOf(choiceName(kEndForms, s.endForm).caption),
                          captionOf(choiceName(kCoilings, s.coiling).caption),
                          captionOf(choiceName(kLoadings, s.loading).caption)});
+        if (s.secondLength) {
+            text += filledIn(translate("CheckSentences", "、第2作動長 xs %1 mm"),
+                             {checkFigureText(*s.secondLength)});
+        }
     } else {
         text = filledIn(translate("CheckSentences", "フック曲げ半径 %1"),
                         {s.hookBendRadius ? checkFigureText(*s.hookBendRadius) + " mm" : std::string("2d")});

@@ -64,6 +64,7 @@ StoredCheckSettings loadCheckSettings(SpringKind kind, const std::string& materi
             store.value(QStringLiteral("coiling"), nameOf(kCoilings, defaults.coiling)).toString();
         stored.loading =
             store.value(QStringLiteral("loading"), nameOf(kLoadings, defaults.loading)).toString();
+        stored.secondLength = store.value(QStringLiteral("secondLength")).toString();
     } else {
         stored.hookRadius = store.value(QStringLiteral("hookRadius")).toString();
         stored.loopRadius = store.value(QStringLiteral("loopRadius")).toString();
@@ -87,6 +88,7 @@ void saveCheckSettings(SpringKind kind, const StoredCheckSettings& stored)
         store.setValue(QStringLiteral("endForm"), stored.endForm);
         store.setValue(QStringLiteral("coiling"), stored.coiling);
         store.setValue(QStringLiteral("loading"), stored.loading);
+        store.setValue(QStringLiteral("secondLength"), stored.secondLength);
     } else {
         store.setValue(QStringLiteral("hookRadius"), stored.hookRadius);
         store.setValue(QStringLiteral("loopRadius"), stored.loopRadius);
@@ -127,6 +129,7 @@ CheckSettings checkSettingsOf(SpringKind kind, const StoredCheckSettings& stored
         settings.coiling = chosen(kCoilings, stored.coiling, settings.coiling);
         settings.loading = chosen(kLoadings, stored.loading, settings.loading);
         settings.youngsModulus = positive(stored.modulus);
+        settings.secondLength = positive(stored.secondLength);
     } else {
         settings.hookBendRadius = positive(stored.hookRadius);
         settings.hookLoopRadius = positive(stored.loopRadius);

@@ -25,6 +25,7 @@ struct StoredCheckSettings
     QString frequency;
     QString hookRadius;
     QString loopRadius;
+    QString secondLength; // a compression spring's xs
     // The material's, as typed; always empty for a listed material, whose own figures hold.
     QString modulus;
     QString density;

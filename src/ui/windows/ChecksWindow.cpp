@@ -126,7 +126,7 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
 
     auto* group = new GroupFrame(tr("検討の条件"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setFixedSize(744, 121);
+    group->setFixedSize(744, 149);
     addSettings(group);
 
     m_table = new QTableWidget(this);
@@ -160,7 +160,7 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     layout->addWidget(group);
     layout->addWidget(m_stop);
     layout->addLayout(below, 1);
-    resize(980, 620);
+    resize(980, 660);
 
     recall();
 }
@@ -212,6 +212,11 @@ void ChecksWindow::addSettings(QWidget* group)
                            "edtChecksFrequency", QT_TRANSLATE_NOOP("ChecksWindow", "Hz（空欄: なし）"));
     m_density =
         addField(group, 528, 92, QT_TRANSLATE_NOOP("ChecksWindow", "密度"), "edtChecksDensity", "g/cm3");
+    m_secondLength =
+        addField(group, 8, 120, QT_TRANSLATE_NOOP("ChecksWindow", "第2作動長 xs"), "edtChecksSecondLength",
+                 QT_TRANSLATE_NOOP("ChecksWindow", "mm（空欄: なし）"), &compressionOnly);
+    m_secondLength->setToolTip(
+        tr("x1 より短い第2の作動点。そこでの荷重と応力を求め、長さと座屈をそこで判定します"));
     m_frequency->setToolTip(tr("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
     m_modulus->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
     m_density->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));
@@ -226,7 +231,7 @@ void ChecksWindow::addSettings(QWidget* group)
     for (QComboBox* box : {m_ends, m_endForm, m_coiling, m_loading}) {
         connect(box, &QComboBox::currentIndexChanged, this, &ChecksWindow::settingsChanged);
     }
-    for (FieldEdit* field : {m_frequency, m_hookRadius, m_loopRadius}) {
+    for (FieldEdit* field : {m_frequency, m_hookRadius, m_loopRadius, m_secondLength}) {
         connect(field, &FieldEdit::changed, this, &ChecksWindow::settingsChanged);
     }
     connect(m_modulus, &FieldEdit::changed, this,
@@ -263,6 +268,7 @@ StoredCheckSettings ChecksWindow::stored() const
     stored.frequency = m_frequency->text();
     stored.hookRadius = m_hookRadius->text();
     stored.loopRadius = m_loopRadius->text();
+    stored.secondLength = m_secondLength->text();
     // A listed material's own figures hold; the fields only show them.
     if (!isListedMaterial(m_material)) {
         stored.modulus = m_modulus->text();
@@ -293,6 +299,7 @@ void ChecksWindow::recall()
     m_frequency->setText(stored.frequency);
     m_hookRadius->setText(stored.hookRadius);
     m_loopRadius->setText(stored.loopRadius);
+    m_secondLength->setText(stored.secondLength);
 }
 
 void ChecksWindow::showMaterial(const std::string& material)

@@ -54,6 +54,7 @@ public:
     FieldEdit* frequencyField() const { return m_frequency; }
     FieldEdit* hookRadiusField() const { return m_hookRadius; }
     FieldEdit* loopRadiusField() const { return m_loopRadius; }
+    FieldEdit* secondLengthField() const { return m_secondLength; }
     FieldEdit* modulusField() const { return m_modulus; }
     FieldEdit* densityField() const { return m_density; }
     QTableWidget* checkTable() const { return m_table; }
@@ -85,6 +86,7 @@ private:
     FieldEdit* m_frequency = nullptr;
     FieldEdit* m_hookRadius = nullptr;
     FieldEdit* m_loopRadius = nullptr;
+    FieldEdit* m_secondLength = nullptr;
     FieldEdit* m_modulus = nullptr;
     FieldEdit* m_density = nullptr;
     QLabel* m_stop = nullptr;

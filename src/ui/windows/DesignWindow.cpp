@@ -268,7 +268,7 @@ void DesignWindow::openCompression(const CompressionSearch& found,
     spring.fields.set(F::Nt, r.Nt);
     spring.fields.set(F::x0, candidate.x0);
     spring.fields.set(F::x1, r.x1);
-    emit compressionSpringChosen(spring);
+    emit compressionSpringChosen(spring, toQString(r.xs));
 }
 
 } // namespace helmaro

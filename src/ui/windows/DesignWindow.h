@@ -42,7 +42,8 @@ public:
 
 signals:
     void tensionSpringChosen(const helmaro::TensionTexts& spring);
-    void compressionSpringChosen(const helmaro::CompressionTexts& spring);
+    // With the requirement's second working length xs, empty for none.
+    void compressionSpringChosen(const helmaro::CompressionTexts& spring, const QString& secondLength);
 
 private:
     struct TensionSearch

@@ -1,6 +1,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include "core/sheet/SpringKind.h"
+#include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/WindowPlace.h"
 #include "ui/windows/ChecksWindow.h"
@@ -115,7 +116,10 @@ DesignWindow* designWindow()
                              }
                          });
         QObject::connect(window.get(), &DesignWindow::compressionSpringChosen, window.get(),
-                         [](const CompressionTexts& spring) {
+                         [](const CompressionTexts& spring, const QString& secondLength) {
+                             // The checks judge the spring at the second working point it was
+                             // found for, or at x1 alone.
+                             compressionChecksWindow()->secondLengthField()->setFieldText(secondLength);
                              const bool shown = compressionWindow()->isVisible();
                              compressionWindow()->load(spring);
                              mainWindow->showCompressionWindow();
