@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QSettings>
 #include <QTableWidget>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -136,6 +137,10 @@ TEST_F(ChecksWindowTest, SettingsChangeTheVerdictsAndAreRemembered)
         QColor(255, 0, 0));
     window->endFormBox()->setCurrentIndex(1); // ground
     EXPECT_EQ(cell(window, QStringLiteral("密着高さ Hs"), 1), QStringLiteral("24"));
+    // Kept by name, so that a list in another order keeps the choice.
+    EXPECT_EQ(QSettings().value(QStringLiteral("compressionChecks/endForm")).toString(),
+              QStringLiteral("ground"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("compressionChecks/endCondition")).toInt(), 1);
     test::retype(window->frequencyField(), QStringLiteral("30"));
     EXPECT_EQ(cell(window, QStringLiteral("f1 / 加振振動数"), 3), QStringLiteral("満たさない"));
 
