@@ -74,8 +74,9 @@ int main(int argc, char** argv)
                               (examples + QStringLiteral("/example.Tsp")).toStdString()});
 
     const auto save = [&](helmaro::ChecksWindow* window, const QString& name) {
-        window->resize(980, 560);
+        // At its own size, which the offscreen screen (800 × 600) would shrink at its first show.
         window->show();
+        window->resize(980, 660);
         QApplication::processEvents();
         if (!window->grab().save(output + QLatin1Char('/') + name)) {
             std::fprintf(stderr, "helmaro_screenshots: cannot write %s\n", qPrintable(name));
