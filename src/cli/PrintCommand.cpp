@@ -45,8 +45,10 @@ int runPdfCommand(std::string_view command, const ScannedArguments& arguments, c
     }
     const std::optional<SpringKind> kind = decided.value();
 
-    // The drawing never goes over the spring file it is drawn from, however the two are named.
-    if (input != kStandardStream && *output != kStandardStream && isSameFile(input, *output)) {
+    // The drawing never goes over the spring file it is drawn from, however the two are named,
+    // nor over the file standard input reads.
+    if (*output != kStandardStream &&
+        (input == kStandardStream ? isStandardInputFile(*output) : isSameFile(input, *output))) {
         err << said << sameAsInputMessage(*output) << ".\n";
         return kExitUsage;
     }

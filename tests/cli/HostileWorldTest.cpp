@@ -89,6 +89,33 @@ TEST_F(HostileWorld, PrintNeverWritesOverItsOwnInput)
     EXPECT_EQ(names(), (std::vector<std::string>{"hard.Tsp", "link.Tsp", "self.Tsp", "sub"}));
 }
 
+// Read through standard input, the spring file is not written over either: by its name, a link
+// to it or another hard link, for print and report alike.
+TEST_F(HostileWorld, ADocumentNeverGoesOverTheFileBehindStandardInput)
+{
+    const std::string spring = path("x.Csp");
+    fs::copy_file(kData + "/example.Csp", spring);
+    const std::string bytes = test::contents(spring);
+    fs::create_symlink("x.Csp", path("link.Csp"));
+    fs::create_hard_link(spring, path("hard.Csp"));
+    for (const char* command : {"print", "report"}) {
+        for (const std::string& output : {spring, path("link.Csp"), path("hard.Csp")}) {
+            const test::Finished run =
+                runHelmaro({command, "--kind", "compression", "-", "-o", output}, {.stdinFile = spring});
+            EXPECT_EQ(run.status, 2) << command << " " << output;
+            EXPECT_EQ(run.err, "helmaro " + std::string(command) + ": 出力先 " + output +
+                                   " は入力のばねデータファイルと同じファイルです.\n")
+                << command;
+            EXPECT_EQ(test::contents(spring), bytes) << command << " " << output;
+        }
+    }
+    // Another file behind standard input: the document is written.
+    const test::Finished other =
+        runHelmaro({"report", "--kind", "compression", "-", "-o", path("r.pdf")}, {.stdinFile = spring});
+    EXPECT_EQ(other.status, 0) << other.err;
+    EXPECT_EQ(test::contents(path("r.pdf")).substr(0, 5), "%PDF-");
+}
+
 TEST_F(HostileWorld, PrintKeepsADrawingItsOwnerMadeReadOnly)
 {
     const std::string pdf = path("spring.pdf");

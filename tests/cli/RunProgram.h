@@ -38,6 +38,7 @@ namespace helmaro::test {
 struct RunOptions
 {
     std::optional<std::string> stdinData;            // what standard input holds; else it is empty
+    std::optional<std::string> stdinFile;            // a file opened as standard input instead (POSIX)
     std::optional<std::string> stdoutFile;           // instead of capturing it
     std::optional<unsigned long long> fileSizeLimit; // bytes; SIGXFSZ is then ignored (POSIX)
     std::optional<std::string> folder;               // where it runs; else here
@@ -271,6 +272,12 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
             ::setenv(name.c_str(), value.c_str(), 1);
         }
         ::dup2(::fileno(input), STDIN_FILENO);
+        if (options.stdinFile) {
+            const int fd = ::open(options.stdinFile->c_str(), O_RDONLY);
+            if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0) {
+                ::_exit(126);
+            }
+        }
         if (options.folder && ::chdir(options.folder->c_str()) != 0) {
             ::_exit(126);
         }

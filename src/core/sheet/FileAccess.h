@@ -59,6 +59,8 @@ bool isDirectory(const std::string& path);
 
 // Whether both paths name one existing file (through links, and as hard links of one file).
 bool isSameFile(const std::string& a, const std::string& b);
+// Whether `path` names the file that standard input reads (a file, not a pipe or a terminal).
+bool isStandardInputFile(const std::string& path);
 
 // Everything from a descriptor (standard input), at most `limit` bytes; `expected` is a
 // guess of the size, to read in one go.

@@ -284,6 +284,18 @@ bool isSameFile(const std::string& a, const std::string& b)
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+bool isStandardInputFile(const std::string& path)
+{
+    struct stat input
+    {
+    };
+    struct stat named
+    {
+    };
+    return ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) &&
+           ::stat(path.c_str(), &named) == 0 && input.st_dev == named.st_dev && input.st_ino == named.st_ino;
+}
+
 bool isDirectory(const std::string& path)
 {
     struct stat status

@@ -212,22 +212,44 @@ std::optional<FileFailure> replaceFile(const std::string& path, std::string_view
     return std::nullopt;
 }
 
-bool isSameFile(const std::string& a, const std::string& b)
+namespace {
+
+std::optional<BY_HANDLE_FILE_INFORMATION> identityOf(HANDLE file)
 {
-    const auto identity = [](const std::string& path) -> std::optional<BY_HANDLE_FILE_INFORMATION> {
-        FileHandle file(::CreateFileW(wideOf(path).c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        BY_HANDLE_FILE_INFORMATION information{};
-        if (!file.valid() || !::GetFileInformationByHandle(file.get(), &information)) {
-            return std::nullopt;
-        }
-        return information;
-    };
-    const auto first = identity(a);
-    const auto second = identity(b);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (file == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file, &information)) {
+        return std::nullopt;
+    }
+    return information;
+}
+
+std::optional<BY_HANDLE_FILE_INFORMATION> identityOf(const std::string& path)
+{
+    FileHandle file(::CreateFileW(wideOf(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file.valid() ? identityOf(file.get()) : std::nullopt;
+}
+
+bool sameIdentity(const std::optional<BY_HANDLE_FILE_INFORMATION>& first,
+                  const std::optional<BY_HANDLE_FILE_INFORMATION>& second)
+{
     return first && second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
            first->nFileIndexHigh == second->nFileIndexHigh && first->nFileIndexLow == second->nFileIndexLow;
+}
+
+} // namespace
+
+bool isSameFile(const std::string& a, const std::string& b)
+{
+    return sameIdentity(identityOf(a), identityOf(b));
+}
+
+bool isStandardInputFile(const std::string& path)
+{
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    return input != nullptr && input != INVALID_HANDLE_VALUE && ::GetFileType(input) == FILE_TYPE_DISK &&
+           sameIdentity(identityOf(input), identityOf(path));
 }
 
 bool isDirectory(const std::string& path)
