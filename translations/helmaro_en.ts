@@ -969,10 +969,6 @@ What excluded the most springs: %1</translation>
         <translation>the load tolerance</translation>
     </message>
     <message>
-        <source>荷重の許容差は0以上にしてください</source>
-        <translation>Make the load tolerance 0 or more</translation>
-    </message>
-    <message>
         <source>取付長 x1</source>
         <translation>the installed length x1</translation>
     </message>
@@ -1037,10 +1033,6 @@ What excluded the most springs: %1</translation>
         <translation>the load P1</translation>
     </message>
     <message>
-        <source>座巻数 Nt は0以上にしてください</source>
-        <translation>Make the end coils Nt 0 or more</translation>
-    </message>
-    <message>
         <source>荷重長 x1 は正の値にしてください</source>
         <translation>Make the loaded length x1 positive</translation>
     </message>
@@ -1083,6 +1075,22 @@ What excluded the most springs: %1</translation>
     <message>
         <source>第2の荷重 Ps は荷重 P1 より大きくしてください</source>
         <translation>Make the second load Ps greater than the load P1</translation>
+    </message>
+    <message>
+        <source>線径 d は 100 mm 以下にしてください</source>
+        <translation>Make the wire diameter d at most 100 mm</translation>
+    </message>
+    <message>
+        <source>荷重の許容差は 0 以上 100 未満の % にしてください</source>
+        <translation>Make the load tolerance at least 0 and below 100 %</translation>
+    </message>
+    <message>
+        <source>荷重長 x2 は 100000 mm 以下にしてください</source>
+        <translation>Make the loaded length x2 at most 100000 mm</translation>
+    </message>
+    <message>
+        <source>座巻数 Nt は 0 以上 100 以下にしてください</source>
+        <translation>Make the end coils Nt at least 0 and at most 100</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,41 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
     }
 }
 
+// Numbers at the edges of what a spring can be: refused with the option named, or answered as
+// a limit that limits nothing; every one within a second, never a crash, a hang or a wrong
+// "none found".
+TEST(DesignCommand, NumbersAtTheEdgesAreAnsweredAtOnce)
+{
+    const std::vector<std::string> kTension{"design", "tension", "--P1", "2.6467", "--x1",     "60",
+                                            "--P2",   "5.3901",  "--x2", "70",     "--od-max", "20"};
+    const struct
+    {
+        std::vector<std::string> args;
+        int status;
+        const char* says; // what it says, the list's heading or the reason or the usage error
+    } cases[] = {
+        {with(kTension, {"--d", "1e999"}), 2, "--d: 線径 d は 100 mm 以下"},
+        {with(kTension, {"--id-min", "1e30", "--od-max", "1e31"}), 1, "最大外径・最小内径の中に"},
+        {with(kTension, {"--od-max", "1e31"}), 0, "条件を満たすばね: "},
+        {with(kTension, {"--Na-max", "1e19"}), 0, "条件を満たすばね: 110 件中 50 件"},
+        {with(kTension, {"--x0-max", "1e30"}), 0, "条件を満たすばね: 110 件中 50 件"},
+        {with(kTension, {"--tol", "100"}), 2, "--tol: 荷重の許容差は 0 以上 100 未満"},
+        {with(kTension, {"--tol", "1e30"}), 2, "--tol: 荷重の許容差は 0 以上 100 未満"},
+        {{"design", "tension", "--P1", "0.5", "--x1", "100000", "--P2", "1", "--x2", "100100", "--od-max",
+          "20"},
+         2,
+         "--x2: 荷重長 x2 は 100000 mm 以下"},
+        {with(kCompressionRange, {"--nt", "1e30"}), 2, "--nt: 座巻数 Nt は 0 以上 100 以下"},
+        {with(kCompressionRange, {"--solid-margin", "1e30"}), 1, "密着高さまでの余裕が足りません"},
+    };
+    for (const auto& c : cases) {
+        const test::Finished run = runHelmaro(c.args, {.seconds = 5});
+        EXPECT_EQ(run.status, c.status) << c.says << run.err;
+        EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << c.says << "\n"
+                                                                       << run.err << run.out.substr(0, 80);
+    }
+}
+
 // Each record holds everything the calculation window needs to show the spring again: the
 // hook kind and lengths, the material and the shear modulus besides the found dimensions.
 TEST(DesignCommand, RecordsHoldAllTheWindowNeedsToReproduceASpring)
@@ -261,9 +296,10 @@ TEST(DesignCommand, MessagesNameWhatReallyHappened)
         "1e30";
     distantLengths[std::find(distantLengths.begin(), distantLengths.end(), "70") - distantLengths.begin()] =
         "2e30";
+    // Lengths beyond any spring are refused, naming the option.
     const test::Finished distant = runHelmaro(distantLengths);
-    EXPECT_EQ(distant.status, 1);
-    EXPECT_NE(distant.out.find("有効巻数が多すぎます"), std::string::npos) << distant.out;
+    EXPECT_EQ(distant.status, 2);
+    EXPECT_NE(distant.err.find("--x2: 荷重長 x2 は 100000 mm 以下"), std::string::npos) << distant.err;
     // A modulus so stiff that the initial tension alone passes the loads, whatever the coils.
     std::vector<std::string> rigid = kTensionExample;
     rigid[std::find(rigid.begin(), rigid.end(), "8000") - rigid.begin()] = "1e37";

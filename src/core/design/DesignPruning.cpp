@@ -25,11 +25,11 @@ constexpr Extended kMostQuarters = 4e6L;
 // the double's rounding, far faster than the extended format's, costs nothing.
 long quartersBelow(Extended quarters)
 {
-    return static_cast<long>(std::floor(static_cast<double>(quarters)));
+    return saturatedSteps(std::floor(static_cast<double>(quarters)));
 }
 long quartersAbove(Extended quarters)
 {
-    return static_cast<long>(std::ceil(static_cast<double>(quarters)));
+    return saturatedSteps(std::ceil(static_cast<double>(quarters)));
 }
 
 // The quarter range [lowest, highest] of Na, a quarter more on either side; none beyond a
@@ -255,7 +255,7 @@ QuarterRange CompressionEstimate::narrowed(QuarterRange loads, Extended x0, Reje
     };
     const auto cutAbove = [&](Extended last, Rejection why) {
         if (last < static_cast<Extended>(range.last)) {
-            const long kept = static_cast<long>(std::max(last, static_cast<Extended>(range.first - 1)));
+            const long kept = saturatedSteps(std::max(last, static_cast<Extended>(range.first - 1)));
             tallyCut(kept + 1, range.last, why);
             range.last = kept;
         }

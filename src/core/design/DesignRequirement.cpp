@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace helmaro {
 
@@ -17,6 +18,9 @@ constexpr long kFreeLengthSteps = 100;
 constexpr Extended kLongestLength = 100000;
 // Sizes on a step: a value counts as on it when it is this close.
 constexpr Extended kOnStep = 1e-9L;
+// The thickest wire a designer may name (the stock series ends at 12 mm), and the most end coils.
+constexpr Extended kThickestWire = 100;
+constexpr Extended kMostEndCoils = 100;
 
 // The requirement's texts as numbers, keeping the first problem met.
 struct Numbers
@@ -64,6 +68,8 @@ void readWires(const SpringLimits& limits, SearchSpace& space, Numbers& numbers)
         numbers(RequirementField::d, limits.dMin, QT_TRANSLATE_NOOP("DesignRequirement", "線径 d"));
     numbers.require(least > 0, RequirementField::d,
                     QT_TRANSLATE_NOOP("DesignRequirement", "線径 d は正の値にしてください"));
+    numbers.require(least <= kThickestWire, RequirementField::d,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "線径 d は 100 mm 以下にしてください"));
     if (limits.dMax.empty()) {
         space.wires.push_back({limits.dMin, least});
         return;
@@ -140,8 +146,10 @@ SearchSpace readSpace(const DesignSpace& space, const SpringLimits& limits, Desi
                                  : numbers(RequirementField::Tolerance, space.tolerance,
                                            QT_TRANSLATE_NOOP("DesignRequirement", "荷重の許容差"))) /
         100;
-    numbers.require(parsed.tolerance >= 0, RequirementField::Tolerance,
-                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重の許容差は0以上にしてください"));
+    // A tolerance of 100 % or more would take any load, down to none.
+    numbers.require(
+        parsed.tolerance >= 0 && parsed.tolerance < 1, RequirementField::Tolerance,
+        QT_TRANSLATE_NOOP("DesignRequirement", "荷重の許容差は 0 以上 100 未満の % にしてください"));
     parsed.density = wireDensity(space.material);
     readLimits(limits, parsed, numbers);
     return parsed;
@@ -156,8 +164,8 @@ std::vector<TriedSize> freeLengthsOf(const CompressionRequirement& requirement, 
         return {{requirement.x0Min, least}};
     }
     std::vector<TriedSize> lengths;
-    const long from = static_cast<long>(std::ceil(least * 2 - kOnStep));
-    const long to = static_cast<long>(std::floor(most * 2 + kOnStep));
+    const long from = saturatedSteps(std::ceil(least * 2 - kOnStep));
+    const long to = saturatedSteps(std::floor(most * 2 + kOnStep));
     const long step = std::max(1L, (to - from + kFreeLengthSteps - 1) / kFreeLengthSteps);
     for (long halves = from; halves <= to; halves += step) {
         lengths.push_back({decimalText(halves * 5, 10), halves / 2.0L});
@@ -207,13 +215,25 @@ std::vector<TriedSize> SearchSpace::outerDiameters(Extended d) const
         }
         return sizes;
     }
-    const auto first = static_cast<long>(std::ceil(lowest * 10 - kOnStep));
-    const auto last = static_cast<long>(std::floor(highest * 10 + kOnStep));
+    if (!(lowest <= highest + kOnStep)) {
+        return sizes; // no coil of this wire fits the space
+    }
+    const long first = saturatedSteps(std::ceil(lowest * 10 - kOnStep));
+    const long last = saturatedSteps(std::floor(highest * 10 + kOnStep));
     for (long tenths = (first + outerStepTenths - 1) / outerStepTenths * outerStepTenths; tenths <= last;
          tenths += outerStepTenths) {
         sizes.push_back({decimalText(tenths, 10), tenths / 10.0L});
     }
     return sizes;
+}
+
+long saturatedSteps(Extended steps)
+{
+    constexpr Extended kMost = static_cast<Extended>(std::numeric_limits<long>::max() / 4);
+    if (std::isnan(steps)) {
+        return 0;
+    }
+    return static_cast<long>(std::clamp(steps, -kMost, kMost));
 }
 
 std::string decimalText(long units, int perUnit)
@@ -253,6 +273,8 @@ Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& 
                     QT_TRANSLATE_NOOP("DesignRequirement", "取付荷重 P1 は正の値にしてください"));
     numbers.require(needs.x2 > needs.x1, RequirementField::x2,
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x2 は取付長 x1 より長くしてください"));
+    numbers.require(needs.x2 <= kLongestLength, RequirementField::x2,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x2 は 100000 mm 以下にしてください"));
     numbers.require(needs.P2 > needs.P1, RequirementField::P2,
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2 は取付荷重 P1 より大きくしてください"));
     needs.space.x0Max = numbers.optional(RequirementField::FreeLengthMax, requirement.limits.freeLengthMax,
@@ -282,8 +304,8 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
         numbers(RequirementField::x1, requirement.x1, QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x1"));
     needs.P1 =
         numbers(RequirementField::P1, requirement.P1, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1"));
-    numbers.require(needs.Nt >= 0, RequirementField::Nt,
-                    QT_TRANSLATE_NOOP("DesignRequirement", "座巻数 Nt は0以上にしてください"));
+    numbers.require(needs.Nt >= 0 && needs.Nt <= kMostEndCoils, RequirementField::Nt,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "座巻数 Nt は 0 以上 100 以下にしてください"));
     numbers.require(needs.x1 > 0, RequirementField::x1,
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x1 は正の値にしてください"));
     numbers.require(needs.P1 > 0, RequirementField::P1,

@@ -192,6 +192,11 @@ struct CompressionNeeds
 Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& requirement);
 Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequirement& requirement);
 
+// A count of steps (tenths, halves, quarters) as a whole number, saturated far inside long's
+// range, so that a step or two more cannot overflow: a limit beyond any spring limits nothing,
+// and no conversion leaves its range. Not a number counts as none.
+long saturatedSteps(Extended steps);
+
 // A number of tenths or quarters as the text a user would type: "20", "20.3", "10.25".
 std::string decimalText(long units, int perUnit);
 

@@ -99,7 +99,7 @@ template <class Compute>
 void forEachQuarter(QuarterRange range, const SearchSpace& space, Compute compute)
 {
     if (space.NaMax) {
-        range.last = std::min(range.last, static_cast<long>(std::floor(*space.NaMax * 4 + 1e-9L)));
+        range.last = std::min(range.last, saturatedSteps(std::floor(*space.NaMax * 4 + 1e-9L)));
     }
     range.first = (range.first + space.quarterStep - 1) / space.quarterStep * space.quarterStep;
     for (long quarters = range.first; quarters <= range.last; quarters += space.quarterStep) {
@@ -135,7 +135,7 @@ void searchTension(const TensionRequirement& requirement, const TensionNeeds& ne
         if (space.x0Max) {
             // The free length d·(Na + 2) + U1 + U2 within the longest asked for.
             const Extended mostNa = (*space.x0Max - U) / d * (1 + 1e-6L) - 2;
-            const long last = std::max(range.first - 1, static_cast<long>(std::ceil(mostNa * 4)) + 1);
+            const long last = std::max(range.first - 1, saturatedSteps(std::ceil(mostNa * 4)) + 1);
             if (last < range.last) {
                 search.tally.add(Rejection::Kind::FreeLengthLimit,
                                  QuarterRange{last + 1, range.last, 1, 0}.size());
