@@ -512,10 +512,6 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <translation>%1 must be one of %2: %3</translation>
     </message>
     <message>
-        <source>%1 は正の数にしてください: %2</source>
-        <translation>%1 must be a positive number: %2</translation>
-    </message>
-    <message>
         <source>--ends は 1 から 5 の端部条件にしてください: %1</source>
         <translation>--ends must be an end condition from 1 to 5: %1</translation>
     </message>
@@ -750,6 +746,10 @@ Exit status: 0 every file computed and every design rule met (print and report: 
                     what the engineering checks assume, as for check --checks
   --author NAME     the PDF&apos;s author (empty unless given)
 </translation>
+    </message>
+    <message>
+        <source>%1 は %2 から %3 の数にしてください: %4</source>
+        <translation>%1 must be a number from %2 to %3: %4</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,36 @@ TEST_F(CheckCommand, EngineeringChecksOnRequest)
     }
 }
 
+// A setting outside what it can be is refused, naming its range; no figure is infinite or
+// vanishes between the text report and the record.
+TEST_F(CheckCommand, SettingsOutsideTheirRangeAreRefused)
+{
+    const std::string spring =
+        compression("spring.Csp", {{*fieldInfo(CompressionField::Material).sheetLine, "SWP"}});
+    const struct
+    {
+        const char* option;
+        const char* value;
+        const char* range;
+    } cases[] = {
+        {"--frequency", "1e-400", "0.001 から 100000"},
+        {"--frequency", "1e5000", "0.001 から 100000"},
+        {"--hook-radius", "1e9", "0.001 から 1000"},
+        {"--loop-radius", "1e-300", "0.001 から 1000"},
+        {"--E", "1e30", "1 から 1000000"},
+        {"--density", "500", "0.1 から 30"},
+        {"--xs", "1e30", "0.001 から 100000"},
+    };
+    for (const auto& c : cases) {
+        const Run refused = check({"--checks", c.option, c.value, spring});
+        EXPECT_EQ(refused.status, kExitUsage) << c.option << " " << c.value;
+        EXPECT_NE(refused.err.find(std::string(c.option) + " は " + c.range), std::string::npos)
+            << refused.err;
+    }
+    const Run slow = check({"--checks", "--frequency", "0.001", spring});
+    EXPECT_EQ(slow.out.find("inf"), std::string::npos) << slow.out;
+}
+
 TEST_F(CheckCommand, UsageErrorsCheckNothing)
 {
     const std::string passing = compression("ok.Csp", {});

@@ -34,8 +34,9 @@ public:
     void value(CheckId id, Extended v, CheckVerdict verdict = CheckVerdict::Advice)
     {
         // A spring whose rules fail may have values no formula here takes (a mean diameter
-        // below zero, a hook radius within the wire): no figure rather than a meaningless one.
-        if (!std::isfinite(v)) {
+        // below zero, a hook radius within the wire), or a figure beyond what the reports write
+        // (as doubles): no figure rather than a meaningless one.
+        if (!std::isfinite(v) || !std::isfinite(static_cast<double>(v))) {
             none(id, kNoFigure);
             return;
         }
