@@ -241,6 +241,10 @@
         <source>第2作動点の応力比 τs/τa</source>
         <translation>Stress ratio at 2nd point τs/τa</translation>
     </message>
+    <message>
+        <source>自然長 x0 が密着高さ Hs より短く、作れません</source>
+        <translation>free length x0 below the solid height Hs: cannot be made</translation>
+    </message>
 </context>
 <context>
     <name>CheckReport</name>

@@ -163,6 +163,31 @@ TEST(EngineeringChecks, ASecondWorkingLengthIsJudgedAsTheShortest)
     }));
 }
 
+// A free length below the solid height cannot be made: the solid checks fail and say why, and
+// the figures that make no sense there (a negative load or stress at solid, an 80 % length past
+// the free length) are not given.
+TEST(EngineeringChecks, AFreeLengthBelowSolidCannotBeMade)
+{
+    // The solid height of unground ends is 27 mm.
+    const CompressionOutcome below = recomputeCompression({"2", "20", "10", "1", "26", "23", "8000"});
+    ASSERT_TRUE(below.values);
+    const auto results = compressionChecks(below.values, kSteel, CheckSettings{});
+    for (const CheckId id : {CheckId::SolidHeight, CheckId::ShortestWorkingLength}) {
+        EXPECT_EQ(find(results, id).verdict, CheckVerdict::Fails) << checkInfo(id).key;
+    }
+    for (const CheckId id : {CheckId::EightyPercentLength, CheckId::SolidLoad, CheckId::SolidStress,
+                             CheckId::SolidStressRatio}) {
+        const CheckResult& result = find(results, id);
+        EXPECT_FALSE(result.value) << checkInfo(id).key;
+        EXPECT_EQ(result.note, "自然長 x0 が密着高さ Hs より短く、作れません") << checkInfo(id).key;
+    }
+    EXPECT_EQ(find(results, CheckId::SolidStress).verdict, CheckVerdict::Fails);
+    for (const CheckResult& result : results) {
+        EXPECT_TRUE(!result.value || *result.value >= 0 || result.id == CheckId::HelixAngle)
+            << checkInfo(result.id).key << " " << static_cast<double>(*result.value);
+    }
+}
+
 TEST(EngineeringChecks, NaturalFrequencyReproducesTheWorkedExamplesAndScales)
 {
     const struct

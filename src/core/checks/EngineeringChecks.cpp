@@ -26,6 +26,8 @@ constexpr std::string_view kNeedsLoopRadius =
 constexpr std::string_view kCannotBuckle = QT_TRANSLATE_NOOP("Check", "座屈しません");
 constexpr std::string_view kNoFigure = QT_TRANSLATE_NOOP("Check", "この寸法では求められません");
 constexpr std::string_view kNeedsSecond = QT_TRANSLATE_NOOP("Check", "第2作動長 xs を入れると求めます");
+constexpr std::string_view kBelowSolid =
+    QT_TRANSLATE_NOOP("Check", "自然長 x0 が密着高さ Hs より短く、作れません");
 
 // Collects the checks in table order.
 class Answers
@@ -143,6 +145,20 @@ std::vector<CheckResult> stoppedChecks(bool tension)
     return answers.take();
 }
 
+// The 80 % rule and the load and stress at solid, for a spring longer than solid.
+void addSolidLoad(Answers& answers, const CompressionValues& v, Extended Hs, Extended working)
+{
+    const Extended eighty = v.x0 - 0.8L * (v.x0 - Hs);
+    answers.rule(CheckId::EightyPercentLength, eighty, working >= eighty);
+    const Extended Pc = v.k * (v.x0 - Hs);
+    answers.value(CheckId::SolidLoad, Pc);
+    // As the calculation window computes the working stress; its denominators are the
+    // recomputation's own, which went through.
+    const Extended stress = detail::wahlCorrectedStress(quantityOf(CompressionResult::T), Pc, v.Dm, v.d, v.c);
+    answers.rule(CheckId::SolidStress, stress, stress <= v.Ta);
+    answers.value(CheckId::SolidStressRatio, stress / v.Ta * 100);
+}
+
 } // namespace
 
 Extended solidHeightOf(const CompressionValues& v, EndForm form)
@@ -247,17 +263,16 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
     const Extended Sa = coilGapsOf(v, settings);
     answers.value(CheckId::CoilGaps, Sa);
     answers.rule(CheckId::ShortestWorkingLength, Hs + Sa, working >= Hs + Sa);
-    const Extended eighty = v.x0 - 0.8L * (v.x0 - Hs);
-    answers.rule(CheckId::EightyPercentLength, eighty, working >= eighty);
-
-    const Extended Pc = v.k * (v.x0 - Hs);
-    answers.value(CheckId::SolidLoad, Pc);
-    // As the calculation window computes the working stress; its denominators are the
-    // recomputation's own, which went through.
-    const Extended stress = detail::wahlCorrectedStress(quantityOf(CompressionResult::T), Pc, v.Dm, v.d, v.c);
-    answers.rule(CheckId::SolidStress, stress, stress <= v.Ta);
-    answers.value(CheckId::SolidStressRatio, stress / v.Ta * 100);
-
+    if (!(v.x0 > Hs)) {
+        // A free length at or below solid: no such spring can be coiled, so there is no 80 %
+        // length, load or stress at solid to give.
+        answers.none(CheckId::EightyPercentLength, kBelowSolid, CheckVerdict::Fails);
+        answers.none(CheckId::SolidLoad, kBelowSolid);
+        answers.none(CheckId::SolidStress, kBelowSolid, CheckVerdict::Fails);
+        answers.none(CheckId::SolidStressRatio, kBelowSolid);
+    } else {
+        addSolidLoad(answers, v, Hs, working);
+    }
     answers.value(CheckId::HelixAngle, std::atan(v.p / (kPi * v.Dm)) * 180 / kPi);
     answers.value(CheckId::StoredEnergy, v.k * (v.x0 - v.x1) * (v.x0 - v.x1) / 2);
     addSurgeAndWire(answers, v.d, v.Dm, v.Na, v.G, v.Na + 2 * v.Nt, wire, settings);
