@@ -237,6 +237,43 @@ TEST_F(ChecksWindowTest, TheFirstPageCountsTheChecksThatFail)
     EXPECT_NE(report.overall.find("座屈たわみ sK"), std::string::npos) << report.overall;
 }
 
+// What cannot be in a settings field is marked and refused with its range, never used: letters,
+// a negative length, nothing at all, a frequency that vanishes, a density beyond any metal.
+TEST_F(ChecksWindowTest, SettingsThatCannotBeAreRefusedWithTheirRange)
+{
+    CompressionTexts spring;
+    spring.fields.set(CompressionField::Material, "XYZ");
+    compressionWindow()->load(spring);
+    ChecksWindow* window = compressionChecksWindow();
+    window->show();
+    const struct
+    {
+        FieldEdit* field;
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {window->frequencyField(), "abc", "加振振動数 は 0.001 から 100000 の数にしてください: abc"},
+        {window->frequencyField(), "1e-400", "加振振動数 は 0.001 から 100000 の数にしてください: 1e-400"},
+        {window->secondLengthField(), "-1", "第2作動長 xs は 0.001 から 100000 の数にしてください: -1"},
+        {window->modulusField(), "0", "縦弾性係数 E は 1 から 1000000 の数にしてください: 0"},
+        {window->densityField(), "500", "密度 は 0.1 から 30 の数にしてください: 500"},
+    };
+    for (const auto& c : cases) {
+        test::retype(c.field, QString::fromUtf8(c.text));
+        EXPECT_TRUE(window->settingProblemsLabel()->isVisible()) << c.text;
+        EXPECT_EQ(window->settingProblemsLabel()->text(), QString::fromUtf8(c.says));
+        EXPECT_EQ(c.field->palette().color(QPalette::Text), QColor(255, 0, 0)) << c.text;
+        const ReportContent report = printedReport();
+        for (const ReportCheckRow& row : report.checks) {
+            EXPECT_EQ(row.value.find("inf"), std::string::npos) << row.caption;
+        }
+        EXPECT_EQ(report.settings.find(c.text), std::string::npos) << "not used: " << report.settings;
+        expectReportShowsTheWindow(window, report);
+        test::retype(c.field, QString());
+    }
+    EXPECT_FALSE(window->settingProblemsLabel()->isVisible());
+}
+
 // A stopped calculation is named once, above the table, as the report names it.
 TEST_F(ChecksWindowTest, AStoppedCalculationSaysWhy)
 {

@@ -1,6 +1,7 @@
 #include "core/checks/EngineeringChecks.h"
 
 #include "core/calc/Materials.h"
+#include "core/calc/NumberText.h"
 #include "core/calc/SpringFormulas.h"
 
 #include <algorithm>
@@ -192,6 +193,37 @@ Extended wireLength(Extended Dm, Extended turns)
 Extended wireMass(Extended d, Extended Dm, Extended turns, Extended density)
 {
     return density / 1000 * (kPi / 4 * d * d) * wireLength(Dm, turns);
+}
+
+namespace {
+
+// A bound as a user writes it: "0.001", "1000000".
+std::string boundText(Extended bound)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6Lf", bound);
+    std::string written(text);
+    written.erase(written.find_last_not_of('0') + 1);
+    if (written.back() == '.') {
+        written.pop_back();
+    }
+    return written;
+}
+
+} // namespace
+
+Expected<std::optional<Extended>, std::string> settingValue(std::string_view text, std::string_view name,
+                                                            SettingRange range, EmptySetting empty)
+{
+    if (text.empty() && empty == EmptySetting::None) {
+        return std::optional<Extended>();
+    }
+    const std::optional<Extended> number = parseNumberText(text);
+    if (!number || !(*number >= range.least && *number <= range.most)) {
+        return Unexpected(filledIn(translate("CommandLine", "%1 は %2 から %3 の数にしてください: %4"),
+                                   {name, boundText(range.least), boundText(range.most), text}));
+    }
+    return number;
 }
 
 std::string checkFigureText(Extended value)

@@ -10,6 +10,7 @@
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
+#include "core/text/Expected.h"
 #include "core/text/Translation.h"
 
 #include <array>
@@ -105,6 +106,30 @@ struct CheckSettings
     std::optional<Extended> youngsModulus; // kgf/mm²
     std::optional<Extended> density;       // g/cm³
 };
+
+// The range each number among the settings may take: what a machine, a spring and a wire can
+// be. The command line, the checks windows and their stored settings take them from here.
+struct SettingRange
+{
+    Extended least;
+    Extended most;
+};
+inline constexpr SettingRange kFrequencyRange{0.001L, 100000}; // Hz
+inline constexpr SettingRange kRadiusRange{0.001L, 1000};      // mm, the hook radii
+inline constexpr SettingRange kModulusRange{1, 1000000};       // kgf/mm²
+inline constexpr SettingRange kDensityRange{0.1L, 30};         // g/cm³; osmium is 22.6
+inline constexpr SettingRange kLengthRange{0.001L, 100000};    // mm, a working length
+
+// A setting's text as its value: none for an empty text (a field left blank; on the command line
+// an option given an empty value is a problem); for a text that is no number or lies outside the
+// range, the problem, naming the setting (`name`) and its range.
+enum class EmptySetting
+{
+    None,
+    Problem,
+};
+Expected<std::optional<Extended>, std::string> settingValue(std::string_view text, std::string_view name,
+                                                            SettingRange range, EmptySetting empty);
 
 // The wire's data the checks need beyond the calculation: Young's modulus (kgf/mm²) for
 // buckling, the density (g/cm³) for the frequency and the mass; absent for a material typed by

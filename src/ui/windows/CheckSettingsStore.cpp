@@ -19,10 +19,12 @@ QString groupOf(SpringKind kind)
                                        : QStringLiteral("compressionChecks");
 }
 
-std::optional<Extended> positive(const QString& text)
+// A field's value within its range; none for a field that is empty or holds what cannot be,
+// which its window marks.
+std::optional<Extended> valueIn(const QString& text, SettingRange range)
 {
-    const std::optional<Extended> value = parseNumberText(text.toStdString());
-    return value && *value > 0 ? value : std::nullopt;
+    const auto value = settingValue(text.toStdString(), {}, range, EmptySetting::None);
+    return value ? value.value() : std::nullopt;
 }
 
 template <class Choice, std::size_t N>
@@ -128,14 +130,14 @@ CheckSettings checkSettingsOf(SpringKind kind, const StoredCheckSettings& stored
         settings.endForm = chosen(kEndForms, stored.endForm, settings.endForm);
         settings.coiling = chosen(kCoilings, stored.coiling, settings.coiling);
         settings.loading = chosen(kLoadings, stored.loading, settings.loading);
-        settings.youngsModulus = positive(stored.modulus);
-        settings.secondLength = positive(stored.secondLength);
+        settings.youngsModulus = valueIn(stored.modulus, kModulusRange);
+        settings.secondLength = valueIn(stored.secondLength, kLengthRange);
     } else {
-        settings.hookBendRadius = positive(stored.hookRadius);
-        settings.hookLoopRadius = positive(stored.loopRadius);
+        settings.hookBendRadius = valueIn(stored.hookRadius, kRadiusRange);
+        settings.hookLoopRadius = valueIn(stored.loopRadius, kRadiusRange);
     }
-    settings.forcingFrequency = positive(stored.frequency);
-    settings.density = positive(stored.density);
+    settings.forcingFrequency = valueIn(stored.frequency, kFrequencyRange);
+    settings.density = valueIn(stored.density, kDensityRange);
     return settings;
 }
 

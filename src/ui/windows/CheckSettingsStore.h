@@ -48,7 +48,8 @@ enum class WireFigure
 void saveWireFigure(const std::string& material, WireFigure figure, const QString& text);
 
 // What the checks assume: the kind's own settings (the others at their defaults), a name or
-// number outside its list the default, a text that is no positive number no value.
+// number outside its list the default, a text that is no number within
+// its range (kFrequencyRange, …) no value: the window marks it.
 CheckSettings checkSettingsOf(SpringKind kind, const StoredCheckSettings& stored);
 
 // The settings the kind's checks window shows for a spring of this material.

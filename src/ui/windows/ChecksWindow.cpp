@@ -151,6 +151,12 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     m_stop->setPalette(red);
     m_stop->setWordWrap(true);
     m_stop->hide();
+    // What a settings field holds that cannot be, each naming its range.
+    m_settingProblems = new QLabel(this);
+    m_settingProblems->setObjectName(QStringLiteral("lblChecksSettings"));
+    m_settingProblems->setPalette(red);
+    m_settingProblems->setWordWrap(true);
+    m_settingProblems->hide();
 
     auto* below = new QHBoxLayout;
     below->addWidget(m_table, 5);
@@ -158,6 +164,7 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(group);
+    layout->addWidget(m_settingProblems);
     layout->addWidget(m_stop);
     layout->addLayout(below, 1);
     resize(980, 660);
@@ -170,6 +177,7 @@ void ChecksWindow::addSettings(QWidget* group)
     // Each kind shows its own settings, each with its labels.
     std::vector<QWidget*> compressionOnly;
     std::vector<QWidget*> tensionOnly;
+    const bool tension = m_kind == SpringKind::Tension;
     compressionOnly.push_back(addLabel(group, 8, 32, tr("端部条件")));
     m_ends = new QComboBox(group);
     m_ends->setObjectName(QStringLiteral("cbxChecksEnds"));
@@ -217,10 +225,21 @@ void ChecksWindow::addSettings(QWidget* group)
                  QT_TRANSLATE_NOOP("ChecksWindow", "mm（空欄: なし）"), &compressionOnly);
     m_secondLength->setToolTip(
         tr("x1 より短い第2の作動点。そこでの荷重と応力を求め、長さと座屈をそこで判定します"));
+    // The number fields this kind shows, each with the range it takes.
+    const auto ranged = [&](FieldEdit* field, const char* caption, SettingRange range, bool shown) {
+        if (shown) {
+            m_rangedFields.push_back({field, caption, range});
+        }
+    };
+    ranged(m_hookRadius, QT_TRANSLATE_NOOP("ChecksWindow", "フック曲げ半径"), kRadiusRange, tension);
+    ranged(m_loopRadius, QT_TRANSLATE_NOOP("ChecksWindow", "Uフックの輪の半径"), kRadiusRange, tension);
+    ranged(m_frequency, QT_TRANSLATE_NOOP("ChecksWindow", "加振振動数"), kFrequencyRange, true);
+    ranged(m_modulus, QT_TRANSLATE_NOOP("ChecksWindow", "縦弾性係数 E"), kModulusRange, !tension);
+    ranged(m_density, QT_TRANSLATE_NOOP("ChecksWindow", "密度"), kDensityRange, true);
+    ranged(m_secondLength, QT_TRANSLATE_NOOP("ChecksWindow", "第2作動長 xs"), kLengthRange, !tension);
     m_frequency->setToolTip(tr("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
     m_modulus->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
     m_density->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));
-    const bool tension = m_kind == SpringKind::Tension;
     for (QWidget* widget : compressionOnly) {
         widget->setVisible(!tension);
     }
@@ -333,6 +352,25 @@ void ChecksWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void ChecksWindow::showSettingProblems()
+{
+    // A field that holds what cannot be is red and says why; the checks go on without it, as
+    // the report from the data sheet does.
+    QStringList problems;
+    for (const RangedField& ranged : m_rangedFields) {
+        const auto value =
+            settingValue(ranged.field->text().toStdString(), translate("ChecksWindow", ranged.caption),
+                         ranged.range, EmptySetting::None);
+        const bool refused = !value && !ranged.field->isReadOnly();
+        ranged.field->setTextColour(refused ? kFailing : QColor(Qt::black));
+        if (refused) {
+            problems << toQString(value.error());
+        }
+    }
+    m_settingProblems->setText(problems.join(QLatin1Char('\n')));
+    m_settingProblems->setVisible(!problems.isEmpty());
+}
+
 void ChecksWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -349,6 +387,7 @@ void ChecksWindow::refresh()
     showMaterial(materialOf(spring));
     const DataSheet sheet = std::visit([](const auto& texts) { return sheetOf(texts); }, spring);
     m_check = checkSpringSheet(m_kind, sheet, settings());
+    showSettingProblems();
     m_stop->setVisible(m_check.stop.has_value());
     m_stop->setText(m_check.stop ? toQString(verdictSentence(m_check)) : QString());
     showChecks(m_check.engineering.value_or(std::vector<CheckResult>()));

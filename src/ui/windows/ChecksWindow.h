@@ -60,6 +60,7 @@ public:
     QTableWidget* checkTable() const { return m_table; }
     ForceChart* chart() const { return m_chart; }
     QLabel* stopLabel() const { return m_stop; }
+    QLabel* settingProblemsLabel() const { return m_settingProblems; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +73,7 @@ private:
     StoredCheckSettings stored() const;
     void recall();
     void showMaterial(const std::string& material);
+    void showSettingProblems();
     void showChecks(const std::vector<CheckResult>& results);
 
     SpringKind m_kind;
@@ -90,6 +92,14 @@ private:
     FieldEdit* m_modulus = nullptr;
     FieldEdit* m_density = nullptr;
     QLabel* m_stop = nullptr;
+    QLabel* m_settingProblems = nullptr;
+    struct RangedField
+    {
+        FieldEdit* field;
+        const char* caption; // marked for translation in the ChecksWindow context
+        SettingRange range;
+    };
+    std::vector<RangedField> m_rangedFields;
     QTableWidget* m_table = nullptr;
     ForceChart* m_chart = nullptr;
 };
