@@ -108,6 +108,7 @@ FieldEdit* addField(QWidget* group, int x, int y, const char* caption, const cha
     field->setGeometry(x + 104, y, 57, 20);
     closeInputMethod(field);
     QLabel* before = addLabel(group, x, y + 8, QCoreApplication::translate("ChecksWindow", caption));
+    field->setAccessibleName(before->text()); // also what a refusal names
     QLabel* after = addLabel(group, x + 168, y + 8, QCoreApplication::translate("ChecksWindow", unit));
     if (parts) {
         parts->insert(parts->end(), {before, field, after});
@@ -226,17 +227,14 @@ void ChecksWindow::addSettings(QWidget* group)
     m_secondLength->setToolTip(
         tr("x1 より短い第2の作動点。そこでの荷重と応力を求め、長さと座屈をそこで判定します"));
     // The number fields this kind shows, each with the range it takes.
-    const auto ranged = [&](FieldEdit* field, const char* caption, SettingRange range, bool shown) {
-        if (shown) {
-            m_rangedFields.push_back({field, caption, range});
-        }
-    };
-    ranged(m_hookRadius, QT_TRANSLATE_NOOP("ChecksWindow", "フック曲げ半径"), kRadiusRange, tension);
-    ranged(m_loopRadius, QT_TRANSLATE_NOOP("ChecksWindow", "Uフックの輪の半径"), kRadiusRange, tension);
-    ranged(m_frequency, QT_TRANSLATE_NOOP("ChecksWindow", "加振振動数"), kFrequencyRange, true);
-    ranged(m_modulus, QT_TRANSLATE_NOOP("ChecksWindow", "縦弾性係数 E"), kModulusRange, !tension);
-    ranged(m_density, QT_TRANSLATE_NOOP("ChecksWindow", "密度"), kDensityRange, true);
-    ranged(m_secondLength, QT_TRANSLATE_NOOP("ChecksWindow", "第2作動長 xs"), kLengthRange, !tension);
+    m_rangedFields = {{m_frequency, kFrequencyRange}, {m_density, kDensityRange}};
+    if (tension) {
+        m_rangedFields.insert(m_rangedFields.begin(),
+                              {{m_hookRadius, kRadiusRange}, {m_loopRadius, kRadiusRange}});
+    } else {
+        m_rangedFields.push_back({m_modulus, kModulusRange});
+        m_rangedFields.push_back({m_secondLength, kLengthRange});
+    }
     m_frequency->setToolTip(tr("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
     m_modulus->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
     m_density->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));
@@ -359,7 +357,7 @@ void ChecksWindow::showSettingProblems()
     QStringList problems;
     for (const RangedField& ranged : m_rangedFields) {
         const auto value =
-            settingValue(ranged.field->text().toStdString(), translate("ChecksWindow", ranged.caption),
+            settingValue(ranged.field->text().toStdString(), ranged.field->accessibleName().toStdString(),
                          ranged.range, EmptySetting::None);
         const bool refused = !value && !ranged.field->isReadOnly();
         ranged.field->setTextColour(refused ? kFailing : QColor(Qt::black));

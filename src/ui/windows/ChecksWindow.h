@@ -95,8 +95,7 @@ private:
     QLabel* m_settingProblems = nullptr;
     struct RangedField
     {
-        FieldEdit* field;
-        const char* caption; // marked for translation in the ChecksWindow context
+        FieldEdit* field; // its accessible name is its caption
         SettingRange range;
     };
     std::vector<RangedField> m_rangedFields;
