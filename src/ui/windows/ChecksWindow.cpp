@@ -3,6 +3,7 @@
 #include "core/calc/Materials.h"
 #include "core/calc/NumberText.h"
 #include "core/report/CheckSentences.h"
+#include "core/report/SpringCheck.h"
 #include "core/sheet/SheetInputs.h"
 #include "core/text/Translation.h"
 #include "ui/widgets/FieldEdit.h"
@@ -384,12 +385,12 @@ void ChecksWindow::refresh()
     // Both kinds' windows may show the same typed material: its figures are read anew.
     showMaterial(materialOf(spring));
     const DataSheet sheet = std::visit([](const auto& texts) { return sheetOf(texts); }, spring);
-    m_check = checkSpringSheet(m_kind, sheet, settings());
+    const SpringCheck check = checkSpringSheet(m_kind, sheet, settings());
     showSettingProblems();
-    m_stop->setVisible(m_check.stop.has_value());
-    m_stop->setText(m_check.stop ? toQString(verdictSentence(m_check)) : QString());
-    showChecks(m_check.engineering.value_or(std::vector<CheckResult>()));
-    m_chart->setDiagram(forceDiagramOf(m_check).value_or(ForceDiagram()));
+    m_stop->setVisible(check.stop.has_value());
+    m_stop->setText(check.stop ? toQString(verdictSentence(check)) : QString());
+    showChecks(check.engineering.value_or(std::vector<CheckResult>()));
+    m_chart->setDiagram(forceDiagramOf(check).value_or(ForceDiagram()));
 }
 
 void ChecksWindow::showChecks(const std::vector<CheckResult>& results)

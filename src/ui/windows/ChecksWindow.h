@@ -9,7 +9,6 @@
 
 #include "core/calc/SpringTexts.h"
 #include "core/checks/EngineeringChecks.h"
-#include "core/report/SpringCheck.h"
 #include "core/sheet/SpringKind.h"
 #include "ui/widgets/ForceChart.h"
 
@@ -42,11 +41,6 @@ public:
     // Reads the spring again and shows its checks and chart; while hidden, only once shown.
     void refresh();
 
-    // What the checks assume, as the report from a data sheet of this kind assumes it.
-    CheckSettings settings() const;
-    // The spring as last checked.
-    const SpringCheck& check() const { return m_check; }
-
     QComboBox* endConditionBox() const { return m_ends; }
     QComboBox* endFormBox() const { return m_endForm; }
     QComboBox* coilingBox() const { return m_coiling; }
@@ -74,11 +68,12 @@ private:
     void recall();
     void showMaterial(const std::string& material);
     void showSettingProblems();
+    // What the checks assume, as the report from a data sheet of this kind assumes it.
+    CheckSettings settings() const;
     void showChecks(const std::vector<CheckResult>& results);
 
     SpringKind m_kind;
     std::function<CheckedSpring()> m_spring;
-    SpringCheck m_check;
     std::string m_material; // whose E and density the fields hold
     bool m_recalling = false;
     QComboBox* m_ends = nullptr;
