@@ -163,7 +163,6 @@ void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCh
     report.inputs.push_back(choice(F::HookDirection));
     addResults(report, kTensionShownResults, check, kTensionRules, values);
     if (values) {
-        report.diagram = forceDiagramOf(check);
         report.outline = tensionOutline(*values, hooks, hookDirectionOfSheet(sheet),
                                         {resultText(check, "x0"), lineOf(sheet, F::D2)});
     }
@@ -179,7 +178,6 @@ void compressionReport(ReportContent& report, const DataSheet& sheet, const Spri
     }
     addResults(report, kCompressionShownResults, check, kCompressionRules, values);
     if (values) {
-        report.diagram = forceDiagramOf(check);
         report.outline = compressionOutline(*values, {lineOf(sheet, F::x0), lineOf(sheet, F::D2)});
     }
 }
@@ -209,6 +207,7 @@ ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const C
     addVerdict(report, check);
     addChecks(report, check);
     addOverall(report);
+    report.diagram = forceDiagramOf(check);
     return report;
 }
 
