@@ -351,6 +351,11 @@ void ChecksWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void ChecksWindow::setSecondLength(const QString& text)
+{
+    m_secondLength->setFieldText(text);
+}
+
 void ChecksWindow::showSettingProblems()
 {
     // A field that holds what cannot be is red and says why; the checks go on without it, as

@@ -40,6 +40,9 @@ public:
 
     // Reads the spring again and shows its checks and chart; while hidden, only once shown.
     void refresh();
+    // A compression spring's second working length, as if typed (empty for none): the design
+    // window's, for a spring found for it.
+    void setSecondLength(const QString& text);
 
     QComboBox* endConditionBox() const { return m_ends; }
     QComboBox* endFormBox() const { return m_endForm; }

@@ -1,7 +1,6 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include "core/sheet/SpringKind.h"
-#include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/WindowPlace.h"
 #include "ui/windows/ChecksWindow.h"
@@ -119,7 +118,7 @@ DesignWindow* designWindow()
                          [](const CompressionTexts& spring, const QString& secondLength) {
                              // The checks judge the spring at the second working point it was
                              // found for, or at x1 alone.
-                             compressionChecksWindow()->secondLengthField()->setFieldText(secondLength);
+                             compressionChecksWindow()->setSecondLength(secondLength);
                              const bool shown = compressionWindow()->isVisible();
                              compressionWindow()->load(spring);
                              mainWindow->showCompressionWindow();
