@@ -245,6 +245,18 @@
         <source>自然長 x0 が密着高さ Hs より短く、作れません</source>
         <translation>free length x0 below the solid height Hs: cannot be made</translation>
     </message>
+    <message>
+        <source>フック曲げ半径は線径の半分 d/2 より大きくしてください</source>
+        <translation>make the hook bend radius greater than half the wire, d/2</translation>
+    </message>
+    <message>
+        <source>U フックの輪の半径は線径の半分 d/2 より大きくしてください</source>
+        <translation>make the U hook&apos;s loop radius greater than half the wire, d/2</translation>
+    </message>
+    <message>
+        <source>縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）</source>
+        <translation>make Young&apos;s modulus E from 2 to 3 times the shear modulus G (a Poisson&apos;s ratio of 0 to 0.5)</translation>
+    </message>
 </context>
 <context>
     <name>CheckReport</name>
@@ -342,6 +354,22 @@
     <message>
         <source>、第2作動長 xs %1 mm</source>
         <translation>, second working length xs %1 mm</translation>
+    </message>
+    <message>
+        <source>%1の「%2」は使えません（%3）</source>
+        <translation>%1: “%2” cannot be used (%3)</translation>
+    </message>
+    <message>
+        <source>0 より大きい値にしてください</source>
+        <translation>enter a value above 0</translation>
+    </message>
+    <message>
+        <source>0 以上の値にしてください</source>
+        <translation>enter a value of 0 or more</translation>
+    </message>
+    <message>
+        <source>線径 d の2倍より大きくしてください</source>
+        <translation>make it more than twice the wire diameter d</translation>
     </message>
 </context>
 <context>
@@ -2328,6 +2356,10 @@ From: </translation>
     <message>
         <source>図面と計算書(&amp;B)</source>
         <translation>&amp;Both</translation>
+    </message>
+    <message>
+        <source>図面を描けません: %1</source>
+        <translation>cannot draw the drawing: %1</translation>
     </message>
 </context>
 </TS>

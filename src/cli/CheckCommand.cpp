@@ -95,6 +95,10 @@ int runCheck(const ScannedArguments& arguments, const CommandContext& context)
             out << (reported ? "\n" : "") << textReport(shownSourceName(file), check);
         }
         reported = true;
+        for (const std::string& refused : refusedSettingMessages(check)) {
+            err << "helmaro check: " << shownSourceName(file) << ": " << refused << ".\n";
+            status = std::max(status, kExitUsage);
+        }
         if (!check.passed()) {
             status = std::max(status, kExitFailed);
         }

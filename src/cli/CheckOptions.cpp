@@ -84,4 +84,25 @@ Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& a
     return settings;
 }
 
+std::vector<std::string> refusedSettingMessages(const SpringCheck& check)
+{
+    std::vector<std::string> messages;
+    for (const RefusedSetting& refused : check.refusedSettings) {
+        const auto [option, value] = [&]() -> std::pair<std::string_view, std::optional<Extended>> {
+            switch (refused.setting) {
+            case SpringSetting::HookBendRadius:
+                return {"--hook-radius", check.settings.hookBendRadius};
+            case SpringSetting::HookLoopRadius:
+                return {"--loop-radius", check.settings.hookLoopRadius};
+            case SpringSetting::YoungsModulus:
+                break;
+            }
+            return {"--E", check.settings.youngsModulus};
+        }();
+        messages.push_back(std::string(option) + ' ' + checkFigureText(value.value_or(0)) + ": " +
+                           std::string(translate("Check", refused.message)));
+    }
+    return messages;
+}
+
 } // namespace helmaro

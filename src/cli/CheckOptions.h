@@ -8,10 +8,12 @@
 
 #include "cli/OptionScanner.h"
 #include "core/checks/EngineeringChecks.h"
+#include "core/report/SpringCheck.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace helmaro {
 
@@ -47,5 +49,9 @@ withCheckSettingOptions(const std::array<OptionSpec, N>& own)
 // The settings those of the options given say, the defaults for the rest; the usage error
 // naming the first option whose value is not one it takes.
 Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& arguments);
+
+// The settings given that a spring refuses, each as its option and why: "--hook-radius 0.5:
+// フック曲げ半径は…"; empty when the spring takes them all. The command's status is then 2.
+std::vector<std::string> refusedSettingMessages(const SpringCheck& check);
 
 } // namespace helmaro

@@ -18,6 +18,10 @@ std::string_view stopName(StopReason reason)
     switch (reason) {
     case StopReason::NotANumber:
         return "parse";
+    case StopReason::NotPositive:
+    case StopReason::Negative:
+    case StopReason::NoBore:
+        return "range";
     case StopReason::DivisionByZero:
         return "division";
     case StopReason::ZeroByZero:
@@ -128,8 +132,10 @@ nlohmann::ordered_json stopRecord(const SpringCheck& check)
     stop["at"] = check.stop->at->key;
     stop["line"] =
         check.stopLine ? nlohmann::ordered_json(*check.stopLine + 1) : nlohmann::ordered_json(nullptr);
-    stop["text"] = check.stop->reason == StopReason::NotANumber ? nlohmann::ordered_json(check.stopText)
-                                                                : nlohmann::ordered_json(nullptr);
+    // The text itself where it was refused.
+    stop["text"] = check.stopLine && check.stop->reason != StopReason::Overflow
+                       ? nlohmann::ordered_json(check.stopText)
+                       : nlohmann::ordered_json(nullptr);
     return stop;
 }
 

@@ -1,7 +1,9 @@
 #include "cli/PrintCommand.h"
 
 #include "cli/SpringSource.h"
+#include "core/report/CheckSentences.h"
 #include "core/sheet/FileAccess.h"
+#include "core/sheet/SpringFile.h"
 
 #include <ostream>
 #include <unistd.h>
@@ -11,11 +13,11 @@ namespace helmaro {
 int runPrint(const ScannedArguments& arguments, const CommandContext& context)
 {
     return runPdfCommand("print", arguments, context, context.draw.drawing,
-                         translate("CommandLine", "図面を描けません"));
+                         translate("CommandLine", "図面を描けません"), undrawableSentence);
 }
 
 int runPdfCommand(std::string_view command, const ScannedArguments& arguments, const CommandContext& context,
-                  const PdfDrawer& draw, std::string_view cannotDraw)
+                  const PdfDrawer& draw, std::string_view cannotDraw, const SpringRefusal& refuse)
 {
     std::ostream& err = context.err;
     const std::string said = "helmaro " + std::string(command) + ": ";
@@ -60,6 +62,10 @@ int runPdfCommand(std::string_view command, const ScannedArguments& arguments, c
     }
     if (!kind) { // a folder when the kind was decided, a file now
         return printUsageError(notASpringFileMessage(input));
+    }
+    if (const std::optional<std::string> why = refuse(*kind, readSpringFile(bytes.value()))) {
+        err << said << cannotDraw << ": " << *why << ".\n";
+        return kExitUsage;
     }
     const std::optional<std::string> pdf = draw(*kind, bytes.value());
     if (!pdf) {

@@ -15,7 +15,14 @@ int runReport(const ScannedArguments& arguments, const CommandContext& context)
         return context.draw.report(
             ReportRequest{kind, sheetBytes, settings.value(), author, currentLanguage()});
     };
-    return runPdfCommand("report", arguments, context, draw, translate("CommandLine", "計算書を描けません"));
+    // Settings the spring refuses would print as messages where the checks' figures belong.
+    const auto refuse = [&](SpringKind kind, const DataSheet& sheet) -> std::optional<std::string> {
+        const std::vector<std::string> refused =
+            refusedSettingMessages(checkSpringSheet(kind, sheet, settings.value()));
+        return refused.empty() ? std::nullopt : std::optional<std::string>(refused.front());
+    };
+    return runPdfCommand("report", arguments, context, draw, translate("CommandLine", "計算書を描けません"),
+                         refuse);
 }
 
 } // namespace helmaro

@@ -97,18 +97,17 @@ TEST_F(CheckCommand, JsonOfABrokenRuleAndOfAStop)
     const std::string stopped = compression("stopped.Csp", {{8, "0"}});
     const Run run = check({"--json", pitch, stopped});
     EXPECT_EQ(run.status, kExitFailed);
-    EXPECT_EQ(
-        run.out,
-        "{\"version\":\"2.01\",\"index\":0,\"file\":\"" + pitch +
-            "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"18\",\"D1\":\"16\",\"Ta\":\"73.52\","
-            "\"c\":\"9\",\"k\":\"0.9145\",\"P1\":\"1.829\",\"x2\":\"8\",\"T\":\"12.1779\","
-            "\"TRatio\":\"16.56\",\"a\":\"2.2222\",\"p\":\"13.3333\"},\"check\":\"Pitch\","
-            "\"message\":\"ピッチpが範囲外です。各項目を調整下さい。\",\"stop\":null}\n"
-            "{\"version\":\"2.01\",\"index\":1,\"file\":\"" +
-            stopped +
-            "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"20\",\"D1\":\"20\",\"Ta\":\"96\"},"
-            "\"check\":null,\"message\":null,\"stop\":{\"reason\":\"division\",\"at\":\"c\",\"line\":null,"
-            "\"text\":null}}\n");
+    EXPECT_EQ(run.out,
+              "{\"version\":\"2.01\",\"index\":0,\"file\":\"" + pitch +
+                  "\",\"kind\":\"compression\",\"results\":{\"Dm\":\"18\",\"D1\":\"16\",\"Ta\":\"73.52\","
+                  "\"c\":\"9\",\"k\":\"0.9145\",\"P1\":\"1.829\",\"x2\":\"8\",\"T\":\"12.1779\","
+                  "\"TRatio\":\"16.56\",\"a\":\"2.2222\",\"p\":\"13.3333\"},\"check\":\"Pitch\","
+                  "\"message\":\"ピッチpが範囲外です。各項目を調整下さい。\",\"stop\":null}\n"
+                  "{\"version\":\"2.01\",\"index\":1,\"file\":\"" +
+                  stopped +
+                  "\",\"kind\":\"compression\",\"results\":{},"
+                  "\"check\":null,\"message\":null,\"stop\":{\"reason\":\"range\",\"at\":\"d\",\"line\":9,"
+                  "\"text\":\"0\"}}\n");
 }
 
 TEST_F(CheckCommand, JsonNamesEveryKindOfStop)
@@ -118,10 +117,13 @@ TEST_F(CheckCommand, JsonNamesEveryKindOfStop)
         std::map<std::size_t, std::string> changes;
         const char* stop;
     };
+    // A coil a hair wider than twice its wire has a spring index of 1 once stored, which the
+    // stress's curvature factor divides by 0.
     const Case cases[] = {{{{10, "abc"}}, "parse"},
-                          {{{8, "0"}}, "division"},
-                          {{{8, "0"}, {10, "0"}}, "invalid"},
-                          {{{8, "1"}, {10, "1.1"}, {12, "3"}}, "invalid"},
+                          {{{8, "0"}}, "range"},
+                          {{{14, "-1"}}, "range"},
+                          {{{8, "3"}, {10, "6.00000000001"}}, "invalid"},
+                          {{{8, "1"}, {10, "2.1"}, {12, "0.001"}}, "invalid"},
                           {{{30, "1E39"}}, "overflow"}};
     for (const Case& c : cases) {
         const Run run = check({"--json", compression("stop.Csp", c.changes)});
@@ -160,9 +162,12 @@ TEST_F(CheckCommand, TextReportSaysWhereAndWhyItStopped)
     const Case cases[] = {
         {{{10, "2O"}}, "計算停止: コイル外径 D2（11行目）の「2O」は数値ではありません。"},
         {{{14, ""}}, "計算停止: 座巻数 Nt 各（15行目）が空です。"},
-        {{{8, "0"}}, "計算停止: ばね指数 c の計算で0による割り算になります。"},
-        {{{8, "0"}, {10, "0"}}, "計算停止: ばね指数 c の計算で0÷0になります。"},
-        {{{8, "1"}, {10, "1.1"}, {12, "3"}}, "計算停止: ばね定数 k の値が大きすぎて表示できません。"},
+        {{{8, "-1"}}, "計算停止: 線径 d（9行目）の「-1」は使えません（0 より大きい値にしてください）。"},
+        {{{14, "-0.5"}},
+         "計算停止: 座巻数 Nt 各（15行目）の「-0.5」は使えません（0 以上の値にしてください）。"},
+        {{{8, "2"}, {10, "4"}},
+         "計算停止: コイル外径 D2（11行目）の「4」は使えません（線径 d の2倍より大きくしてください）。"},
+        {{{8, "1"}, {10, "2.1"}, {12, "0.001"}}, "計算停止: ばね定数 k の値が大きすぎて表示できません。"},
         {{{30, "1E39"}}, "計算停止: 横弾性係数で浮動小数点数のｵｰﾊﾞｰﾌﾛｰが起きました。"},
         {{{12, "2"}}, "設計基準: 有効巻数Naが範囲外です。有効巻数Na3以上に調節して下さい。"},
     };
@@ -315,6 +320,41 @@ TEST_F(CheckCommand, SettingsOutsideTheirRangeAreRefused)
     }
     const Run slow = check({"--checks", "--frequency", "0.001", spring});
     EXPECT_EQ(slow.out.find("inf"), std::string::npos) << slow.out;
+}
+
+// Settings in their ranges that the spring in the file cannot have: refused with status 2 and
+// the option named, the spring still reported with the reason where the figure would be.
+TEST_F(CheckCommand, SettingsTheSpringCannotHaveAreRefused)
+{
+    const std::string hooked = kData + "/example.Tsp"; // d 2, round hooks
+    const std::string coiled =
+        compression("spring.Csp", {{*fieldInfo(CompressionField::Material).sheetLine, "SWP"}}); // G 8000
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* said; // on standard error, after the file's name
+    } cases[] = {
+        {{"--hook-radius", "1", hooked},
+         "--hook-radius 1: フック曲げ半径は線径の半分 d/2 より大きくしてください"},
+        {{"--hook-radius", "0.5", hooked},
+         "--hook-radius 0.5: フック曲げ半径は線径の半分 d/2 より大きくしてください"},
+        {{"--E", "5000", coiled},
+         "--E 5000: 縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）"},
+        {{"--E", "24001", coiled},
+         "--E 24001: 縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--checks"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Run refused = check(args);
+        EXPECT_EQ(refused.status, kExitUsage) << c.said;
+        EXPECT_EQ(refused.err, "helmaro check: " + c.args.back() + ": " + c.said + ".\n");
+        const std::string why = std::string(c.said).substr(std::string(c.said).find(": ") + 2);
+        EXPECT_NE(refused.out.find(why), std::string::npos) << refused.out;
+    }
+    // A loop radius is a U hook's: round hooks ignore it, as they take theirs from the coil.
+    EXPECT_EQ(check({"--checks", "--loop-radius", "0.5", hooked}).status, kExitPassed);
+    EXPECT_EQ(check({"--checks", "--hook-radius", "1.01", hooked}).status, kExitPassed);
 }
 
 TEST_F(CheckCommand, UsageErrorsCheckNothing)

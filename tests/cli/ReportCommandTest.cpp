@@ -310,6 +310,36 @@ TEST_F(ReportCommand, AStoppedCalculationSaysWhereAndStillListsTheInputs)
     EXPECT_TRUE(hasRow(read.text, {"自然長", "x0", "50", "mm"}, {}));
 }
 
+// A value no spring can have: the report says where the calculation stopped and why; the
+// drawing, which would print the value as it stands, is refused and no file is made.
+TEST_F(ReportCommand, AValueNoSpringCanHaveIsNamedAndNotDrawn)
+{
+    std::string bytes = test::contents(kData + "/example.Csp");
+    bytes.replace(bytes.find("\r\n2\r\n"), 5, "\r\n-1\r\n");
+    const std::string file = m_folder.write("negative.Csp", bytes);
+    const std::string why = "線径 d（9行目）の「-1」は使えません（0 より大きい値にしてください）";
+    const Read read = report(file);
+    EXPECT_EQ(read.run.status, 0);
+    EXPECT_NE(read.text.find("計算停止: " + why + "。"), std::string::npos) << read.text;
+
+    const test::Finished print = runHelmaro({"print", file, "-o", path("drawing.pdf")});
+    EXPECT_EQ(print.status, 2);
+    EXPECT_EQ(print.err, "helmaro print: 図面を描けません: " + why + ".\n");
+    EXPECT_FALSE(std::filesystem::exists(path("drawing.pdf")));
+}
+
+// A setting the spring cannot have would print as a message where its figures belong: the
+// report is refused with the option named, and no file is made.
+TEST_F(ReportCommand, RefusesSettingsTheSpringCannotHave)
+{
+    const test::Finished run =
+        runHelmaro({"report", kData + "/example.Tsp", "--hook-radius", "0.9", "-o", path("report.pdf")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "helmaro report: 計算書を描けません: --hook-radius 0.9: "
+                       "フック曲げ半径は線径の半分 d/2 より大きくしてください.\n");
+    EXPECT_FALSE(std::filesystem::exists(path("report.pdf")));
+}
+
 // Standard input and standard output, as print reads and writes them.
 TEST_F(ReportCommand, ReadsAndWritesTheStandardStreams)
 {

@@ -37,11 +37,11 @@ namespace helmaro::test {
 
 struct RunOptions
 {
-    std::optional<std::string> stdinData;            // what standard input holds; else it is empty
-    std::optional<std::string> stdinFile;            // a file opened as standard input instead (POSIX)
-    std::optional<std::string> stdoutFile;           // instead of capturing it
-    std::optional<unsigned long long> fileSizeLimit; // bytes; SIGXFSZ is then ignored (POSIX)
-    std::optional<std::string> folder;               // where it runs; else here
+    std::optional<std::string> stdinData = {};            // what standard input holds; else it is empty
+    std::optional<std::string> stdinFile = {};            // a file opened as standard input instead (POSIX)
+    std::optional<std::string> stdoutFile = {};           // instead of capturing it
+    std::optional<unsigned long long> fileSizeLimit = {}; // bytes; SIGXFSZ is then ignored (POSIX)
+    std::optional<std::string> folder = {};               // where it runs; else here
     bool unprivileged = false; // run as "nobody" when the tests run as root, so that permissions bind (POSIX)
     unsigned seconds = 20;
     // Variables set for it, the desktop's language say (POSIX).

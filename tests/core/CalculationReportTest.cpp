@@ -259,11 +259,14 @@ TEST(SpringOutline, WireAndDimensionsMatchTheSpring)
     EXPECT_EQ(many.outline->dimensions[0].text, "x0 = 5000");
     EXPECT_LT(many.outline->high.z, 500) << "the left-out turns take no room";
 
-    // No picture of a wire as thick as its coil; the rest of the report stands.
+    // A wire as thick as half its coil leaves no hole: the calculation stops at D2, and the
+    // report draws neither the spring nor its diagram, and says why.
     const ReportContent thick = calculationReport(
         SpringKind::Compression, changed<C>(SpringKind::Compression, {{C::d, "11"}}), {}, "");
     EXPECT_FALSE(thick.outline);
-    EXPECT_TRUE(thick.diagram);
+    EXPECT_FALSE(thick.diagram);
+    EXPECT_NE(thick.verdictText.find("線径 d の2倍より大きくしてください"), std::string::npos)
+        << thick.verdictText;
 }
 
 // The distance from a point to a segment.

@@ -276,6 +276,91 @@ TEST(EngineeringChecks, SayWhatIsMissingInsteadOfAFigure)
         "加振振動数を入れると判定します");
 }
 
+// Settings in their ranges that the spring at hand cannot have: a hook radius not above half
+// the wire (d 2 here), Young's modulus outside 2G to 3G (G 8000). The checks that depend on
+// them say so instead of a figure; the boundaries themselves give figures.
+TEST(EngineeringChecks, SettingsTheSpringCannotHaveGiveTheirMessageInsteadOfAFigure)
+{
+    const std::string_view bend = "フック曲げ半径は線径の半分 d/2 より大きくしてください";
+    const std::string_view loop = "U フックの輪の半径は線径の半分 d/2 より大きくしてください";
+    const std::string_view modulus =
+        "縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）";
+    const struct
+    {
+        const char* name;
+        std::optional<Extended> bendRadius;
+        std::optional<Extended> loopRadius;
+        std::optional<Extended> E;
+        std::vector<CheckId> refused;
+        std::string_view note;
+    } cases[] = {
+        {"bend radius d/2",
+         1,
+         std::nullopt,
+         std::nullopt,
+         {CheckId::HookTorsionStress, CheckId::HookTorsionRatio},
+         bend},
+        {"bend radius 0.5 (gave a negative stress)",
+         0.5L,
+         std::nullopt,
+         std::nullopt,
+         {CheckId::HookTorsionStress, CheckId::HookTorsionRatio},
+         bend},
+        {"bend radius just above d/2", 1.01L, std::nullopt, std::nullopt, {}, {}},
+        {"loop radius d/2",
+         std::nullopt,
+         1,
+         std::nullopt,
+         {CheckId::HookBendingStress, CheckId::HookBendingRatio},
+         loop},
+        {"E below G",
+         std::nullopt,
+         std::nullopt,
+         5000,
+         {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin},
+         modulus},
+        {"E just below 2G",
+         std::nullopt,
+         std::nullopt,
+         15999,
+         {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin},
+         modulus},
+        {"E above 3G",
+         std::nullopt,
+         std::nullopt,
+         24001,
+         {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin},
+         modulus},
+        {"E 2G", std::nullopt, std::nullopt, 16000, {}, {}},
+        {"E 3G", std::nullopt, std::nullopt, 24000, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckSettings settings;
+        settings.hookBendRadius = c.bendRadius;
+        settings.hookLoopRadius = c.loopRadius;
+        const WireData wire{c.E.value_or(21000), 7.85L};
+        std::vector<CheckResult> results = tensionChecks(tensionSpring(), HookKind::U, wire, settings);
+        const auto compression = compressionChecks(compressionSpring("100"), wire, settings);
+        results.insert(results.end(), compression.begin(), compression.end());
+        for (const CheckResult& result : results) {
+            const bool refused = std::find(c.refused.begin(), c.refused.end(), result.id) != c.refused.end();
+            if (refused) {
+                EXPECT_FALSE(result.value.has_value()) << checkInfo(result.id).key;
+                EXPECT_EQ(result.note, c.note) << checkInfo(result.id).key;
+            } else if (result.value) {
+                EXPECT_TRUE(std::isfinite(static_cast<double>(*result.value))) << checkInfo(result.id).key;
+            }
+        }
+        if (c.bendRadius && c.refused.empty()) {
+            EXPECT_GT(*find(results, CheckId::HookTorsionStress).value, 0);
+        }
+        if (c.E && c.refused.empty()) {
+            EXPECT_TRUE(find(compression, CheckId::BucklingDeflection).value.has_value());
+        }
+    }
+}
+
 // What the formulas promise whatever the spring: short springs never buckle, sK falls as ν
 // grows, the frequency scales as d / (Na · Dm²).
 TEST(EngineeringChecks, PropertiesOfTheFormulas)

@@ -274,6 +274,41 @@ TEST_F(ChecksWindowTest, SettingsThatCannotBeAreRefusedWithTheirRange)
     EXPECT_FALSE(window->settingProblemsLabel()->isVisible());
 }
 
+// Values in their ranges that the spring cannot have: the field red, the reason below the
+// settings and in the rows that depend on it, in print as on screen; a right value clears them.
+TEST_F(ChecksWindowTest, SettingsTheSpringCannotHaveAreMarkedAndExplained)
+{
+    CompressionTexts spring;
+    spring.fields.set(CompressionField::Material, "XYZ");
+    spring.fields.set(CompressionField::x0, "100");
+    compressionWindow()->load(spring);
+    ChecksWindow* window = compressionChecksWindow();
+    window->show();
+    const QString modulus =
+        QStringLiteral("縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）");
+    test::retype(window->modulusField(), QStringLiteral("5000")); // below the G of 8000
+    EXPECT_EQ(window->settingProblemsLabel()->text(), modulus);
+    EXPECT_EQ(window->modulusField()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(cell(window, QStringLiteral("座屈たわみ"), 1), modulus);
+    expectReportShowsTheWindow(window, printedReport());
+
+    test::retype(window->modulusField(), QStringLiteral("21000"));
+    EXPECT_FALSE(window->settingProblemsLabel()->isVisible());
+    EXPECT_EQ(window->modulusField()->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_TRUE(cell(window, QStringLiteral("座屈たわみ"), 1).front().isDigit());
+
+    test::typeFirstWorkedExample(tensionWindow());
+    ChecksWindow* tension = tensionChecksWindow();
+    tension->show();
+    test::retype(tension->hookRadiusField(), QStringLiteral("1")); // half the wire of 2
+    EXPECT_EQ(tension->settingProblemsLabel()->text(),
+              QStringLiteral("フック曲げ半径は線径の半分 d/2 より大きくしてください"));
+    EXPECT_EQ(tension->hookRadiusField()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(cell(tension, QStringLiteral("フック根元のねじり応力"), 1),
+              QStringLiteral("フック曲げ半径は線径の半分 d/2 より大きくしてください"));
+    test::retype(tension->hookRadiusField(), QString());
+}
+
 // A stopped calculation is named once, above the table, as the report names it.
 TEST_F(ChecksWindowTest, AStoppedCalculationSaysWhy)
 {

@@ -523,6 +523,32 @@ TEST_F(TensionSheet, PrintsTheSheetsCurrentLinesWithTheWindowsHookChoices)
     EXPECT_FALSE(printed[1].figure.items.empty());
 }
 
+// A value no spring can have typed on the sheet: the drawing, which would print it as it
+// stands, is refused with the reason; the report, which says where the calculation stopped,
+// is not.
+TEST_F(TensionSheet, AValueNoSpringCanHaveIsNotDrawn)
+{
+    typeFirstWorkedExample();
+    std::vector<PrintJob> jobs;
+    m_sheet->setPrintAction([&](QWidget*, const PrintJob& job) { jobs.push_back(job); });
+    m_sheet->show();
+    QTextCursor line8(m_sheet->sheetEdit()->document()->findBlockByNumber(8));
+    line8.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    line8.insertText(QStringLiteral("-2"));
+
+    for (const char* action : {"actPrintDrawing", "actPrintBoth"}) {
+        m_sheet->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    }
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(m_reports, QStringList(2, QStringLiteral("図面を描けません: 線径 d（9行目）の「-2」は使えません"
+                                                       "（0 より大きい値にしてください）.")));
+
+    m_sheet->findChild<QAction*>(QStringLiteral("actPrintReport"))->trigger();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_TRUE(jobs[0].report);
+    EXPECT_NE(jobs[0].report->verdictText.find("「-2」は使えません"), std::string::npos);
+}
+
 // "印刷" offers the drawing, the calculation report or both, from its menu by mouse or by the
 // menu's letters; the report is the sheet's spring with the checks window's remembered settings.
 TEST_F(TensionSheet, PrintOffersTheReportWithTheChecksSettings)

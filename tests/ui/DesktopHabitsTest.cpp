@@ -67,13 +67,13 @@ class CompressionHabits : public test::WindowTest<CompressionWindow>
 
 TEST_F(CompressionHabits, FieldsShowTheStartOfWhatTheProgramWrote)
 {
-    // Long negative results, and the spring index rule broken.
+    // Long results, and the spring index rule broken.
     for (const auto& [name, typed] :
-         {std::pair{"edtx0", "50"}, {"edtd", "2"}, {"edtD2", "3"}, {"edtNa", "-4.7"}, {"edtx1", "40"}}) {
+         {std::pair{"edtx0", "50"}, {"edtd", "2"}, {"edtD2", "4.1"}, {"edtNa", "0.47"}, {"edtx1", "45"}}) {
         type(f(name), QString::fromLatin1(typed));
     }
-    ASSERT_EQ(text("edtk"), QStringLiteral("-2978.7234"));
-    ASSERT_EQ(text("edtP1"), QStringLiteral("-29787.234"));
+    ASSERT_EQ(text("edtk"), QStringLiteral("3216.4166"));
+    ASSERT_EQ(text("edtP1"), QStringLiteral("16082.083"));
     for (const char* name : {"edtk", "edtP1", "edtT", "edtAns"}) {
         EXPECT_EQ(f(name)->cursorPosition(), 0) << name << " shows " << text(name).toStdString();
     }
@@ -91,7 +91,7 @@ TEST_F(TensionHabits, ResultTextsAreDrawnBlackFromTheStartAndRedWhenARuleBreaks)
         const Ink ink = inkOf(f(name));
         EXPECT_LT(ink.darkest.lightness(), 60) << name << " is drawn in " << ink.darkest.name().toStdString();
     }
-    test::retype(f("edtD2"), QStringLiteral("3"));
+    test::retype(f("edtD2"), QStringLiteral("4.1"));
     ASSERT_TRUE(m_window->messageLabel()->isVisible());
     const Ink broken = inkOf(f("edtc"));
     EXPECT_GT(broken.reddest.red(), 200);

@@ -118,31 +118,43 @@ TEST_P(TensionPartialOutcomes, ChangeOnlyWhatWasReached)
     EXPECT_EQ(test::textColour(f("edtc")), kBlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TensionPartialOutcomes,
-    testing::Values(PartialCase{"empty Na: only the hook lengths", "edtNa", "", {}},
-                    PartialCase{"two points in d: nothing", "edtd", "2..", {}},
-                    PartialCase{"d = 0 stops at the spring index",
-                                "edtd",
-                                "0",
-                                {{"edtU1", "20"}, {"edtU2", "20"}, {"edtDm", "20"}, {"edtTa", "96"}}},
-                    PartialCase{
-                        "D2 = d stops at the spring rate",
-                        "edtD2",
-                        "2",
-                        {{"edtU1", "-2"}, {"edtU2", "-2"}, {"edtDm", "0"}, {"edtc", "0"}, {"edtx0", "20"}}},
-                    PartialCase{"D2 = 2d stops at the stress",
-                                "edtD2",
-                                "4",
-                                {{"edtU1", "0"},
-                                 {"edtU2", "0"},
-                                 {"edtDm", "2"},
-                                 {"edtc", "1"},
-                                 {"edtx0", "24"},
-                                 {"edtk", "200"},
-                                 {"edtP0", "125.4902"},
-                                 {"edtP1", "7325.4902"},
-                                 {"edtP2", "9325.4902"}}}));
+INSTANTIATE_TEST_SUITE_P(Cases, TensionPartialOutcomes,
+                         testing::Values(PartialCase{"empty Na: only the hook lengths", "edtNa", "", {}},
+                                         PartialCase{"two points in d: nothing", "edtd", "2..", {}}));
+
+// A value no spring can have stops the calculation at its field: the field red, the message
+// naming it and what it may be, every result as it was; a right value again clears both.
+TEST_F(TensionSpringWindow, AValueNoSpringCanHaveStopsAtItsFieldInRed)
+{
+    struct Case
+    {
+        const char* field;
+        const char* text;
+        const char* restored;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"edtd", "0", "2", "線径 d の「0」は使えません（0 より大きい値にしてください）"},
+        {"edtD2", "4", "20", "コイル外径 D2 の「4」は使えません（線径 d の2倍より大きくしてください）"},
+        {"edtNa", "-10", "10", "有効巻数 Na の「-10」は使えません（0 より大きい値にしてください）"},
+        {"edtx2", "-70", "70", "荷重長 x2 の「-70」は使えません（0 より大きい値にしてください）"},
+    };
+    typeFirstWorkedExample();
+    const std::map<std::string, QString> before = results();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        retype(f(c.field), QString::fromUtf8(c.text));
+        EXPECT_EQ(results(), before);
+        EXPECT_TRUE(m_window->messageLabel()->isVisibleTo(m_window.get()));
+        EXPECT_EQ(m_window->messageLabel()->text(), QString::fromUtf8(c.message));
+        EXPECT_EQ(test::textColour(f(c.field)), kRed);
+
+        retype(f(c.field), QString::fromUtf8(c.restored));
+        EXPECT_EQ(results(), before);
+        EXPECT_FALSE(m_window->messageLabel()->isVisibleTo(m_window.get()));
+        EXPECT_EQ(test::textColour(f(c.field)), kBlack);
+    }
+}
 
 TEST_F(TensionSpringWindow, HookKindSwitchesPicturesAndTheSourceOfTheHookLengths)
 {

@@ -43,6 +43,34 @@ inline Extended parseInput(const Quantity& at, std::string_view text)
     return storeAt(at, *value);
 }
 
+// A diameter, a length, a number of coils or a modulus: only a value above 0 means a spring.
+inline Extended positiveInput(const Quantity& at, std::string_view text)
+{
+    const Extended value = parseInput(at, text);
+    if (!(value > 0)) {
+        throw SequenceStopped{{StopReason::NotPositive, &at}};
+    }
+    return value;
+}
+
+// A count that may be none, as the end coils.
+inline Extended countInput(const Quantity& at, std::string_view text)
+{
+    const Extended value = parseInput(at, text);
+    if (value < 0) {
+        throw SequenceStopped{{StopReason::Negative, &at}};
+    }
+    return value;
+}
+
+// A coil's outer diameter leaves a hole inside it only when it is more than twice the wire.
+inline void requireBore(const Quantity& outerDiameter, Extended D2, Extended d)
+{
+    if (!(D2 > 2 * d)) {
+        throw SequenceStopped{{StopReason::NoBore, &outerDiameter}};
+    }
+}
+
 // Zero divisors are found before dividing; nothing here relies on floating-point traps.
 inline Extended divide(const Quantity& at, Extended numerator, Extended denominator)
 {

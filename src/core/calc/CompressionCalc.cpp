@@ -7,7 +7,7 @@ namespace helmaro {
 namespace {
 
 using detail::divide;
-using detail::parseInput;
+using detail::positiveInput;
 using detail::storeAt;
 using R = CompressionResult;
 
@@ -27,13 +27,14 @@ CompressionOutcome recomputeCompression(const CompressionInputs& in)
     detail::ResultRecorder recorder(kCompressionResultQuantities, out.texts);
     CompressionValues v{};
     try {
-        v.d = parseInput(quantityOf(I::d), in.d);
-        v.D2 = parseInput(quantityOf(I::D2), in.D2);
-        v.Na = parseInput(quantityOf(I::Na), in.Na);
-        v.Nt = parseInput(quantityOf(I::Nt), in.Nt);
-        v.x0 = parseInput(quantityOf(I::x0), in.x0);
-        v.x1 = parseInput(quantityOf(I::x1), in.x1);
-        v.G = parseInput(quantityOf(I::G), in.G);
+        v.d = positiveInput(quantityOf(I::d), in.d);
+        v.D2 = positiveInput(quantityOf(I::D2), in.D2);
+        detail::requireBore(quantityOf(I::D2), v.D2, v.d);
+        v.Na = positiveInput(quantityOf(I::Na), in.Na);
+        v.Nt = detail::countInput(quantityOf(I::Nt), in.Nt);
+        v.x0 = positiveInput(quantityOf(I::x0), in.x0);
+        v.x1 = positiveInput(quantityOf(I::x1), in.x1);
+        v.G = positiveInput(quantityOf(I::G), in.G);
 
         // Operation orders as written: they fix the last bits of every result. D1 is formed
         // anew from D2 and d, not from the stored Dm.

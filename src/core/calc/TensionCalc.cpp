@@ -7,7 +7,7 @@ namespace helmaro {
 namespace {
 
 using detail::divide;
-using detail::parseInput;
+using detail::positiveInput;
 using detail::storeAt;
 using R = TensionResult;
 
@@ -27,8 +27,9 @@ TensionOutcome recomputeTension(const TensionInputs& in)
     detail::ResultRecorder recorder(kTensionResultQuantities, out.texts);
     TensionValues v{};
     try {
-        v.d = parseInput(quantityOf(I::d), in.d);
-        v.D2 = parseInput(quantityOf(I::D2), in.D2);
+        v.d = positiveInput(quantityOf(I::d), in.d);
+        v.D2 = positiveInput(quantityOf(I::D2), in.D2);
+        detail::requireBore(quantityOf(I::D2), v.D2, v.d);
 
         if (in.hook == HookKind::Round) {
             // Both hook lengths are stored before either is shown.
@@ -37,15 +38,15 @@ TensionOutcome recomputeTension(const TensionInputs& in)
             recorder.show(R::U1, v.U1);
             recorder.show(R::U2, v.U2);
         } else {
-            v.U1 = parseInput(quantityOf(I::U1), in.U1);
-            v.U2 = parseInput(quantityOf(I::U2), in.U2);
+            v.U1 = positiveInput(quantityOf(I::U1), in.U1);
+            v.U2 = positiveInput(quantityOf(I::U2), in.U2);
         }
         out.hookPictures = in.hook;
 
-        v.Na = parseInput(quantityOf(I::Na), in.Na);
-        v.x1 = parseInput(quantityOf(I::x1), in.x1);
-        v.x2 = parseInput(quantityOf(I::x2), in.x2);
-        v.G = parseInput(quantityOf(I::G), in.G);
+        v.Na = positiveInput(quantityOf(I::Na), in.Na);
+        v.x1 = positiveInput(quantityOf(I::x1), in.x1);
+        v.x2 = positiveInput(quantityOf(I::x2), in.x2);
+        v.G = positiveInput(quantityOf(I::G), in.G);
 
         // Operation orders as written: they fix the last bits of every result.
         v.Dm = recorder.record(R::Dm, v.D2 - v.d);

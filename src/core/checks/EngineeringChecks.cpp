@@ -101,10 +101,12 @@ void addBuckling(Answers& answers, const CompressionValues& v, const WireData& w
         kEndConditions[static_cast<std::size_t>(std::clamp(settings.endCondition, 1, 5) - 1)];
     const Extended slenderness = ends.nu * v.x0 / v.Dm;
     answers.value(CheckId::Slenderness, slenderness);
-    if (!wire.youngsModulus) {
+    const std::optional<std::string_view> problem =
+        wire.youngsModulus ? modulusProblem(*wire.youngsModulus, v.G) : kNeedsModulus;
+    if (problem) {
         for (const CheckId id :
              {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin}) {
-            answers.none(id, kNeedsModulus);
+            answers.none(id, *problem);
         }
         return;
     }
@@ -311,6 +313,25 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
     return answers.take();
 }
 
+std::optional<std::string_view> hookRadiusProblem(HookRadius which, Extended radius, Extended d)
+{
+    if (radius > d / 2) {
+        return std::nullopt;
+    }
+    return which == HookRadius::Bend
+               ? QT_TRANSLATE_NOOP("Check", "フック曲げ半径は線径の半分 d/2 より大きくしてください")
+               : QT_TRANSLATE_NOOP("Check", "U フックの輪の半径は線径の半分 d/2 より大きくしてください");
+}
+
+std::optional<std::string_view> modulusProblem(Extended E, Extended G)
+{
+    if (E >= 2 * G && E <= 3 * G) {
+        return std::nullopt;
+    }
+    return QT_TRANSLATE_NOOP(
+        "Check", "縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）");
+}
+
 std::vector<CheckResult> tensionChecks(const std::optional<TensionValues>& values, HookKind hooks,
                                        const WireData& wire, const CheckSettings& settings)
 {
@@ -325,7 +346,9 @@ std::vector<CheckResult> tensionChecks(const std::optional<TensionValues>& value
     // into the hook. No verdict: their allowables are not available as numbers.
     const std::optional<Extended> loopRadius =
         hooks == HookKind::Round ? std::optional<Extended>(v.Dm / 2) : settings.hookLoopRadius;
-    if (loopRadius) {
+    const std::optional<std::string_view> loopProblem =
+        loopRadius ? hookRadiusProblem(HookRadius::Loop, *loopRadius, v.d) : kNeedsLoopRadius;
+    if (!loopProblem) {
         const Extended C1 = 2 * *loopRadius / v.d;
         const Extended K1 = (4 * C1 * C1 - C1 - 1) / (4 * C1 * (C1 - 1));
         const Extended sigma =
@@ -333,15 +356,20 @@ std::vector<CheckResult> tensionChecks(const std::optional<TensionValues>& value
         answers.value(CheckId::HookBendingStress, sigma);
         answers.value(CheckId::HookBendingRatio, sigma / v.T);
     } else {
-        answers.none(CheckId::HookBendingStress, kNeedsLoopRadius);
-        answers.none(CheckId::HookBendingRatio, kNeedsLoopRadius);
+        answers.none(CheckId::HookBendingStress, *loopProblem);
+        answers.none(CheckId::HookBendingRatio, *loopProblem);
     }
     const Extended bendRadius = settings.hookBendRadius.value_or(2 * v.d);
-    const Extended C2 = 2 * bendRadius / v.d;
-    const Extended K2 = (4 * C2 - 1) / (4 * C2 - 4);
-    const Extended tauB = K2 * 8 * v.P2 * v.Dm / (kPi * v.d * v.d * v.d);
-    answers.value(CheckId::HookTorsionStress, tauB);
-    answers.value(CheckId::HookTorsionRatio, tauB / v.T);
+    if (const auto bendProblem = hookRadiusProblem(HookRadius::Bend, bendRadius, v.d)) {
+        answers.none(CheckId::HookTorsionStress, *bendProblem);
+        answers.none(CheckId::HookTorsionRatio, *bendProblem);
+    } else {
+        const Extended C2 = 2 * bendRadius / v.d;
+        const Extended K2 = (4 * C2 - 1) / (4 * C2 - 4);
+        const Extended tauB = K2 * 8 * v.P2 * v.Dm / (kPi * v.d * v.d * v.d);
+        answers.value(CheckId::HookTorsionStress, tauB);
+        answers.value(CheckId::HookTorsionRatio, tauB / v.T);
+    }
     answers.value(CheckId::WorkEnergy, (v.P1 + v.P2) / 2 * (v.x2 - v.x1));
 
     // The hooks as one coil each for the wire's length.

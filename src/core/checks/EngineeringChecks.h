@@ -284,6 +284,18 @@ struct CheckResult
     std::string_view note; // when there is no value: what is missing, or the answer in words
 };
 
+// Settings in their ranges that a spring still cannot have, each as the message the checks that
+// depend on it show instead of a figure: a hook radius not above half the wire (a hook's
+// curvature factor has no meaning there), Young's modulus outside 2G to 3G (a Poisson's ratio
+// outside 0 to 0.5, which no spring wire has). None when the setting holds.
+enum class HookRadius
+{
+    Bend, // where the body bends into the hook
+    Loop, // a U hook's loop
+};
+std::optional<std::string_view> hookRadiusProblem(HookRadius which, Extended radius, Extended d);
+std::optional<std::string_view> modulusProblem(Extended E, Extended G);
+
 // The checks of a compression spring from its recomputation's stored values; none when the
 // recomputation stopped (`stopped` says so).
 std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues>& values,

@@ -25,32 +25,55 @@ std::string_view captionOf(std::string_view caption)
 
 } // namespace
 
-std::string stopSentence(const SpringCheck& check)
+std::string stopSentence(const CalcStop& stop, std::optional<std::size_t> line, std::string_view text)
 {
     // Where the name goes before a particle; a file line in brackets follows it directly.
-    std::string name = quantityName(*check.stop->at);
-    if (check.stop->reason != StopReason::NotANumber) {
-        name = beforeParticle(std::move(name));
-    }
-    switch (check.stop->reason) {
-    case StopReason::NotANumber: {
-        if (check.stopLine) {
-            name = filledIn(translate("CheckSentences", "%1（%2行目）"),
-                            {name, std::to_string(*check.stopLine + 1)});
-        }
-        return check.stopText.empty() ? filledIn(translate("CheckSentences", "%1が空です"), {name})
-                                      : notANumberMessage(name, check.stopText);
-    }
+    std::string name = quantityName(*stop.at);
+    const auto withLine = [&] {
+        return line ? filledIn(translate("CheckSentences", "%1（%2行目）"), {name, std::to_string(*line + 1)})
+                    : beforeParticle(name);
+    };
+    const auto refused = [&](const char* allowed) {
+        return filledIn(translate("CheckSentences", "%1の「%2」は使えません（%3）"),
+                        {withLine(), text, translate("CheckSentences", allowed)});
+    };
+    switch (stop.reason) {
+    case StopReason::NotANumber:
+        return text.empty() ? filledIn(translate("CheckSentences", "%1が空です"), {withLine()})
+                            : notANumberMessage(withLine(), text);
+    case StopReason::NotPositive:
+        return refused(QT_TRANSLATE_NOOP("CheckSentences", "0 より大きい値にしてください"));
+    case StopReason::Negative:
+        return refused(QT_TRANSLATE_NOOP("CheckSentences", "0 以上の値にしてください"));
+    case StopReason::NoBore:
+        return refused(QT_TRANSLATE_NOOP("CheckSentences", "線径 d の2倍より大きくしてください"));
     case StopReason::DivisionByZero:
-        return filledIn(translate("CheckSentences", "%1の計算で0による割り算になります"), {name});
+        return filledIn(translate("CheckSentences", "%1の計算で0による割り算になります"),
+                        {beforeParticle(name)});
     case StopReason::ZeroByZero:
-        return filledIn(translate("CheckSentences", "%1の計算で0÷0になります"), {name});
+        return filledIn(translate("CheckSentences", "%1の計算で0÷0になります"), {beforeParticle(name)});
     case StopReason::DisplayOutOfRange:
-        return filledIn(translate("CheckSentences", "%1の値が大きすぎて表示できません"), {name});
+        return filledIn(translate("CheckSentences", "%1の値が大きすぎて表示できません"),
+                        {beforeParticle(name)});
     case StopReason::Overflow:
-        return filledIn(translate("CheckSentences", "%1で%2が起きました"), {name, RealOverflow().what()});
+        return filledIn(translate("CheckSentences", "%1で%2が起きました"),
+                        {beforeParticle(name), RealOverflow().what()});
     }
     return name;
+}
+
+std::string stopSentence(const SpringCheck& check)
+{
+    return stopSentence(*check.stop, check.stopLine, check.stopText);
+}
+
+std::optional<std::string> undrawableSentence(SpringKind kind, const DataSheet& sheet)
+{
+    const SpringCheck check = checkSpringSheet(kind, sheet, std::nullopt);
+    if (!check.stop || !refusesValue(check.stop->reason)) {
+        return std::nullopt;
+    }
+    return stopSentence(check);
 }
 
 std::string settingsSentence(SpringKind kind, const CheckSettings& s)

@@ -6,6 +6,8 @@
 
 #include "core/report/SpringCheck.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,14 @@ namespace helmaro {
 // "線径 d（9行目）の「2x」は数値ではありません": the quantity, the file line of an input, the cause;
 // only for a check that stopped. No full stop.
 std::string stopSentence(const SpringCheck& check);
+// The same for a stop at `text`, the input's own text (empty for a result), on its file line
+// where it came from a file.
+std::string stopSentence(const CalcStop& stop, std::optional<std::size_t> line, std::string_view text);
+
+// Why a spring cannot be drawn: the calculation refused one of its values (a diameter, length
+// or number of coils no spring can have), which a drawing would print as it stands. None when
+// it can, a stop for an empty or unreadable line included (the drawing prints what there is).
+std::optional<std::string> undrawableSentence(SpringKind kind, const DataSheet& sheet);
 
 // The end condition with its ν, end form, coiling and loading of a compression spring, the hook
 // radii of a tension spring; the forcing frequency; Young's modulus and the density where given.

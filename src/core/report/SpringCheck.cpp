@@ -47,6 +47,17 @@ void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quanti
     }
 }
 
+// A hook radius given that the spring's wire refuses.
+void refuseRadius(SpringCheck& check, SpringSetting setting, HookRadius which, std::optional<Extended> radius,
+                  Extended d)
+{
+    if (radius) {
+        if (const auto problem = hookRadiusProblem(which, *radius, d)) {
+            check.refusedSettings.push_back({setting, *problem});
+        }
+    }
+}
+
 } // namespace
 
 SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
@@ -63,6 +74,14 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
             const WireData wire =
                 wireDataOf(tensionTextsOfSheet(sheet).fields.text(TensionField::Material), *settings);
             check.engineering = tensionChecks(outcome.values, inputs.hook, wire, *settings);
+            if (outcome.values) {
+                refuseRadius(check, SpringSetting::HookBendRadius, HookRadius::Bend, settings->hookBendRadius,
+                             outcome.values->d);
+                if (inputs.hook == HookKind::U) {
+                    refuseRadius(check, SpringSetting::HookLoopRadius, HookRadius::Loop,
+                                 settings->hookLoopRadius, outcome.values->d);
+                }
+            }
         }
     } else {
         const CompressionOutcome outcome = recomputeCompression(compressionInputsFromSheet(sheet));
@@ -73,6 +92,11 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
             const WireData wire =
                 wireDataOf(compressionTextsOfSheet(sheet).fields.text(CompressionField::Material), *settings);
             check.engineering = compressionChecks(outcome.values, wire, *settings);
+            if (outcome.values && settings->youngsModulus) {
+                if (const auto problem = modulusProblem(*settings->youngsModulus, outcome.values->G)) {
+                    check.refusedSettings.push_back({SpringSetting::YoungsModulus, *problem});
+                }
+            }
         }
     }
     if (settings) {

@@ -27,6 +27,20 @@ struct CheckedResult
     std::string text;
 };
 
+// A setting given for the checks that this spring cannot have though it lies in its range
+// (see hookRadiusProblem and modulusProblem), with the message its checks show.
+enum class SpringSetting
+{
+    HookBendRadius,
+    HookLoopRadius,
+    YoungsModulus,
+};
+struct RefusedSetting
+{
+    SpringSetting setting;
+    std::string_view message; // shown translated: translate("Check", message)
+};
+
 struct SpringCheck
 {
     SpringKind kind = SpringKind::Tension;
@@ -39,6 +53,8 @@ struct SpringCheck
     // The engineering checks, when they were asked for, and what they assumed.
     std::optional<std::vector<CheckResult>> engineering;
     CheckSettings settings;
+    // The settings given that this spring refuses; only where the checks ran.
+    std::vector<RefusedSetting> refusedSettings;
     // The recomputation's stored values, when it ran to its end (of the file's kind).
     std::optional<TensionValues> tensionValues;
     std::optional<CompressionValues> compressionValues;

@@ -2,6 +2,7 @@
 
 #include "core/calc/Materials.h"
 #include "core/calc/RealOverflow.h"
+#include "core/report/CheckSentences.h"
 #include "core/text/Translation.h"
 #include "ui/widgets/GroupFrame.h"
 #include "ui/widgets/MaterialBox.h"
@@ -238,6 +239,23 @@ void CalcWindow::showMessage(std::string_view message)
 void CalcWindow::hideMessage()
 {
     m_message->hide();
+}
+
+void CalcWindow::refuse(std::size_t index, const CalcStop& stop)
+{
+    FieldEdit* field = fieldAt(index);
+    field->setTextColour(kRuleBroken);
+    m_refused = index;
+    m_message->setText(toQString(stopSentence(stop, std::nullopt, field->text().toStdString())));
+    m_message->show();
+}
+
+void CalcWindow::clearRefusal()
+{
+    if (m_refused) {
+        fieldAt(*m_refused)->setTextColour(kRulePassed);
+        m_refused.reset();
+    }
 }
 
 } // namespace helmaro

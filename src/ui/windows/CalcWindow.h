@@ -179,6 +179,23 @@ protected:
     {
         fieldAt(indexOf(fieldOf(reached.result)))->setFieldText(QString::fromStdString(reached.text));
     }
+    // A stop that refuses an input's value turns its field red and says why in the message
+    // label; the field turns black again at the next recomputation. Called first in applying
+    // an outcome, before the rules colour anything.
+    template <class Field>
+    void applyStop(const std::optional<CalcStop>& stop)
+    {
+        clearRefusal();
+        if (!stop || !refusesValue(stop->reason)) {
+            return;
+        }
+        for (const FieldInfo<Field>& info : fieldTable(Field{})) {
+            if (info.quantity == stop->at) {
+                refuse(indexOf(info.field), *stop);
+                return;
+            }
+        }
+    }
     // An overflow ends the handler through the general error report, after what was reached.
     static void reportOverflow(const std::optional<CalcStop>& stop);
 
@@ -217,10 +234,13 @@ private:
     void loadMaterial(const std::string& text);
     void showMessage(std::string_view message);
     void hideMessage();
+    void refuse(std::size_t index, const CalcStop& stop);
+    void clearRefusal();
 
     std::vector<FieldEdit*> m_fields;
     MaterialBox* m_material = nullptr;
     QLabel* m_message = nullptr;
+    std::optional<std::size_t> m_refused; // the field a stop refused, red until recomputed
 };
 
 } // namespace helmaro

@@ -356,10 +356,11 @@ void ChecksWindow::setSecondLength(const QString& text)
     m_secondLength->setFieldText(text);
 }
 
-void ChecksWindow::showSettingProblems()
+void ChecksWindow::showSettingProblems(const SpringCheck& check)
 {
     // A field that holds what cannot be is red and says why; the checks go on without it, as
-    // the report from the data sheet does.
+    // the report from the data sheet does. A value this spring cannot have (a hook radius not
+    // above half its wire, an E its G forbids) is red too, and its checks say why.
     QStringList problems;
     for (const RangedField& ranged : m_rangedFields) {
         const auto value =
@@ -370,6 +371,15 @@ void ChecksWindow::showSettingProblems()
         if (refused) {
             problems << toQString(value.error());
         }
+    }
+    for (const RefusedSetting& refused : check.refusedSettings) {
+        FieldEdit* field = refused.setting == SpringSetting::HookBendRadius   ? m_hookRadius
+                           : refused.setting == SpringSetting::HookLoopRadius ? m_loopRadius
+                                                                              : m_modulus;
+        if (field) {
+            field->setTextColour(kFailing);
+        }
+        problems << toQString(translate("Check", refused.message));
     }
     m_settingProblems->setText(problems.join(QLatin1Char('\n')));
     m_settingProblems->setVisible(!problems.isEmpty());
@@ -391,7 +401,7 @@ void ChecksWindow::refresh()
     showMaterial(materialOf(spring));
     const DataSheet sheet = std::visit([](const auto& texts) { return sheetOf(texts); }, spring);
     const SpringCheck check = checkSpringSheet(m_kind, sheet, settings());
-    showSettingProblems();
+    showSettingProblems(check);
     m_stop->setVisible(check.stop.has_value());
     m_stop->setText(check.stop ? toQString(verdictSentence(check)) : QString());
     showChecks(check.engineering.value_or(std::vector<CheckResult>()));

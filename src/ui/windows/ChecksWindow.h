@@ -9,6 +9,7 @@
 
 #include "core/calc/SpringTexts.h"
 #include "core/checks/EngineeringChecks.h"
+#include "core/report/SpringCheck.h"
 #include "core/sheet/SpringKind.h"
 #include "ui/widgets/ForceChart.h"
 
@@ -70,7 +71,7 @@ private:
     StoredCheckSettings stored() const;
     void recall();
     void showMaterial(const std::string& material);
-    void showSettingProblems();
+    void showSettingProblems(const SpringCheck& check);
     // What the checks assume, as the report from a data sheet of this kind assumes it.
     CheckSettings settings() const;
     void showChecks(const std::vector<CheckResult>& results);

@@ -97,6 +97,7 @@ void CompressionWindow::recompute()
 
 void CompressionWindow::apply(const CompressionOutcome& outcome)
 {
+    applyStop<CompressionField>(outcome.stop);
     for (const auto& reached : outcome.texts) {
         showResult(reached);
     }

@@ -1,5 +1,6 @@
 #include "ui/windows/SheetWindow.h"
 
+#include "core/report/CheckSentences.h"
 #include "core/sheet/SheetInputs.h"
 #include "core/sheet/SpringFile.h"
 #include "ui/print/PrintAction.h"
@@ -199,6 +200,12 @@ void SheetWindow::printSheet(PrintChoice choice)
         const std::string date = todaysDate();
         PrintJob job;
         if (choice != PrintChoice::Report) {
+            // A spring the calculation refuses is not drawn: the drawing would print the
+            // refused figures as they stand.
+            if (const auto why = undrawableSentence(m_design.kind, sheet())) {
+                ErrorReport::show(tr("図面を描けません: %1").arg(toQString(*why)));
+                return;
+            }
             job.drawing = drawingContent(date);
         }
         if (choice != PrintChoice::Drawing) {

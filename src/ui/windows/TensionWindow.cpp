@@ -153,6 +153,7 @@ void TensionWindow::recompute()
 
 void TensionWindow::apply(const TensionOutcome& outcome)
 {
+    applyStop<TensionField>(outcome.stop);
     const auto isHookLength = [](const ResultText<TensionResult>& reached) {
         return reached.result == TensionResult::U1 || reached.result == TensionResult::U2;
     };
