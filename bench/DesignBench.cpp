@@ -1,8 +1,10 @@
 // How long a whole design search takes, from the requirement's texts to the sorted list: the
 // first worked example's loads in its space, a roomy tension space with U hooks, one free
-// length, a range of free lengths in a large space (the widest search a designer asks for), and
-// the slowest a property fuzzer found: a feather-light load on a long soft spring, whose springs
-// nearly all need more coils than any free length holds.
+// length, a range of free lengths in a large space (the widest search a designer asks for), the
+// slowest a property fuzzer found: a feather-light load on a long soft spring, whose springs
+// nearly all need more coils than any free length holds, and loose tension searches near the
+// most work a search may do (kMostJudgingWork): a tolerance of 40 %, and the slowest of a few
+// hundred random requirements with tolerances up to 99 %.
 
 #include "core/design/SpringDesign.h"
 
@@ -68,5 +70,23 @@ void CompressionFeatherSearch(benchmark::State& state)
         designCompression);
 }
 BENCHMARK(CompressionFeatherSearch)->Unit(benchmark::kMillisecond);
+
+void TensionLooseSearch(benchmark::State& state)
+{
+    run(state,
+        TensionRequirement{
+            {"SWP", "8000", "20", "", "40"}, HookKind::Round, "", "", "100", "0.5", "110", "1"},
+        designTension);
+}
+BENCHMARK(TensionLooseSearch)->Unit(benchmark::kMillisecond);
+
+void TensionRandomSlowestSearch(benchmark::State& state)
+{
+    TensionRequirement requirement{
+        {"SWP", "8000", "46.6", "", "50"}, HookKind::Round, "", "", "43.91", "0.595", "46.44", "0.829"};
+    requirement.order = DesignOrder::Mass;
+    run(state, requirement, designTension);
+}
+BENCHMARK(TensionRandomSlowestSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 // one finds.
 
 #include "core/calc/NumberText.h"
+#include "core/design/DesignRanking.h"
 #include "core/design/SpringDesign.h"
 #include "core/design/WireDiameters.h"
 
@@ -52,11 +53,22 @@ class Bytes
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
+    // From here on, values may be taken from the edges.
+    void allowExtremes() { m_extremes = true; }
+
     unsigned byte() { return m_at < m_size ? m_data[m_at++] : 0; }
     bool flag() { return (byte() & 1) != 0; }
-    // A value from low to high in 256 steps, as a text with at most three decimals.
+    // A value from low to high in 256 steps, as a text with at most three decimals; now and
+    // then (when the input says so) a number at the edges instead: huge, tiny, zero, negative,
+    // beyond a double, or no number at all.
     std::string between(double low, double high)
     {
+        if (m_extremes && (byte() & 15) == 0) {
+            static constexpr const char* kEdges[] = {"1e30",   "1e-30",  "0",      "-1",    "1e999",
+                                                     "1e-400", "1e19",   "-0",     "1e300", "4e6",
+                                                     "99.99",  "100000", "200001", "x"};
+            return kEdges[byte() % std::size(kEdges)];
+        }
         char text[32];
         std::snprintf(text, sizeof text, "%.3f", low + (high - low) * byte() / 255);
         std::string s = text;
@@ -71,6 +83,7 @@ private:
     const std::uint8_t* m_data;
     std::size_t m_size;
     std::size_t m_at = 0;
+    bool m_extremes = false;
 };
 
 Extended value(std::string_view text)
@@ -91,7 +104,7 @@ DesignSpace spaceFrom(Bytes& in)
     space.G = in.between(3000, 9000);
     space.odMax = in.flag() ? in.between(0.5, 3.5) : in.between(2, 30);
     space.idMin = in.flag() ? in.between(0, value(space.odMax) * 0.8) : "";
-    space.tolerance = in.between(0, 15);
+    space.tolerance = in.flag() ? in.between(0, 15) : in.between(15, 99.99);
     return space;
 }
 
@@ -116,21 +129,13 @@ SpringLimits limitsFrom(Bytes& in, bool tension)
     return limits;
 }
 
-// The order's first value for a listed spring, which must not fall along the list.
+// The order's first value for a listed spring as the list shows it (a load error of two
+// decimals, a mass of its listed digits), which must not fall along the list; ties on it fall
+// to the next value.
 template <class Result>
 Extended firstOrderValue(DesignOrder order, const Candidate<Result>& c)
 {
-    switch (order) {
-    case DesignOrder::StressRatio:
-        return c.ratio;
-    case DesignOrder::LoadError:
-        return c.loadError;
-    case DesignOrder::Mass:
-        return c.mass;
-    case DesignOrder::Size:
-        break;
-    }
-    return value(c.D2);
+    return rankKey(order, rankValuesOf(c), 0).low;
 }
 
 // What every list must be, whatever the requirement.
@@ -174,6 +179,45 @@ void checkList(const DesignReport<Result>& report, const Requirement& r)
     }
 }
 
+// Calls `visit(d, D2, Na)` for every spring of a tiny space: each stock wire, each outer
+// diameter on 0.1 mm that leaves a hole and fits, each quarter turn up to the coils a length of
+// x1 holds (the free length or the solid height within x1 bounds them).
+template <class Requirement, class Visit>
+void forEveryTinySpring(const Requirement& r, Visit visit)
+{
+    const Extended x1 = value(r.x1);
+    for (const std::string_view dText : kStandardWireDiameters) {
+        const Extended d = value(dText);
+        for (long tenths = 1; tenths <= std::floor(value(r.space.odMax) * 10 + 1e-9L); ++tenths) {
+            if (tenths / 10.0L - 2 * d < (r.space.idMin.empty() ? 0 : value(r.space.idMin)) - 1e-9L ||
+                tenths / 10.0L <= 2 * d) {
+                continue;
+            }
+            for (long quarters = 1; quarters <= std::lround((x1 / d + 2) * 4); ++quarters) {
+                visit(std::string(dText), decimalText(tenths, 10), decimalText(quarters, 4));
+            }
+        }
+    }
+}
+
+// Every tension spring of the tiny space, recomputed: the inputs of those that meet the
+// requirement.
+std::set<std::tuple<std::string, std::string, std::string>> everyTension(const TensionRequirement& r)
+{
+    std::set<std::tuple<std::string, std::string, std::string>> found;
+    const Extended tolerance = value(r.space.tolerance) / 100;
+    forEveryTinySpring(r, [&](const std::string& d, const std::string& D2, const std::string& Na) {
+        const TensionOutcome outcome =
+            recomputeTension({r.hooks, d, D2, r.U1, r.U2, Na, r.x1, r.x2, r.space.G});
+        if (!outcome.stop && outcome.check == TensionCheck::Passed &&
+            within(reachedText(outcome.texts, TensionResult::P1), value(r.P1), tolerance) &&
+            within(reachedText(outcome.texts, TensionResult::P2), value(r.P2), tolerance)) {
+            found.emplace(d, D2, Na);
+        }
+    });
+    return found;
+}
+
 void checkTension(Bytes& in)
 {
     TensionRequirement r;
@@ -215,6 +259,22 @@ void checkTension(Bytes& in)
             fail("a listed tension spring is longer than allowed");
         }
     }
+
+    // A tiny space without limits: exactly what trying every spring finds.
+    const bool tiny = value(r.space.odMax) <= 3.5L && value(r.x1) <= 20 && r.limits.dMin.empty() &&
+                      r.limits.D2Step.empty() && r.limits.NaStep.empty() && r.limits.NaMax.empty() &&
+                      r.limits.freeLengthMax.empty();
+    if (tiny) {
+        const auto every = everyTension(r);
+        if (every.size() != report.value().found) {
+            fail("the tension search found another number of springs than trying every one");
+        }
+        for (const auto& c : report.value().candidates) {
+            if (!every.contains({c.d, c.D2, c.Na})) {
+                fail("a listed tension spring that trying every one does not find");
+            }
+        }
+    }
 }
 
 // Every compression spring of the tiny space, recomputed: the inputs of those that meet the
@@ -223,29 +283,15 @@ std::set<std::tuple<std::string, std::string, std::string>> everyCompression(con
 {
     std::set<std::tuple<std::string, std::string, std::string>> found;
     const Extended tolerance = value(r.space.tolerance) / 100;
-    const Extended x1 = value(r.x1);
-    for (const std::string_view dText : kStandardWireDiameters) {
-        const Extended d = value(dText);
-        for (long tenths = 1; tenths <= std::floor(value(r.space.odMax) * 10 + 1e-9L); ++tenths) {
-            if (tenths / 10.0L - 2 * d < (r.space.idMin.empty() ? 0 : value(r.space.idMin)) - 1e-9L ||
-                tenths / 10.0L <= d) {
-                continue;
-            }
-            // No more coils than the solid height allows within x1.
-            for (long quarters = 1; quarters <= std::lround((x1 / d + 2) * 4); ++quarters) {
-                const std::string D2 = decimalText(tenths, 10);
-                const std::string Na = decimalText(quarters, 4);
-                const CompressionOutcome outcome =
-                    recomputeCompression({std::string(dText), D2, Na, r.Nt, r.x0Min, r.x1, r.space.G});
-                if (!outcome.stop && outcome.check == CompressionCheck::Passed &&
-                    within(reachedText(outcome.texts, CompressionResult::P1), value(r.P1), tolerance) &&
-                    solidHeightOf(*outcome.values, r.ends.endForm) + coilGapsOf(*outcome.values, r.ends) <=
-                        x1 + 1e-12L) {
-                    found.emplace(std::string(dText), D2, Na);
-                }
-            }
+    forEveryTinySpring(r, [&](const std::string& d, const std::string& D2, const std::string& Na) {
+        const CompressionOutcome outcome = recomputeCompression({d, D2, Na, r.Nt, r.x0Min, r.x1, r.space.G});
+        if (!outcome.stop && outcome.check == CompressionCheck::Passed &&
+            within(reachedText(outcome.texts, CompressionResult::P1), value(r.P1), tolerance) &&
+            solidHeightOf(*outcome.values, r.ends.endForm) + coilGapsOf(*outcome.values, r.ends) <=
+                value(r.x1) + 1e-12L) {
+            found.emplace(d, D2, Na);
         }
-    }
+    });
     return found;
 }
 
@@ -340,6 +386,9 @@ void checkCompression(Bytes& in)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Bytes in(data, size);
+    if (in.flag()) {
+        in.allowExtremes();
+    }
     if (in.flag()) {
         checkCompression(in);
     } else {

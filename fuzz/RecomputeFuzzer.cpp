@@ -61,6 +61,14 @@ void checkOutcome(const Outcome& outcome, std::size_t allResults, std::string_vi
     if (!unparsable.empty() && outcome.check) {
         fail("a verdict although an input is no number");
     }
+    // No spring with a diameter, coils, a length or a modulus of 0 or less, or without a hole,
+    // reaches a verdict.
+    if (outcome.values) {
+        const auto& v = *outcome.values;
+        if (!(v.d > 0 && v.D2 > 2 * v.d && v.Na > 0 && v.x1 > 0 && v.G > 0)) {
+            fail("a verdict on a spring with a value no spring can have");
+        }
+    }
     if (outcome.stop && outcome.stop->reason == helmaro::StopReason::NotANumber &&
         outcome.stop->at->key != unparsable) {
         fail("the parse stop names another input than the first that is no number");

@@ -1124,6 +1124,26 @@ What excluded the most springs: %1</translation>
         <source>座巻数 Nt は 0 以上 100 以下にしてください</source>
         <translation>Make the end coils Nt at least 0 and at most 100</translation>
     </message>
+    <message>
+        <source>フック長 U1 は正の値にしてください</source>
+        <translation>Make the hook length U1 positive</translation>
+    </message>
+    <message>
+        <source>フック長 U2 は正の値にしてください</source>
+        <translation>Make the hook length U2 positive</translation>
+    </message>
+    <message>
+        <source>荷重 P2 は 200000 kgf 以下にしてください</source>
+        <translation>Make the load P2 200000 kgf or less</translation>
+    </message>
+    <message>
+        <source>荷重 P1 は 200000 kgf 以下にしてください</source>
+        <translation>Make the load P1 200000 kgf or less</translation>
+    </message>
+    <message>
+        <source>第2の荷重 Ps は 200000 kgf 以下にしてください</source>
+        <translation>Make the second load Ps 200000 kgf or less</translation>
+    </message>
 </context>
 <context>
     <name>DesignRequirementForm</name>
@@ -1973,6 +1993,13 @@ What excluded the most springs: %1</translation>
     <message>
         <source>ファイル</source>
         <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>SpringDesign</name>
+    <message>
+        <source>当てはまりうるばねが多すぎて調べきれません。荷重の許容差を狭めるか、線径・外径・有効巻数・自然長を限ってください</source>
+        <translation>Too many springs could fit to search them all; narrow the load tolerance, or limit the wire, the outer diameter, the active coils or the free length</translation>
     </message>
 </context>
 <context>

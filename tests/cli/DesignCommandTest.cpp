@@ -244,6 +244,15 @@ TEST(DesignCommand, NumbersAtTheEdgesAreAnsweredAtOnce)
          2,
          "--x2: 荷重長 x2 は 100000 mm 以下"},
         {with(kCompressionRange, {"--nt", "1e30"}), 2, "--nt: 座巻数 Nt は 0 以上 100 以下"},
+        // Loose requirements whose springs no search can go through in good time.
+        {{"design", "tension", "--od-max", "20", "--tol", "99", "--x1", "4000", "--x2", "4100", "--P1", "0.5",
+          "--P2", "1"},
+         2,
+         "--tol: 当てはまりうるばねが多すぎて調べきれません"},
+        {with(kTension, {"--P2", "1e9"}), 2, "--P2: 荷重 P2 は 200000 kgf 以下"},
+        {with(kCompressionRange, {"--Ps", "1e300", "--xs", "20"}), 2,
+         "--Ps: 第2の荷重 Ps は 200000 kgf 以下"},
+        {with(kTension, {"--hooks", "u", "--U1", "0", "--U2", "5"}), 2, "--U1: フック長 U1 は正の値"},
         {with(kCompressionRange, {"--solid-margin", "1e30"}), 1, "密着高さまでの余裕が足りません"},
     };
     for (const auto& c : cases) {

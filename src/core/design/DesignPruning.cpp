@@ -85,38 +85,73 @@ Interval errorBetween(Interval shown, Extended wanted)
 
 // The verdict of the rules on values known within kMargin: the first rule broken at both ends,
 // or whether every rule surely passes.
+template <class Check>
 struct RulesVerdict
 {
-    std::optional<CompressionCheck> broken;
+    std::optional<Check> broken;
     bool allPass = false;
 };
 
-RulesVerdict judgeRules(CompressionValues values)
+// The computed values that the margin applies to.
+std::array<Extended*, 12> computedOf(CompressionValues& v)
+{
+    return {&v.Dm, &v.D1, &v.Ta, &v.c, &v.k, &v.P1, &v.x2, &v.T, &v.TRatio, &v.a, &v.p, &v.pDm};
+}
+std::array<Extended*, 10> computedOf(TensionValues& v)
+{
+    return {&v.Dm, &v.Ta, &v.c, &v.x0, &v.k, &v.P0, &v.P1, &v.P2, &v.T, &v.TRatio};
+}
+
+template <class Values, class Check, class Field, std::size_t N>
+RulesVerdict<Check> judgeRules(Values values, const std::array<DesignRule<Values, Check, Field>, N>& rules)
 {
     const auto scale = [&](Extended factor) {
-        for (Extended* computed :
-             {&values.Dm, &values.D1, &values.Ta, &values.c, &values.k, &values.P1, &values.x2, &values.T,
-              &values.TRatio, &values.a, &values.p, &values.pDm}) {
+        for (Extended* computed : computedOf(values)) {
             *computed *= factor;
         }
     };
-    std::array<bool, kCompressionRules.size()> brokenLow{};
+    std::array<bool, N> brokenLow{};
     scale(1 - kMargin);
-    for (std::size_t i = 0; i < kCompressionRules.size(); ++i) {
-        brokenLow[i] = kCompressionRules[i].broken(values);
+    for (std::size_t i = 0; i < N; ++i) {
+        brokenLow[i] = rules[i].broken(values);
     }
     scale((1 + kMargin) / (1 - kMargin));
-    RulesVerdict verdict{std::nullopt, true};
-    for (std::size_t i = 0; i < kCompressionRules.size(); ++i) {
-        const bool brokenHigh = kCompressionRules[i].broken(values);
+    RulesVerdict<Check> verdict{std::nullopt, true};
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool brokenHigh = rules[i].broken(values);
         if (brokenLow[i] && brokenHigh) {
-            return {kCompressionRules[i].check, false};
+            return {rules[i].check, false};
         }
         // A rule's broken set is a half-line or two in its one computed value: passing at both
         // ends means passing everywhere between.
         verdict.allPass = verdict.allPass && !brokenLow[i] && !brokenHigh;
     }
     return verdict;
+}
+
+// Whether a value is surely too large to show (the recomputation stops), or may be.
+struct ShownSize
+{
+    bool tooLarge = false;
+    bool mayBe = false;
+};
+ShownSize shownSize(std::initializer_list<Extended> values)
+{
+    ShownSize size;
+    for (const Extended shown : values) {
+        const Extended magnitude = std::fabs(shown);
+        size.tooLarge = size.tooLarge || !(magnitude * (1 - kMargin) < kLargestShown);
+        size.mayBe = size.mayBe || !(magnitude * (1 + kMargin) < kLargestShown);
+    }
+    return size;
+}
+
+// Both loads within the tolerance: surely, surely not, or either.
+Within bothWithin(Within a, Within b)
+{
+    return a == Within::SurelyNot || b == Within::SurelyNot ? Within::SurelyNot
+           : a == Within::Surely && b == Within::Surely     ? Within::Surely
+                                                            : Within::Either;
 }
 
 // Whether a rule is broken whatever the value of `member`, known within kMargin of `value`.
@@ -328,9 +363,7 @@ Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, E
         secondP = (x0 - needs.second->first) * v.k;
         const Interval secondLoad = shownAround(secondP);
         const Within secondWithin = loadWithin(secondLoad, needs.second->second, needs.space.tolerance);
-        within = within == Within::SurelyNot || secondWithin == Within::SurelyNot ? Within::SurelyNot
-                 : within == Within::Surely && secondWithin == Within::Surely     ? Within::Surely
-                                                                                  : Within::Either;
+        within = bothWithin(within, secondWithin);
         const Interval secondError = errorBetween(secondLoad, needs.second->second);
         error = {std::max(error.low, secondError.low), std::max(error.high, secondError.high)};
     }
@@ -360,14 +393,13 @@ Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, E
         if (!values) {
             continue;
         }
-        for (const Extended shown : {values->Dm, values->D1, values->Ta, values->c, values->k, values->P1,
-                                     values->x2, values->T, values->TRatio, values->a, values->p}) {
-            const Extended size = std::fabs(shown);
-            if (!(size * (1 - kMargin) < kLargestShown)) {
-                return fails(Rejection{Rejection::Kind::Stopped, {}});
-            }
-            mayStop = mayStop || !(size * (1 + kMargin) < kLargestShown);
+        const ShownSize size =
+            shownSize({values->Dm, values->D1, values->Ta, values->c, values->k, values->P1, values->x2,
+                       values->T, values->TRatio, values->a, values->p});
+        if (size.tooLarge) {
+            return fails(Rejection{Rejection::Kind::Stopped, {}});
         }
+        mayStop = mayStop || size.mayBe;
     }
 
     bool sure = within == Within::Surely && !mayStop;
@@ -375,7 +407,7 @@ Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, E
         if (!values) {
             continue;
         }
-        const RulesVerdict rules = judgeRules(*values);
+        const RulesVerdict rules = judgeRules(*values, kCompressionRules);
         if (rules.broken) {
             return fails(Rejection::rule(*rules.broken));
         }
@@ -407,6 +439,90 @@ Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, E
                      Interval::exactly(mass),
                      Interval::exactly(outer),
                      Interval::exactly(x0)};
+    return estimate;
+}
+
+TensionEstimate::TensionEstimate(const TensionCoil& coil, const TensionNeeds& needs)
+    : m_coil(coil), m_c(coil.Dm / coil.d), m_d4G(detail::fourthPowerTimesModulus(coil.d, coil.G)),
+      m_Ta(detail::allowableStress(coil.d)), m_P0(m_d4G / (coil.Dm * (coil.Dm * 255))), m_needs(needs)
+{
+}
+
+Estimate TensionEstimate::judge(long quarters, Extended mass, Extended outer) const
+{
+    const TensionNeeds& needs = m_needs;
+    const Extended Na = quarters / 4.0L;
+    TensionValues v{};
+    v.d = m_coil.d;
+    v.D2 = outer;
+    v.Na = Na;
+    v.x1 = needs.x1;
+    v.x2 = needs.x2;
+    v.G = m_coil.G;
+    v.Dm = m_coil.Dm;
+    v.Ta = m_Ta;
+    v.c = m_c;
+    v.x0 = m_coil.d * (Na + 2) + m_coil.hooks;
+    v.k = m_d4G / (m_coil.Dm * (m_coil.Dm * (m_coil.Dm * (Na * 8))));
+    v.P0 = m_P0;
+    v.P1 = v.P0 + (v.x1 - v.x0) * v.k;
+    v.P2 = v.P0 + (v.x2 - v.x0) * v.k;
+    Estimate estimate;
+    const auto fails = [&](Rejection why) {
+        estimate.verdict = Estimate::Verdict::Fails;
+        estimate.rejection = why;
+        return estimate;
+    };
+
+    // The loads first, as the search judges them; each is a difference whose terms are known
+    // within the margin, so its spread is that of the larger term.
+    const auto shownLoad = [&](Extended x) {
+        const Extended spread = (std::fabs(v.P0) + std::fabs((x - v.x0) * v.k)) * kMargin + kHalfDigit;
+        const Extended P = v.P0 + (x - v.x0) * v.k;
+        return Interval{P - spread, P + spread};
+    };
+    const Interval first = shownLoad(v.x1);
+    const Interval second = shownLoad(v.x2);
+    const Within within = bothWithin(loadWithin(first, needs.P1, needs.space.tolerance),
+                                     loadWithin(second, needs.P2, needs.space.tolerance));
+    if (within == Within::SurelyNot) {
+        return fails(Rejection{Rejection::Kind::Loads, {}});
+    }
+    const Interval firstError = errorBetween(first, needs.P1);
+    const Interval secondError = errorBetween(second, needs.P2);
+
+    v.T = detail::wahlCorrectedStress(quantityOf(TensionResult::T), v.P2, v.Dm, v.d, v.c);
+    v.TRatio = v.T / v.Ta;
+    const ShownSize size = shownSize({v.Dm, v.Ta, v.c, v.x0, v.k, v.P0, v.P1, v.P2, v.T, v.TRatio});
+    if (size.tooLarge) {
+        return fails(Rejection{Rejection::Kind::Stopped, {}});
+    }
+    // P2 is known within the margin wherever the free length rule may pass (x0 ≤ x2: both its
+    // terms are positive); where it surely breaks, that rule comes first.
+    const RulesVerdict rules = judgeRules(v, kTensionRules);
+    if (rules.broken) {
+        return fails(Rejection::rule(*rules.broken));
+    }
+    const Interval length = shownAround(v.x0);
+    if (needs.space.x0Max) {
+        const Extended most = *needs.space.x0Max + 1e-12L;
+        if (length.low > most) {
+            return fails(Rejection{Rejection::Kind::FreeLengthLimit, {}});
+        }
+        if (length.high > most) {
+            return estimate;
+        }
+    }
+    if (within != Within::Surely || size.mayBe || !rules.allPass) {
+        return estimate;
+    }
+    estimate.verdict = Estimate::Verdict::Passes;
+    const Interval ratio = shownAround(v.TRatio * 100);
+    estimate.rank = {{ratio.low - 0.005L, ratio.high + 0.005L},
+                     {std::max(firstError.low, secondError.low), std::max(firstError.high, secondError.high)},
+                     Interval::exactly(mass),
+                     Interval::exactly(outer),
+                     length};
     return estimate;
 }
 

@@ -65,6 +65,21 @@ struct Estimate
     RankValues rank{};
 };
 
+// Estimates the tension springs of one wire and mean diameter: the loads, the rules, the free
+// length asked for and the ranking values of each number of active coils.
+class TensionEstimate
+{
+public:
+    TensionEstimate(const TensionCoil& coil, const TensionNeeds& needs);
+
+    Estimate judge(long quarters, Extended mass, Extended outer) const;
+
+private:
+    TensionCoil m_coil;
+    Extended m_c, m_d4G, m_Ta, m_P0;
+    const TensionNeeds& m_needs;
+};
+
 // Estimates the compression springs of one wire and mean diameter.
 class CompressionEstimate
 {

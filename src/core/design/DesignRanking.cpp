@@ -13,24 +13,45 @@ Interval listed(Interval value, std::string (*text)(Extended))
 
 } // namespace
 
-std::array<Interval, 3> rankSequence(DesignOrder order, const RankValues& exact)
+Interval rankKey(DesignOrder order, const RankValues& exact, std::size_t index)
 {
     // Ranked by what the list shows: springs that show the same value are tied, and the next
     // value decides.
-    RankValues v = exact;
-    v.loadError = listed(exact.loadError, loadErrorText);
-    v.mass = listed(exact.mass, massText);
-    switch (order) {
-    case DesignOrder::StressRatio:
-        return {v.ratio, v.mass, Interval::exactly(0)};
-    case DesignOrder::LoadError:
-        return {v.loadError, v.ratio, v.mass};
-    case DesignOrder::Mass:
-        return {v.mass, v.ratio, Interval::exactly(0)};
-    case DesignOrder::Size:
+    enum Key
+    {
+        Ratio,
+        LoadError,
+        Mass,
+        Outer,
+        Length,
+        None,
+    };
+    static constexpr Key kKeys[][3] = {
+        {Ratio, Mass, None},      // StressRatio
+        {LoadError, Ratio, Mass}, // LoadError
+        {Mass, Ratio, None},      // Mass
+        {Outer, Length, Ratio},   // Size
+    };
+    switch (kKeys[static_cast<std::size_t>(order)][index]) {
+    case Ratio:
+        return exact.ratio;
+    case LoadError:
+        return listed(exact.loadError, loadErrorText);
+    case Mass:
+        return listed(exact.mass, massText);
+    case Outer:
+        return exact.outer;
+    case Length:
+        return exact.length;
+    case None:
         break;
     }
-    return {v.outer, v.length, v.ratio};
+    return Interval::exactly(0);
+}
+
+std::array<Interval, 3> rankSequence(DesignOrder order, const RankValues& exact)
+{
+    return {rankKey(order, exact, 0), rankKey(order, exact, 1), rankKey(order, exact, 2)};
 }
 
 } // namespace helmaro

@@ -39,6 +39,8 @@ struct RankValues
 // The values in the order's sequence, as the list shows them: the first decides, the next break
 // its ties.
 std::array<Interval, 3> rankSequence(DesignOrder order, const RankValues& values);
+// One of them, the first at 0: what a comparison needs before the next.
+Interval rankKey(DesignOrder order, const RankValues& values, std::size_t index);
 
 template <class Result>
 RankValues rankValuesOf(const Candidate<Result>& c)
@@ -114,13 +116,13 @@ public:
             return false;
         }
         const Ranked& worst = m_best.front();
-        const std::array<Interval, 3> sequence = rankSequence(m_order, bounds);
-        for (std::size_t i = 0; i < sequence.size(); ++i) {
+        for (std::size_t i = 0; i < worst.sequence.size(); ++i) {
+            const Interval key = rankKey(m_order, bounds, i);
             const Extended listed = worst.sequence[i].low;
-            if (sequence[i].low > listed) {
+            if (key.low > listed) {
                 return true;
             }
-            if (sequence[i].low != listed || sequence[i].high != listed) {
+            if (key.low != listed || key.high != listed) {
                 return false;
             }
         }

@@ -16,6 +16,8 @@ namespace {
 // How finely a range of free lengths is tried, and the longest length searched.
 constexpr long kFreeLengthSteps = 100;
 constexpr Extended kLongestLength = 100000;
+// The heaviest load asked for: the calculation window shows no load beyond 214748 kgf.
+constexpr Extended kHeaviestLoad = 200000;
 // Sizes on a step: a value counts as on it when it is this close.
 constexpr Extended kOnStep = 1e-9L;
 // The thickest wire a designer may name (the stock series ends at 12 mm), and the most end coils.
@@ -262,10 +264,15 @@ Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& 
     needs.P2 =
         numbers(RequirementField::P2, requirement.P2, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2"));
     if (requirement.hooks == HookKind::U) {
-        needs.hookLengths = numbers(RequirementField::U1, requirement.U1,
-                                    QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U1")) +
-                            numbers(RequirementField::U2, requirement.U2,
+        const Extended U1 = numbers(RequirementField::U1, requirement.U1,
+                                    QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U1"));
+        const Extended U2 = numbers(RequirementField::U2, requirement.U2,
                                     QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U2"));
+        numbers.require(U1 > 0, RequirementField::U1,
+                        QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U1 は正の値にしてください"));
+        numbers.require(U2 > 0, RequirementField::U2,
+                        QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U2 は正の値にしてください"));
+        needs.hookLengths = U1 + U2;
     }
     numbers.require(needs.x1 > 0, RequirementField::x1,
                     QT_TRANSLATE_NOOP("DesignRequirement", "取付長 x1 は正の値にしてください"));
@@ -277,6 +284,8 @@ Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& 
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x2 は 100000 mm 以下にしてください"));
     numbers.require(needs.P2 > needs.P1, RequirementField::P2,
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2 は取付荷重 P1 より大きくしてください"));
+    numbers.require(needs.P2 <= kHeaviestLoad, RequirementField::P2,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2 は 200000 kgf 以下にしてください"));
     needs.space.x0Max = numbers.optional(RequirementField::FreeLengthMax, requirement.limits.freeLengthMax,
                                          QT_TRANSLATE_NOOP("DesignRequirement", "最大の自然長"));
     numbers.require(!needs.space.x0Max || *needs.space.x0Max > 0, RequirementField::FreeLengthMax,
@@ -310,6 +319,8 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x1 は正の値にしてください"));
     numbers.require(needs.P1 > 0, RequirementField::P1,
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1 は正の値にしてください"));
+    numbers.require(needs.P1 <= kHeaviestLoad, RequirementField::P1,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1 は 200000 kgf 以下にしてください"));
     numbers.require(x0Min > needs.x1, RequirementField::x0,
                     QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0 は荷重長 x1 より長くしてください"));
     numbers.require(
@@ -328,6 +339,9 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
         numbers.require(
             Ps > needs.P1, RequirementField::Ps,
             QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps は荷重 P1 より大きくしてください"));
+        numbers.require(
+            Ps <= kHeaviestLoad, RequirementField::Ps,
+            QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps は 200000 kgf 以下にしてください"));
         needs.second = std::pair{xs, Ps};
     }
     needs.ends = requirement.ends;

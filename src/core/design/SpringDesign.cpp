@@ -4,6 +4,7 @@
 #include "core/design/DesignPruning.h"
 #include "core/design/DesignRanking.h"
 #include "core/design/RejectionTally.h"
+#include "core/text/Translation.h"
 
 #include <cmath>
 #include <span>
@@ -26,13 +27,29 @@ struct WorkingLoad
     Extended wanted;
 };
 
+// A search that would judge more springs than it may; it never leaves this file.
+struct TooManySprings
+{
+};
+
+DesignProblem tooManySprings()
+{
+    return {RequirementField::Tolerance,
+            std::string(translate("SpringDesign", "当てはまりうるばねが多すぎて調べきれません。荷重の許容差を"
+                                                  "狭めるか、線径・外径・有効巻数・自然長を限ってください"))};
+}
+
 // Every spring recomputed is judged here: a candidate, or a rejection tallied. The loads come
 // first, as they are what was asked for; then a stop, then the rules in the window's order.
 template <class Result>
 class Search
 {
 public:
-    explicit Search(const SearchSpace& space) : m_tolerance(space.tolerance), m_best(space.order) {}
+    explicit Search(const SearchSpace& space)
+        : m_tolerance(space.tolerance), m_best(space.order),
+          m_listedKeys(space.order == DesignOrder::LoadError || space.order == DesignOrder::Mass ? 3 : 1)
+    {
+    }
 
     // The largest load error in per cent, or none when a load is outside the tolerance.
     std::optional<Extended> loadError(std::span<const WorkingLoad> loads) const
@@ -55,6 +72,28 @@ public:
     // coils give them.
     void tallyLoads(const QuarterRange& range, long quarters) { tally.add(range.missedLoads(quarters)); }
 
+    // Whether an estimate decides a spring: one that surely fails is tallied, one that surely
+    // passes but ranks after every one listed is counted; true for either. `inputs` are the
+    // spring's d, D2, Na and x0, its last tie-breaker.
+    bool decided(const Estimate& estimated, const QuarterRange& range, long quarters,
+                 const std::array<Extended, 4>& inputs)
+    {
+        if (estimated.verdict == Estimate::Verdict::Fails) {
+            if (estimated.rejection.kind == Rejection::Kind::Loads) {
+                tallyLoads(range, quarters);
+            } else {
+                tally.add(estimated.rejection);
+            }
+            return true;
+        }
+        if (estimated.verdict == Estimate::Verdict::Passes &&
+            m_best.surelyOutranked(estimated.rank, inputs)) {
+            m_best.countUnlisted();
+            return true;
+        }
+        return false;
+    }
+
     // Whether an outcome stopped or broke a rule: tallied, and true.
     template <class Outcome>
     bool excluded(const Outcome& outcome)
@@ -69,6 +108,16 @@ public:
             return true;
         }
         return false;
+    }
+
+    // Counts the work of judging (kTensionEstimateWork and the others); beyond the most one
+    // search does, ends the search.
+    void judging(std::size_t work)
+    {
+        m_judged += work;
+        if (m_judged > kMostJudgingWork) {
+            throw TooManySprings{};
+        }
     }
 
     void add(Candidate<Result> candidate) { m_best.add(std::move(candidate)); }
@@ -91,6 +140,13 @@ public:
 private:
     Extended m_tolerance;
     BestCandidates<Result> m_best;
+    std::size_t m_judged = 0;
+    // An estimate ranked by a value the list rounds (the load error, the mass) costs this many
+    // times more: the rounding is the list's own text.
+    std::size_t m_listedKeys;
+
+public:
+    void estimating(std::size_t work) { judging(work * m_listedKeys); }
 };
 
 // Calls `compute` for each quarter of a range on the step and within the most active coils asked
@@ -119,6 +175,66 @@ void forEachCoil(const SearchSpace& space, Visit visit)
     }
 }
 
+// A tension coil: one wire and outer diameter, and its estimate.
+struct TensionCoilTried
+{
+    const TriedSize& wire;
+    const TriedSize& outer;
+    Extended Dm;
+    const TensionEstimate& estimate;
+};
+
+// One tension spring: left out or counted by its estimate where that is sure, else recomputed
+// and judged.
+void tryTension(const TensionRequirement& requirement, const TensionNeeds& needs,
+                const TensionCoilTried& coil, const QuarterRange& range, long quarters,
+                Search<TensionResult>& search)
+{
+    search.estimating(kTensionEstimateWork);
+    const SearchSpace& space = needs.space;
+    const Extended d = coil.wire.value;
+    const Extended mass =
+        wireMass(d, coil.Dm, quarters / 4.0L + 2, space.density); // the hooks as a turn each
+    if (search.decided(coil.estimate.judge(quarters, mass, coil.outer.value), range, quarters,
+                       {d, coil.outer.value, quarters / 4.0L, 0})) {
+        return;
+    }
+    search.judging(kRecomputeWork);
+    Candidate<TensionResult> candidate;
+    candidate.d = coil.wire.text;
+    candidate.D2 = coil.outer.text;
+    candidate.Na = decimalText(quarters, 4);
+    TensionOutcome outcome = recomputeTension({.hook = requirement.hooks,
+                                               .d = candidate.d,
+                                               .D2 = candidate.D2,
+                                               .U1 = requirement.U1,
+                                               .U2 = requirement.U2,
+                                               .Na = candidate.Na,
+                                               .x1 = requirement.x1,
+                                               .x2 = requirement.x2,
+                                               .G = requirement.space.G});
+    const WorkingLoad loads[] = {{reachedText(outcome.texts, TensionResult::P1), needs.P1},
+                                 {reachedText(outcome.texts, TensionResult::P2), needs.P2}};
+    const std::optional<Extended> error = search.loadError(loads);
+    if (!error) {
+        search.tallyLoads(range, quarters);
+        return;
+    }
+    if (search.excluded(outcome)) {
+        return;
+    }
+    candidate.length = shownValue(outcome.texts, TensionResult::x0);
+    if (space.x0Max && candidate.length > *space.x0Max + 1e-12L) {
+        search.tally.add(Rejection::Kind::FreeLengthLimit);
+        return;
+    }
+    candidate.loadError = *error;
+    candidate.ratio = shownValue(outcome.texts, TensionResult::TRatio);
+    candidate.mass = mass;
+    candidate.results = std::move(outcome.texts);
+    search.add(std::move(candidate));
+}
+
 void searchTension(const TensionRequirement& requirement, const TensionNeeds& needs,
                    Search<TensionResult>& search)
 {
@@ -142,40 +258,9 @@ void searchTension(const TensionRequirement& requirement, const TensionNeeds& ne
                 range.last = last;
             }
         }
+        const TensionEstimate estimate({d, Dm, space.G, U}, needs);
         forEachQuarter(range, space, [&](long quarters) {
-            Candidate<TensionResult> candidate;
-            candidate.d = wire.text;
-            candidate.D2 = outer.text;
-            candidate.Na = decimalText(quarters, 4);
-            TensionOutcome outcome = recomputeTension({.hook = requirement.hooks,
-                                                       .d = candidate.d,
-                                                       .D2 = candidate.D2,
-                                                       .U1 = requirement.U1,
-                                                       .U2 = requirement.U2,
-                                                       .Na = candidate.Na,
-                                                       .x1 = requirement.x1,
-                                                       .x2 = requirement.x2,
-                                                       .G = requirement.space.G});
-            const WorkingLoad loads[] = {{reachedText(outcome.texts, TensionResult::P1), needs.P1},
-                                         {reachedText(outcome.texts, TensionResult::P2), needs.P2}};
-            const std::optional<Extended> error = search.loadError(loads);
-            if (!error) {
-                search.tallyLoads(range, quarters);
-                return;
-            }
-            if (search.excluded(outcome)) {
-                return;
-            }
-            candidate.length = shownValue(outcome.texts, TensionResult::x0);
-            if (space.x0Max && candidate.length > *space.x0Max + 1e-12L) {
-                search.tally.add(Rejection::Kind::FreeLengthLimit);
-                return;
-            }
-            candidate.loadError = *error;
-            candidate.ratio = shownValue(outcome.texts, TensionResult::TRatio);
-            candidate.mass = wireMass(d, Dm, quarters / 4.0L + 2, space.density); // the hooks as a turn each
-            candidate.results = std::move(outcome.texts);
-            search.add(std::move(candidate));
+            tryTension(requirement, needs, {wire, outer, Dm, estimate}, range, quarters, search);
         });
     });
 }
@@ -248,6 +333,7 @@ struct CompressionCoil
 std::optional<QuarterRange> coilsToTry(const CompressionCoil& coil, Extended x0, std::size_t longer,
                                        Search<CompressionResult>& search, bool& noLonger)
 {
+    search.judging(kCoilWork);
     const Expected<QuarterRange, Rejection> reach = coil.estimate.quarters(x0);
     if (!reach) {
         search.tally.add(reach.error());
@@ -279,23 +365,15 @@ void tryCompression(const CompressionRequirement& requirement, const Compression
                     const CompressionCoil& coil, const TriedSize& freeLength, const QuarterRange& range,
                     long quarters, Search<CompressionResult>& search)
 {
+    search.estimating(kCompressionEstimateWork);
     const Extended d = coil.wire.value;
     const Extended x0 = freeLength.value;
     const Extended mass = wireMass(d, coil.Dm, quarters / 4.0L + 2 * needs.Nt, needs.space.density);
-    const Estimate estimated = coil.estimate.judge(x0, quarters, mass, coil.outer.value);
-    if (estimated.verdict == Estimate::Verdict::Fails) {
-        if (estimated.rejection.kind == Rejection::Kind::Loads) {
-            search.tallyLoads(range, quarters);
-        } else {
-            search.tally.add(estimated.rejection);
-        }
+    if (search.decided(coil.estimate.judge(x0, quarters, mass, coil.outer.value), range, quarters,
+                       {d, coil.outer.value, quarters / 4.0L, x0})) {
         return;
     }
-    if (estimated.verdict == Estimate::Verdict::Passes &&
-        search.best().surelyOutranked(estimated.rank, {d, coil.outer.value, quarters / 4.0L, x0})) {
-        search.countUnlisted();
-        return;
-    }
+    search.judging(kRecomputeWork);
     Candidate<CompressionResult> candidate;
     candidate.d = coil.wire.text;
     candidate.D2 = coil.outer.text;
@@ -335,7 +413,11 @@ Expected<DesignReport<TensionResult>, DesignProblem> designTension(const Tension
         return Unexpected(needs.error());
     }
     Search<TensionResult> search(needs.value().space);
-    searchTension(requirement, needs.value(), search);
+    try {
+        searchTension(requirement, needs.value(), search);
+    } catch (const TooManySprings&) {
+        return Unexpected(tooManySprings());
+    }
     return search.report();
 }
 
@@ -347,7 +429,11 @@ designCompression(const CompressionRequirement& requirement)
         return Unexpected(needs.error());
     }
     Search<CompressionResult> search(needs.value().space);
-    searchCompression(requirement, needs.value(), search);
+    try {
+        searchCompression(requirement, needs.value(), search);
+    } catch (const TooManySprings&) {
+        return Unexpected(tooManySprings());
+    }
     return search.report();
 }
 

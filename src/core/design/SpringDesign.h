@@ -15,6 +15,18 @@
 
 namespace helmaro {
 
+// The most work one search does, in units of about a tenth of a microsecond here: each spring
+// estimated, each recomputed and each compression coil at each free length costs what it takes.
+// A requirement whose loads, tolerance and limits leave more is refused, on the tolerance,
+// before it takes long: the most is the work of the widest search a designer asks for (free
+// lengths over 100 mm in an 80 mm space, bench/DesignBench.cpp). The count, not a clock, bounds
+// it, so the answer is the same on every machine.
+inline constexpr std::size_t kTensionEstimateWork = 10;    // a tension spring estimated
+inline constexpr std::size_t kCompressionEstimateWork = 4; // a compression spring estimated
+inline constexpr std::size_t kRecomputeWork = 20;          // a spring recomputed, besides its estimate
+inline constexpr std::size_t kCoilWork = 1;                // a compression coil at one free length
+inline constexpr std::size_t kMostJudgingWork = 1500000;
+
 Expected<DesignReport<TensionResult>, DesignProblem> designTension(const TensionRequirement& requirement);
 Expected<DesignReport<CompressionResult>, DesignProblem>
 designCompression(const CompressionRequirement& requirement);
