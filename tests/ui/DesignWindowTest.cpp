@@ -213,6 +213,19 @@ TEST_F(DesignWindowTest, SaysInRedWhatIsWrongOrWhyNothingWasFound)
         << m_window->statusLabel()->text().toStdString();
     EXPECT_EQ(rowCount(), 0);
     EXPECT_FALSE(m_window->openButton()->isEnabled());
+
+    // A requirement so loose that too many springs could fit: said at once, on the tolerance.
+    fill({{R::OdMax, "20"},
+          {R::Tolerance, "99"},
+          {R::x1, "4000"},
+          {R::P1, "0.5"},
+          {R::x2, "4100"},
+          {R::P2, "1"}});
+    QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
+    EXPECT_TRUE(m_window->statusLabel()->text().startsWith(QStringLiteral("当てはまりうるばねが多すぎて")))
+        << m_window->statusLabel()->text().toStdString();
+    EXPECT_EQ(m_window->focusWidget(), form()->field(R::Tolerance));
+    EXPECT_EQ(rowCount(), 0);
 }
 
 TEST_F(DesignWindowTest, ChoosingTheOtherKindForgetsTheList)
