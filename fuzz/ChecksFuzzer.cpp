@@ -51,7 +51,9 @@ private:
     std::string_view m_text;
 };
 
-void checkResults(const std::vector<CheckResult>& results, const std::vector<CheckResult>& again)
+// `passed`: the spring passes every design rule, so no length, load, stress or energy of it is
+// negative.
+void checkResults(const std::vector<CheckResult>& results, const std::vector<CheckResult>& again, bool passed)
 {
     for (std::size_t i = 0; i < results.size(); ++i) {
         const CheckResult& result = results[i];
@@ -60,6 +62,11 @@ void checkResults(const std::vector<CheckResult>& results, const std::vector<Che
         }
         if (result.value && !std::isfinite(static_cast<double>(*result.value))) {
             fail("a figure that is not finite");
+        }
+        const std::string_view unit = checkInfo(result.id).unit;
+        if (passed && result.value && *result.value < 0 &&
+            (unit == "mm" || unit == "kgf" || unit == "kgf/mm2" || unit == "kgf·mm")) {
+            fail("a negative length, load, stress or energy of a spring that passes every rule");
         }
         if (!result.value && result.note.empty()) {
             fail("a check without a figure or a reason");
@@ -101,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        in.next(), in.next(), in.next()};
         const CompressionOutcome outcome = recomputeCompression(inputs);
         checkResults(compressionChecks(outcome.values, wire, settings),
-                     compressionChecks(outcome.values, wire, settings));
+                     compressionChecks(outcome.values, wire, settings),
+                     outcome.check == CompressionCheck::Passed);
         return 0;
     }
     const HookKind hooks = uHooks ? HookKind::U : HookKind::Round;
@@ -109,6 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                in.next(), in.next(), in.next(), in.next()};
     const TensionOutcome outcome = recomputeTension(inputs);
     checkResults(tensionChecks(outcome.values, hooks, wire, settings),
-                 tensionChecks(outcome.values, hooks, wire, settings));
+                 tensionChecks(outcome.values, hooks, wire, settings), outcome.check == TensionCheck::Passed);
     return 0;
 }

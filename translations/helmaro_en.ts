@@ -257,6 +257,10 @@
         <source>縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）</source>
         <translation>make Young&apos;s modulus E from 2 to 3 times the shear modulus G (a Poisson&apos;s ratio of 0 to 0.5)</translation>
     </message>
+    <message>
+        <source>第2作動長 xs は荷重長 x1 より短くしてください</source>
+        <translation>make the second working length xs shorter than the loaded length x1</translation>
+    </message>
 </context>
 <context>
     <name>CheckReport</name>

@@ -94,6 +94,8 @@ std::vector<std::string> refusedSettingMessages(const SpringCheck& check)
                 return {"--hook-radius", check.settings.hookBendRadius};
             case SpringSetting::HookLoopRadius:
                 return {"--loop-radius", check.settings.hookLoopRadius};
+            case SpringSetting::SecondLength:
+                return {"--xs", check.settings.secondLength};
             case SpringSetting::YoungsModulus:
                 break;
             }

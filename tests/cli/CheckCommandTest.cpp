@@ -342,6 +342,7 @@ TEST_F(CheckCommand, SettingsTheSpringCannotHaveAreRefused)
          "--E 5000: 縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）"},
         {{"--E", "24001", coiled},
          "--E 24001: 縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）"},
+        {{"--xs", "60", coiled}, "--xs 60: 第2作動長 xs は荷重長 x1 より短くしてください"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{"--checks"};

@@ -285,17 +285,20 @@ TEST(EngineeringChecks, SettingsTheSpringCannotHaveGiveTheirMessageInsteadOfAFig
     const std::string_view loop = "U フックの輪の半径は線径の半分 d/2 より大きくしてください";
     const std::string_view modulus =
         "縦弾性係数 E は横弾性係数 G の 2 倍から 3 倍にしてください（ポアソン比 0〜0.5）";
+    const std::string_view second = "第2作動長 xs は荷重長 x1 より短くしてください";
     const struct
     {
         const char* name;
         std::optional<Extended> bendRadius;
         std::optional<Extended> loopRadius;
         std::optional<Extended> E;
+        std::optional<Extended> xs;
         std::vector<CheckId> refused;
         std::string_view note;
     } cases[] = {
         {"bend radius d/2",
          1,
+         std::nullopt,
          std::nullopt,
          std::nullopt,
          {CheckId::HookTorsionStress, CheckId::HookTorsionRatio},
@@ -304,12 +307,14 @@ TEST(EngineeringChecks, SettingsTheSpringCannotHaveGiveTheirMessageInsteadOfAFig
          0.5L,
          std::nullopt,
          std::nullopt,
+         std::nullopt,
          {CheckId::HookTorsionStress, CheckId::HookTorsionRatio},
          bend},
-        {"bend radius just above d/2", 1.01L, std::nullopt, std::nullopt, {}, {}},
+        {"bend radius just above d/2", 1.01L, std::nullopt, std::nullopt, std::nullopt, {}, {}},
         {"loop radius d/2",
          std::nullopt,
          1,
+         std::nullopt,
          std::nullopt,
          {CheckId::HookBendingStress, CheckId::HookBendingRatio},
          loop},
@@ -317,28 +322,47 @@ TEST(EngineeringChecks, SettingsTheSpringCannotHaveGiveTheirMessageInsteadOfAFig
          std::nullopt,
          std::nullopt,
          5000,
+         std::nullopt,
          {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin},
          modulus},
         {"E just below 2G",
          std::nullopt,
          std::nullopt,
          15999,
+         std::nullopt,
          {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin},
          modulus},
         {"E above 3G",
          std::nullopt,
          std::nullopt,
          24001,
+         std::nullopt,
          {CheckId::BucklingDeflection, CheckId::CriticalLoad, CheckId::BucklingMargin},
          modulus},
-        {"E 2G", std::nullopt, std::nullopt, 16000, {}, {}},
-        {"E 3G", std::nullopt, std::nullopt, 24000, {}, {}},
+        {"E 2G", std::nullopt, std::nullopt, 16000, std::nullopt, {}, {}},
+        {"E 3G", std::nullopt, std::nullopt, 24000, std::nullopt, {}, {}},
+        {"xs at x1",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         40,
+         {CheckId::SecondLoad, CheckId::SecondStressRatio},
+         second},
+        {"xs beyond the free length (gave a negative load)",
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         120,
+         {CheckId::SecondLoad, CheckId::SecondStressRatio},
+         second},
+        {"xs just below x1", std::nullopt, std::nullopt, std::nullopt, 39.99L, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CheckSettings settings;
         settings.hookBendRadius = c.bendRadius;
         settings.hookLoopRadius = c.loopRadius;
+        settings.secondLength = c.xs;
         const WireData wire{c.E.value_or(21000), 7.85L};
         std::vector<CheckResult> results = tensionChecks(tensionSpring(), HookKind::U, wire, settings);
         const auto compression = compressionChecks(compressionSpring("100"), wire, settings);

@@ -271,10 +271,17 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
     }
     Answers answers;
     const CompressionValues& v = *values;
-    // The lengths are judged at the shortest working length: a second one where given.
-    const Extended working = settings.secondLength ? std::min(v.x1, *settings.secondLength) : v.x1;
+    // The lengths are judged at the shortest working length: a second one where given, and
+    // shorter than x1 (a longer one is no second working point of this spring).
+    const std::optional<std::string_view> secondProblem =
+        settings.secondLength ? secondLengthProblem(*settings.secondLength, v.x1) : std::nullopt;
+    const bool second = settings.secondLength && !secondProblem;
+    const Extended working = second ? *settings.secondLength : v.x1;
     addBuckling(answers, v, wire, settings, working);
-    if (settings.secondLength) {
+    if (secondProblem) {
+        answers.none(CheckId::SecondLoad, *secondProblem);
+        answers.none(CheckId::SecondStressRatio, *secondProblem);
+    } else if (second) {
         // As the calculation window would show the working point with x1 set to xs.
         CompressionValues second = v;
         second.x1 = *settings.secondLength;
@@ -321,6 +328,14 @@ std::optional<std::string_view> hookRadiusProblem(HookRadius which, Extended rad
     return which == HookRadius::Bend
                ? QT_TRANSLATE_NOOP("Check", "フック曲げ半径は線径の半分 d/2 より大きくしてください")
                : QT_TRANSLATE_NOOP("Check", "U フックの輪の半径は線径の半分 d/2 より大きくしてください");
+}
+
+std::optional<std::string_view> secondLengthProblem(Extended xs, Extended x1)
+{
+    if (xs < x1) {
+        return std::nullopt;
+    }
+    return QT_TRANSLATE_NOOP("Check", "第2作動長 xs は荷重長 x1 より短くしてください");
 }
 
 std::optional<std::string_view> modulusProblem(Extended E, Extended G)

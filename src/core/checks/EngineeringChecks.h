@@ -287,7 +287,8 @@ struct CheckResult
 // Settings in their ranges that a spring still cannot have, each as the message the checks that
 // depend on it show instead of a figure: a hook radius not above half the wire (a hook's
 // curvature factor has no meaning there), Young's modulus outside 2G to 3G (a Poisson's ratio
-// outside 0 to 0.5, which no spring wire has). None when the setting holds.
+// outside 0 to 0.5, which no spring wire has), a second working length not shorter than x1.
+// None when the setting holds.
 enum class HookRadius
 {
     Bend, // where the body bends into the hook
@@ -295,6 +296,8 @@ enum class HookRadius
 };
 std::optional<std::string_view> hookRadiusProblem(HookRadius which, Extended radius, Extended d);
 std::optional<std::string_view> modulusProblem(Extended E, Extended G);
+// A compression spring's second working length not shorter than its x1.
+std::optional<std::string_view> secondLengthProblem(Extended xs, Extended x1);
 
 // The checks of a compression spring from its recomputation's stored values; none when the
 // recomputation stopped (`stopped` says so).

@@ -97,6 +97,11 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
                     check.refusedSettings.push_back({SpringSetting::YoungsModulus, *problem});
                 }
             }
+            if (outcome.values && settings->secondLength) {
+                if (const auto problem = secondLengthProblem(*settings->secondLength, outcome.values->x1)) {
+                    check.refusedSettings.push_back({SpringSetting::SecondLength, *problem});
+                }
+            }
         }
     }
     if (settings) {

@@ -34,6 +34,7 @@ enum class SpringSetting
     HookBendRadius,
     HookLoopRadius,
     YoungsModulus,
+    SecondLength,
 };
 struct RefusedSetting
 {

@@ -375,6 +375,7 @@ void ChecksWindow::showSettingProblems(const SpringCheck& check)
     for (const RefusedSetting& refused : check.refusedSettings) {
         FieldEdit* field = refused.setting == SpringSetting::HookBendRadius   ? m_hookRadius
                            : refused.setting == SpringSetting::HookLoopRadius ? m_loopRadius
+                           : refused.setting == SpringSetting::SecondLength   ? m_secondLength
                                                                               : m_modulus;
         if (field) {
             field->setTextColour(kFailing);
