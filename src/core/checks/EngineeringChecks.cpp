@@ -275,13 +275,13 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
     // shorter than x1 (a longer one is no second working point of this spring).
     const std::optional<std::string_view> secondProblem =
         settings.secondLength ? secondLengthProblem(*settings.secondLength, v.x1) : std::nullopt;
-    const bool second = settings.secondLength && !secondProblem;
-    const Extended working = second ? *settings.secondLength : v.x1;
+    const bool atSecond = settings.secondLength && !secondProblem;
+    const Extended working = atSecond ? *settings.secondLength : v.x1;
     addBuckling(answers, v, wire, settings, working);
     if (secondProblem) {
         answers.none(CheckId::SecondLoad, *secondProblem);
         answers.none(CheckId::SecondStressRatio, *secondProblem);
-    } else if (second) {
+    } else if (atSecond) {
         // As the calculation window would show the working point with x1 set to xs.
         CompressionValues second = v;
         second.x1 = *settings.secondLength;
