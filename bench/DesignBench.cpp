@@ -2,9 +2,9 @@
 // first worked example's loads in its space, a roomy tension space with U hooks, one free
 // length, a range of free lengths in a large space (the widest search a designer asks for), the
 // slowest a property fuzzer found: a feather-light load on a long soft spring, whose springs
-// nearly all need more coils than any free length holds, and loose tension searches near the
-// most work a search may do (kMostJudgingWork): a tolerance of 40 %, and the slowest of a few
-// hundred random requirements with tolerances up to 99 %.
+// nearly all need more coils than any free length holds, a loose tension search (a tolerance of
+// 40 %), and the slowest of a few hundred random requirements with tolerances up to 99 % that
+// the most work a search may do (kMostJudgingWork) lets through.
 
 #include "core/design/SpringDesign.h"
 
@@ -80,13 +80,12 @@ void TensionLooseSearch(benchmark::State& state)
 }
 BENCHMARK(TensionLooseSearch)->Unit(benchmark::kMillisecond);
 
-void TensionRandomSlowestSearch(benchmark::State& state)
+void RandomSlowestSearch(benchmark::State& state)
 {
-    TensionRequirement requirement{
-        {"SWP", "8000", "46.6", "", "50"}, HookKind::Round, "", "", "43.91", "0.595", "46.44", "0.829"};
-    requirement.order = DesignOrder::Mass;
-    run(state, requirement, designTension);
+    run(state,
+        CompressionRequirement{{"SUS304", "7000", "63.5", "", "95"}, "1", "122.70", "", "102.94", "29.553"},
+        designCompression);
 }
-BENCHMARK(TensionRandomSlowestSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(RandomSlowestSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
