@@ -1,7 +1,8 @@
 // Both recomputations from arbitrary field texts. The first byte chooses the spring kind and
 // the hook kind; the rest is the input texts, one a line, in the order they are parsed.
 // Results come in computation order, each once; a verdict comes only with every result; the
-// first input that is no number is the one a parse stop names; two runs agree.
+// first input that is no number is the one a parse stop names; no spring with a value no spring
+// can have reaches a verdict; two runs agree.
 
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/NumberText.h"

@@ -476,13 +476,12 @@ Estimate TensionEstimate::judge(long quarters, Extended mass, Extended outer) co
 
     // The loads first, as the search judges them; each is a difference whose terms are known
     // within the margin, so its spread is that of the larger term.
-    const auto shownLoad = [&](Extended x) {
+    const auto shownLoad = [&](Extended x, Extended P) {
         const Extended spread = (std::fabs(v.P0) + std::fabs((x - v.x0) * v.k)) * kMargin + kHalfDigit;
-        const Extended P = v.P0 + (x - v.x0) * v.k;
         return Interval{P - spread, P + spread};
     };
-    const Interval first = shownLoad(v.x1);
-    const Interval second = shownLoad(v.x2);
+    const Interval first = shownLoad(v.x1, v.P1);
+    const Interval second = shownLoad(v.x2, v.P2);
     const Within within = bothWithin(loadWithin(first, needs.P1, needs.space.tolerance),
                                      loadWithin(second, needs.P2, needs.space.tolerance));
     if (within == Within::SurelyNot) {

@@ -119,10 +119,10 @@ public:
             throw TooManySprings{};
         }
     }
+    // The same for an estimate, whose cost grows with the rounded keys its order compares.
+    void estimating(std::size_t work) { judging(work * m_listedKeys); }
 
     void add(Candidate<Result> candidate) { m_best.add(std::move(candidate)); }
-    const BestCandidates<Result>& best() const { return m_best; }
-    void countUnlisted() { m_best.countUnlisted(); }
 
     // The best found, or when none, why most springs failed.
     DesignReport<Result> report()
@@ -144,9 +144,6 @@ private:
     // An estimate ranked by a value the list rounds (the load error, the mass) costs this many
     // times more: the rounding is the list's own text.
     std::size_t m_listedKeys;
-
-public:
-    void estimating(std::size_t work) { judging(work * m_listedKeys); }
 };
 
 // Calls `compute` for each quarter of a range on the step and within the most active coils asked
