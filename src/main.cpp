@@ -1,8 +1,10 @@
 // Helmaro's entry point. A headless subcommand runs without Qt: the program links none, so that
 // `helmaro check` starts as fast as a plain command. The windows and the drawing that
 // `helmaro print` writes live in the GUI module (ui/GuiModule.h), loaded only when they are
-// asked for: without arguments, with spring files to open, or when print draws. A build without
-// Qt (HELMARO_WITH_QT=OFF, as for Windows today) has check and design only.
+// asked for: without arguments, with spring files to open, or when print or report draws. A
+// build without Qt (HELMARO_WITH_QT=OFF) has check and design only. On Windows the same program
+// is built twice: helmaro.exe for the console, helmarow.exe (no console window) for the Start
+// menu and the spring files a double click opens.
 
 #include "cli/CommandLine.h"
 #include "cli/ProcessSetup.h"
@@ -18,14 +20,92 @@
 #ifdef HELMARO_WITH_GUI
 #include "ui/GuiModule.h"
 
+#ifdef _WIN32
+#include "core/text/Utf16.h"
+
+#include <windows.h>
+#else
 #include <climits>
 #include <dlfcn.h>
 #include <unistd.h>
+#endif
 #endif
 
 namespace {
 
 #ifdef HELMARO_WITH_GUI
+
+// What the system said when the module or an entry point could not be found.
+std::string g_loadFailure;
+
+#ifdef _WIN32
+
+std::string systemMessage(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                              FORMAT_MESSAGE_IGNORE_INSERTS,
+                                          nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text ? text : L"", length);
+    ::LocalFree(text);
+    while (!message.empty() &&
+           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L'.')) {
+        message.pop_back();
+    }
+    return message.empty() ? "error " + std::to_string(error) : helmaro::utf8OfUtf16(message);
+}
+
+// The GUI module from the program's own folder, by its UTF-16 path. The libraries it needs (Qt's,
+// the MinGW-w64 runtime) are looked for in that folder and in the system's, never in the
+// current directory or along the PATH, where another Qt may stand.
+HMODULE loadGuiModule()
+{
+    static HMODULE module = [] {
+        std::wstring self(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD length = ::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size()));
+            if (length == 0) {
+                g_loadFailure = systemMessage(::GetLastError());
+                return HMODULE{};
+            }
+            if (length < self.size()) {
+                self.resize(length);
+                break;
+            }
+            self.resize(self.size() * 2);
+        }
+        self.erase(self.find_last_of(L"\\/") + 1);
+        const std::wstring path = self + helmaro::wideOf(helmaro::kGuiModuleName);
+        const HMODULE loaded = ::LoadLibraryExW(
+            path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+        if (!loaded) {
+            g_loadFailure = systemMessage(::GetLastError());
+        }
+        return loaded;
+    }();
+    return module;
+}
+
+void* entryAddress(const char* symbol)
+{
+    const HMODULE module = loadGuiModule();
+    if (!module) {
+        return nullptr;
+    }
+    void* entry = reinterpret_cast<void*>(::GetProcAddress(module, symbol));
+    if (!entry) {
+        g_loadFailure = systemMessage(::GetLastError());
+    }
+    return entry;
+}
+
+// A Windows desktop always has a screen.
+bool displayAvailable()
+{
+    return true;
+}
+
+#else
 
 // The GUI module beside the program (a build folder), else where it is installed relative to
 // the program. Its path is the program's own, read from /proc, not the PATH or the arguments.
@@ -48,21 +128,15 @@ void* loadGuiModule()
     return nullptr;
 }
 
-template <class Entry>
-Entry guiEntry(const char* symbol)
+void* entryAddress(const char* symbol)
 {
     void* module = loadGuiModule();
     void* entry = module ? ::dlsym(module, symbol) : nullptr;
     if (!entry) {
         const char* why = ::dlerror();
-        std::cerr << helmaro::filledIn(
-                         helmaro::translate("CommandLine", "helmaro: 画面の部品 %1 を読み込めません"),
-                         {helmaro::kGuiModuleName})
-                  << (why ? helmaro::filledIn(helmaro::translate("CommandLine", "（%1）"), {why})
-                          : std::string())
-                  << ".\n";
+        g_loadFailure = why ? why : "";
     }
-    return reinterpret_cast<Entry>(entry);
+    return entry;
 }
 
 bool displayAvailable()
@@ -74,6 +148,31 @@ bool displayAvailable()
         }
     }
     return false;
+}
+
+#endif
+
+template <class Entry>
+Entry guiEntry(const char* symbol)
+{
+    void* entry = entryAddress(symbol);
+    if (!entry) {
+        const std::string message =
+            helmaro::filledIn(helmaro::translate("CommandLine", "helmaro: 画面の部品 %1 を読み込めません"),
+                              {helmaro::kGuiModuleName}) +
+            (g_loadFailure.empty()
+                 ? std::string()
+                 : helmaro::filledIn(helmaro::translate("CommandLine", "（%1）"), {g_loadFailure})) +
+            ".";
+#ifdef _WIN32
+        // Started from the desktop (helmarow.exe), the program has no console to say it on.
+        if (!::GetStdHandle(STD_ERROR_HANDLE)) {
+            ::MessageBoxW(nullptr, helmaro::wideOf(message).c_str(), L"Helmaro", MB_OK | MB_ICONERROR);
+        }
+#endif
+        std::cerr << message << '\n';
+    }
+    return reinterpret_cast<Entry>(entry);
 }
 
 void takePdf(const char* bytes, unsigned long size, void* context)

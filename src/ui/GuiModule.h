@@ -1,12 +1,17 @@
 #pragma once
 
-// The entry points of the GUI module, helmaro-gui.so: everything that needs Qt. The program
+// The entry points of the GUI module, helmaro-gui.so (helmaro-gui.dll on Windows): everything that
+// needs Qt. The program
 // loads it only to open its windows or to draw a PDF (a drawing or a calculation report), so that `helmaro
 // check` starts without loading Qt at all. Plain C functions, looked up by name.
 
 #include "core/report/CalculationReport.h"
 
+#ifdef _WIN32
+#define HELMARO_GUI_ENTRY __declspec(dllexport)
+#else
 #define HELMARO_GUI_ENTRY __attribute__((visibility("default")))
+#endif
 
 extern "C" {
 
@@ -36,7 +41,11 @@ using RunWindowsEntry = decltype(&helmaro_run_windows);
 using DrawPdfEntry = decltype(&helmaro_draw_pdf);
 using DrawReportEntry = decltype(&helmaro_draw_report);
 
+#ifdef _WIN32
+inline constexpr const char* kGuiModuleName = "helmaro-gui.dll";
+#else
 inline constexpr const char* kGuiModuleName = "helmaro-gui.so";
+#endif
 inline constexpr const char* kRunWindowsSymbol = "helmaro_run_windows";
 inline constexpr const char* kDrawPdfSymbol = "helmaro_draw_pdf";
 inline constexpr const char* kDrawReportSymbol = "helmaro_draw_report";

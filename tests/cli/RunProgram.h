@@ -42,6 +42,7 @@ struct RunOptions
     std::optional<std::string> stdoutFile = {};           // instead of capturing it
     std::optional<unsigned long long> fileSizeLimit = {}; // bytes; SIGXFSZ is then ignored (POSIX)
     std::optional<std::string> folder = {};               // where it runs; else here
+    std::optional<std::string> program = {};              // a copy of the program to run instead
     bool unprivileged = false; // run as "nobody" when the tests run as root, so that permissions bind (POSIX)
     unsigned seconds = 20;
     // Variables set for it, the desktop's language say (POSIX).
@@ -136,7 +137,7 @@ inline std::optional<Finished> tryRunHelmaro(const std::vector<std::string>& arg
                                &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
 
-    std::wstring command = quotedArgument(wideOf(HELMARO_EXECUTABLE));
+    std::wstring command = quotedArgument(wideOf(options.program.value_or(HELMARO_EXECUTABLE)));
     for (const std::string& arg : args) {
         command += L" " + quotedArgument(wideOf(arg));
     }
@@ -250,7 +251,7 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
     if (options.unprivileged && ::geteuid() == 0) {
         copy.emplace();
     }
-    const std::string program = copy ? copy->path() : std::string(HELMARO_EXECUTABLE);
+    const std::string program = copy ? copy->path() : options.program.value_or(HELMARO_EXECUTABLE);
     int out[2];
     int err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {

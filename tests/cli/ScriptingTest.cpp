@@ -206,6 +206,48 @@ TEST_F(Scripting, PrintSaysNothingWhenAllGoesWell)
     EXPECT_EQ(run.err, "") << "Qt's own notes are not the program's";
 }
 
+// The program finds its window module beside itself, in a folder whose name no ANSI code page
+// holds; without it, it says which module is missing and why, and writes nothing.
+TEST_F(Scripting, TheWindowModuleIsLoadedFromBesideTheProgram)
+{
+    const fs::path built = fs::path(HELMARO_EXECUTABLE).parent_path();
+    const std::string folderName = "ばね-ä";
+    const fs::path copy = fs::path(std::u8string(reinterpret_cast<const char8_t*>(path(folderName).c_str())));
+    fs::create_directory(copy);
+    fs::copy_file(HELMARO_EXECUTABLE, copy / fs::path(HELMARO_EXECUTABLE).filename());
+    const std::string program = path(folderName + "/" + fs::path(HELMARO_EXECUTABLE).filename().string());
+    test::RunOptions options;
+    options.program = program;
+
+    test::Finished run = runHelmaro({"print", kCompression, "-o", path("alone.pdf")}, options);
+    EXPECT_EQ(run.status, 2) << "an output that failed";
+#ifdef _WIN32
+    const std::string module = "helmaro-gui.dll";
+    // The system's reason, after the module's name.
+    EXPECT_NE(run.err.find(module + " を読み込めません（"), std::string::npos) << run.err;
+#else
+    const std::string module = "helmaro-gui.so";
+    EXPECT_NE(run.err.find(module + " を読み込めません"), std::string::npos) << run.err;
+#endif
+    EXPECT_FALSE(fs::exists(path("alone.pdf")));
+
+    // Beside it, the module and (on Windows) the libraries and the platform it needs.
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        const fs::path name = entry.path().filename();
+        if (name == module || name.extension() == ".dll" || name == "qt.conf") {
+            fs::copy_file(entry.path(), copy / name);
+        }
+    }
+    if (fs::exists(built / "plugins")) {
+        fs::copy(built / "plugins", copy / "plugins", fs::copy_options::recursive);
+    }
+    run = runHelmaro({"print", kCompression, "-o", path("beside.pdf")}, options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(test::contents(path("beside.pdf")).starts_with("%PDF-"));
+}
+
+#ifndef _WIN32
+// A Windows desktop always has a screen.
 TEST_F(Scripting, WithoutADisplayTheWindowsNameBothHeadlessCommands)
 {
     // With or without spring files to open.
@@ -219,6 +261,7 @@ TEST_F(Scripting, WithoutADisplayTheWindowsNameBothHeadlessCommands)
     // Anything else than spring files is no request for the windows.
     EXPECT_EQ(runHelmaro({kTension, "notes.txt"}).status, 2);
 }
+#endif
 #else
 TEST_F(Scripting, WithoutQtTheWindowsAndPrintSaySoAndNameTheCommandsThatWork)
 {

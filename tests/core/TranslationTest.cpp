@@ -151,8 +151,10 @@ TEST(Translation, EveryJapaneseTextHasItsEnglish)
     EXPECT_TRUE(unfinished.empty()) << unfinished.size() << " unfinished, the first: " << unfinished.front();
 
     // Stays as it is in every language: the data sheet's hook lines and a material's name, which
-    // the spring files hold, and the language menu's name of Japanese in its own words.
-    const std::set<std::string> kept = {"丸フック", "Ｕフック等", "異方向", "同方向", "SWO～", "日本語"};
+    // the spring files hold, the language menu's name of Japanese in its own words, and the
+    // name of a face the windows ask Windows for.
+    const std::set<std::string> kept = {"丸フック", "Ｕフック等", "異方向",         "同方向",
+                                        "SWO～",    "日本語",     "ＭＳ Ｐゴシック"};
     const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
     std::vector<std::string> missing;
     for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {

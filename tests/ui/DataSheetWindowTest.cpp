@@ -4,8 +4,10 @@
 
 #include "WindowDriver.h"
 #include "core/text/Translation.h"
+#ifndef _WIN32
 #include "support/AnotherUser.h"
 #include "support/HostileDisk.h"
+#endif
 #include "ui/windows/CheckSettingsStore.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,7 +27,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace helmaro {
 namespace {
@@ -347,14 +352,16 @@ TEST_F(TensionSheet, FilesThatCannotBeReadOrWrittenAreReported)
     const QString missing = path("missing.Tsp");
     m_chooser->answer = missing;
     m_sheet->openSheet();
-    EXPECT_EQ(m_reports.value(0), QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(missing));
+    EXPECT_EQ(m_reports.value(0),
+              QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(QDir::toNativeSeparators(missing)));
     EXPECT_TRUE(m_sheet->isVisible());
     EXPECT_EQ(text("edtd"), QStringLiteral("2"));
 
     const QString nowhere = path("no-such-folder/spring.Tsp");
     m_chooser->answer = nowhere;
     m_sheet->saveSheet();
-    EXPECT_EQ(m_reports.value(1), QStringLiteral("ﾌｧｲﾙ %1 を作成できません.").arg(nowhere));
+    EXPECT_EQ(m_reports.value(1),
+              QStringLiteral("ﾌｧｲﾙ %1 を作成できません.").arg(QDir::toNativeSeparators(nowhere)));
 
     const QString large = path("large.Tsp");
     writeAll(large, QByteArray(1024 * 1024 + 1, 'x'));
@@ -364,6 +371,9 @@ TEST_F(TensionSheet, FilesThatCannotBeReadOrWrittenAreReported)
     EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 41) << "the sheet is unchanged";
 }
 
+// File size limits, a small file system and FIFOs: a POSIX world (on Windows the core's file
+// access has tests of its own).
+#ifndef _WIN32
 TEST_F(TensionSheet, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
 {
     typeFirstWorkedExample();
@@ -420,6 +430,8 @@ TEST_F(TensionSheet, OpeningWhatIsNotAFileNeitherHangsNorChangesAnything)
     EXPECT_EQ(text("edtd"), QStringLiteral("2"));
 }
 
+#endif
+
 TEST_F(TensionSheet, AFileWithForeignBytesOpensAndSavesBackByteForByte)
 {
     // A name saved by a UTF-8 editor and a stray byte on an odd line: not code page 932.
@@ -445,13 +457,19 @@ TEST_F(TensionSheet, SavingKeepsAFileItsOwnerMadeReadOnly)
     EXPECT_EQ(readAll(file), kExample);
     EXPECT_EQ(m_reports, QStringList{QStringLiteral("ﾌｧｲﾙ %1 を作成できません（読み取り専用です）.")
                                          .arg(QDir::toNativeSeparators(file))});
+#ifdef _WIN32
+    EXPECT_FALSE(QFileInfo(file).isWritable()) << "the read-only attribute is kept";
+#else
     struct stat status
     {
     };
     ::stat(QFile::encodeName(file).constData(), &status);
     EXPECT_EQ(status.st_mode & 07777, 0444u);
+#endif
 }
 
+// Another user's file in a folder this one may not write: POSIX owners and modes.
+#ifndef _WIN32
 TEST_F(TensionSheet, SavesAWritableFileInAFolderThatRefusesNewFiles)
 {
     typeFirstWorkedExample();
@@ -474,6 +492,8 @@ TEST_F(TensionSheet, SavesAWritableFileInAFolderThatRefusesNewFiles)
     EXPECT_TRUE(m_reports.isEmpty()) << m_reports.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(readAll(file), kExample);
 }
+
+#endif
 
 TEST_F(TensionSheet, ACharacterShiftJisCannotHoldIsRefusedAndNothingIsWritten)
 {

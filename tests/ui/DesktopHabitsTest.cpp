@@ -86,10 +86,18 @@ TEST_F(TensionHabits, ResultTextsAreDrawnBlackFromTheStartAndRedWhenARuleBreaks)
 {
     m_window->show();
     test::typeFirstWorkedExample(m_window.get());
-    // P1 is named by no rule, so only its first colour ever applies.
+    // P1 is named by no rule, so only its first colour ever applies. Windows' font rendering
+    // (grey antialiasing without hinting to the pixel) leaves no pixel of a thin 12-pixel digit
+    // fully black, but still far darker than the grey of disabled text.
+#ifdef _WIN32
+    constexpr int kBlackEnough = 100;
+#else
+    constexpr int kBlackEnough = 60;
+#endif
     for (const char* name : {"edtP1", "edtDm", "edtc"}) {
         const Ink ink = inkOf(f(name));
-        EXPECT_LT(ink.darkest.lightness(), 60) << name << " is drawn in " << ink.darkest.name().toStdString();
+        EXPECT_LT(ink.darkest.lightness(), kBlackEnough)
+            << name << " is drawn in " << ink.darkest.name().toStdString();
     }
     test::retype(f("edtD2"), QStringLiteral("4.1"));
     ASSERT_TRUE(m_window->messageLabel()->isVisible());

@@ -3,6 +3,7 @@
 
 #include "ui/widgets/ForceChartPainter.h"
 
+#include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/Resources.h"
 
 #include <QFont>
@@ -39,9 +40,7 @@ ForceDiagram crowdedCompression()
 TEST(ForceChartLayout, MarksInsideOrOnTheEdgeAndNoTextOverAnother)
 {
     initResources();
-    QFont font(QStringLiteral("IPAPGothic"));
-    font.setPixelSize(12);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(interfaceFont());
     const struct
     {
         const char* name;

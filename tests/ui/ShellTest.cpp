@@ -17,6 +17,8 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -250,8 +252,10 @@ TEST_F(Shell, SpringFilesNamedAtStartOpenInTheirWindows)
     EXPECT_TRUE(compressionWindow()->isVisible());
     EXPECT_EQ(compressionWindow()->field(CompressionField::Name)->text(), QStringLiteral("試作ばね"));
     EXPECT_EQ(compressionWindow()->field(CompressionField::k)->text(), QStringLiteral("0.2743"));
-    EXPECT_EQ(reports,
-              QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(QString::fromStdString(missing))});
+    // Named by its full path as the system writes it (on Windows with its drive and backslashes).
+    const QString shown =
+        QDir::toNativeSeparators(QFileInfo(QString::fromStdString(missing)).absoluteFilePath());
+    EXPECT_EQ(reports, QStringList{QStringLiteral("ﾌｧｲﾙ %1 は開けません.").arg(shown)});
 }
 
 } // namespace

@@ -20,6 +20,12 @@ int main(int argc, char** argv)
     if (!settingsFolder.isValid()) {
         qFatal("no folder for the test settings: %s", qPrintable(settingsFolder.errorString()));
     }
+#ifdef Q_OS_WIN
+    // Windows keeps native settings in the registry, which no folder redirects: the windows
+    // read and write INI files there instead.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+#endif
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

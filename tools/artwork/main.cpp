@@ -1,6 +1,7 @@
 // Draws every picture of Helmaro anew and writes them into the folder given (res/ of the
 // repository): the five spring pictures, the hook length sketch, the splash rendering, the
-// speed button icons, and the application and file type icons for the desktop's icon theme.
+// speed button icons, and the application and file type icons for the desktop's icon theme and
+// for Windows.
 // The output is the same, byte for byte, on every run.
 
 #include "AppIcons.h"
@@ -10,12 +11,15 @@
 #include "Splash.h"
 #include "SpringPictures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -49,7 +53,40 @@ bool save(const QByteArray& text, const QDir& folder, const QString& name)
     return true;
 }
 
-// The desktop's icons, in the icon theme's folders: PNGs of every usual size and an SVG.
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A Windows icon file holding the sizes given, each as a PNG (which Windows reads since Vista):
+// the header, one directory entry per size, then the pictures.
+QByteArray icoOf(const std::vector<QImage>& sizes)
+{
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(sizes.size());
+    std::vector<QByteArray> pngs;
+    quint32 offset = 6 + 16 * quint32(sizes.size());
+    for (const QImage& image : sizes) {
+        pngs.push_back(pngOf(image));
+        // A side of 256 is written as 0.
+        out << quint8(image.width() & 0xff) << quint8(image.height() & 0xff) << quint8(0) << quint8(0)
+            << quint16(1) << quint16(32) << quint32(pngs.back().size()) << offset;
+        offset += quint32(pngs.back().size());
+    }
+    for (const QByteArray& png : pngs) {
+        out.writeRawData(png.constData(), int(png.size()));
+    }
+    return ico;
+}
+
+// The desktop's icons, in the icon theme's folders: PNGs of every usual size and an SVG; and
+// the same pictures as Windows icon files for the program and its two file types.
 bool saveThemeIcons(const QDir& folder)
 {
     using namespace artwork;
@@ -58,17 +95,25 @@ bool saveThemeIcons(const QDir& folder)
         const char* context;
         const char* name;
         VectorIcon (*draw)(IconDetail);
-    } icons[] = {{"apps", "org.helmaro.Helmaro", applicationIcon},
-                 {"mimetypes", "application-x-helmaro-tension-spring", tensionFileIcon},
-                 {"mimetypes", "application-x-helmaro-compression-spring", compressionFileIcon}};
+        const char* windowsName;
+    } icons[] = {
+        {"apps", "org.helmaro.Helmaro", applicationIcon, "helmaro"},
+        {"mimetypes", "application-x-helmaro-tension-spring", tensionFileIcon, "tension-spring"},
+        {"mimetypes", "application-x-helmaro-compression-spring", compressionFileIcon, "compression-spring"}};
     bool ok = true;
     for (const auto& icon : icons) {
+        std::vector<QImage> windowsSizes;
         for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
             const VectorIcon shapes = icon.draw(size <= 24 ? IconDetail::Small : IconDetail::Large);
+            const QImage image = renderIcon(shapes, size);
             ok &=
-                save(renderIcon(shapes, size), folder,
+                save(image, folder,
                      QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(icon.context, icon.name));
+            if (size != 22 && size != 64 && size != 128) {
+                windowsSizes.push_back(image);
+            }
         }
+        ok &= save(icoOf(windowsSizes), folder, QStringLiteral("windows/%1.ico").arg(icon.windowsName));
         ok &= save(svgOf(icon.draw(IconDetail::Large)), folder,
                    QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(icon.context, icon.name));
     }

@@ -1,10 +1,18 @@
 #include "core/text/Language.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace helmaro {
 
 namespace {
+
+[[maybe_unused]] constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
 
 bool isCLocale(std::string_view locale)
 {
@@ -61,10 +69,21 @@ std::string_view languageName(Language language)
 
 Language desktopLanguage()
 {
-    return languageFromEnvironment([](const char* name) -> std::optional<std::string_view> {
+    const auto variable = [](const char* name) -> std::optional<std::string_view> {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string_view>(value) : std::nullopt;
-    });
+    };
+#ifdef _WIN32
+    // Windows keeps the language of the user's desktop, not a locale variable; one that is set
+    // (a POSIX shell on Windows) still speaks for the user.
+    const bool localeSet = std::any_of(std::begin(kLocaleVariables), std::end(kLocaleVariables),
+                                       [&variable](const char* name) { return variable(name).has_value(); });
+    if (!localeSet) {
+        return PRIMARYLANGID(::GetUserDefaultUILanguage()) == LANG_JAPANESE ? Language::Japanese
+                                                                            : Language::English;
+    }
+#endif
+    return languageFromEnvironment(variable);
 }
 
 } // namespace helmaro

@@ -26,7 +26,8 @@ Language languageOfLocale(std::string_view locale);
 // Japanese; otherwise the first entry of LANGUAGE, when set, then that locale.
 Language languageFromEnvironment(const std::function<std::optional<std::string_view>(const char*)>& variable);
 
-// The desktop's language from this process's environment.
+// The desktop's language from this process's environment; on Windows, when no locale variable
+// is set, the user's display language.
 Language desktopLanguage();
 
 // As named on the command line and in the settings: "ja" or "en"; nothing for another name.

@@ -35,7 +35,12 @@ public:
     {
         g_command = command;
         qInstallMessageHandler(qtMessages);
+#ifdef Q_OS_WIN
+        // Windows' own fonts, through the minimal platform: the offscreen one has none there.
+        qputenv("QT_QPA_PLATFORM", "minimal:enable_fonts");
+#else
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
         m_application.emplace(argc, argv);
         initResources();
         setLanguage(language);

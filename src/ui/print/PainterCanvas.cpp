@@ -1,5 +1,6 @@
 #include "ui/print/PainterCanvas.h"
 
+#include "ui/widgets/Faces.h"
 #include "ui/widgets/Resources.h"
 
 #include <QFontMetrics>
@@ -37,7 +38,7 @@ const char* picturePath(SpringPicture picture)
 }
 
 PainterCanvas::PainterCanvas(QPainter& painter, int width, int height)
-    : m_painter(painter), m_width(width), m_height(height), m_font(QStringLiteral("IPAPGothic"))
+    : m_painter(painter), m_width(width), m_height(height), m_font(gothicFace())
 {
     m_pen.setColor(Qt::black);
     m_pen.setCapStyle(Qt::RoundCap);

@@ -6,6 +6,7 @@
 #include "ui/print/PdfDocumentInfo.h"
 #include "ui/print/PdfText.h"
 #include "ui/print/ReportPages.h"
+#include "ui/widgets/Faces.h"
 #include "ui/widgets/FileError.h"
 #include "ui/widgets/FormBuilder.h"
 
@@ -71,7 +72,7 @@ QString textOf(const PrintJob& job)
 // The face both documents are drawn in.
 QFont documentFont()
 {
-    return QFont(QStringLiteral("IPAPGothic"));
+    return gothicFace();
 }
 
 [[noreturn]] void cannotFinish()

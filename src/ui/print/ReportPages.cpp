@@ -1,6 +1,7 @@
 #include "ui/print/ReportPages.h"
 
 #include "core/report/CheckSentences.h"
+#include "ui/widgets/Faces.h"
 #include "ui/widgets/ForceChartPainter.h"
 #include "ui/widgets/FormBuilder.h"
 
@@ -47,7 +48,7 @@ constexpr double kCheckColumns[] = {62, 26, 16, 20, 56};
 
 QFont gothic(double points, bool bold = false)
 {
-    QFont font(QStringLiteral("IPAPGothic"));
+    QFont font = gothicFace();
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

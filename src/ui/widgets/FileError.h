@@ -34,10 +34,26 @@ private:
     }
 };
 
-// A path from a dialog as the bytes the system knows the file by.
+// A path from a dialog as the bytes the core's file access takes: the file system's own bytes on
+// POSIX systems, UTF-8 on Windows (where the core opens files by their UTF-16 names; the ANSI
+// code page cannot name every file).
 inline std::string systemPath(const QString& path)
 {
+#ifdef Q_OS_WIN
+    return path.toStdString();
+#else
     return QFile::encodeName(path).toStdString();
+#endif
+}
+
+// The reverse: a path as the program's arguments give it (see systemPath) as Qt names it.
+inline QString qtPath(const std::string& path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdString(path);
+#else
+    return QFile::decodeName(path.c_str());
+#endif
 }
 
 } // namespace helmaro

@@ -1,5 +1,7 @@
 #include "ui/widgets/FormBuilder.h"
 
+#include "ui/widgets/Faces.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -17,7 +19,7 @@ QString toQString(std::string_view text)
 
 QFont interfaceFont()
 {
-    QFont font(QStringLiteral("IPAPGothic"));
+    QFont font = gothicFace();
     font.setPixelSize(12);
     return font;
 }

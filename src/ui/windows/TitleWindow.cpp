@@ -1,6 +1,7 @@
 #include "ui/windows/TitleWindow.h"
 
 #include "core/Version.h"
+#include "ui/widgets/Faces.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/PictureLabel.h"
 #include "ui/widgets/Resources.h"
@@ -47,7 +48,7 @@ QLabel* serifLabel(QWidget* parent, const char* name, int x, int y, const QStrin
                    bool bold, bool opaque)
 {
     QLabel* label = addLabel(parent, x, y, text, name);
-    QFont font(QStringLiteral("Liberation Serif"));
+    QFont font = serifFace();
     font.setPixelSize(pixels);
     font.setBold(bold);
     label->setFont(font);

@@ -1,6 +1,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include "core/sheet/SpringKind.h"
+#include "ui/widgets/FileError.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/WindowPlace.h"
 #include "ui/windows/ChecksWindow.h"
@@ -13,7 +14,6 @@
 #include "ui/windows/TitleWindow.h"
 #include "ui/windows/UsageWindow.h"
 
-#include <QFile>
 #include <memory>
 
 namespace helmaro {
@@ -163,7 +163,7 @@ void openSpringFiles(const std::vector<std::string>& paths)
         const bool tension = springKindOfPath(path) == SpringKind::Tension;
         SheetWindow* sheet =
             tension ? static_cast<SheetWindow*>(tensionSheetWindow()) : compressionSheetWindow();
-        if (sheet->openFile(path, QFile::decodeName(path.c_str()))) {
+        if (sheet->openFile(path, qtPath(path))) {
             if (tension) {
                 mainWindow->showTensionWindow();
             } else {
