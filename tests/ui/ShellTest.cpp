@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -45,6 +46,15 @@ protected:
     }
     void TearDown() override { destroyWindows(); }
 };
+
+// Qt's own dialogs and buttons speak Japanese with the windows: its translations are found
+// where the program looks for them (on Windows, beside the program, as qt.conf says).
+TEST(QtTexts, QtsOwnJapaneseTextsAreFound)
+{
+    QTranslator qtTexts;
+    ASSERT_TRUE(loadQtJapanese(qtTexts)) << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+    EXPECT_EQ(qtTexts.translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
+}
 
 TEST_F(Shell, MakesEveryWindowOnce)
 {

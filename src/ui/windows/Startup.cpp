@@ -44,6 +44,12 @@ void adoptSettingsOf(const QString& organization)
     }
 }
 
+bool loadQtJapanese(QTranslator& translator)
+{
+    return translator.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles)
 {
     // The windows are painted by the CPU; loading the X server's OpenGL integration would only
@@ -64,9 +70,7 @@ int runWindows(int& argc, char** argv, const std::vector<std::string>& springFil
     const Language language = chosenLanguage();
     setLanguage(language);
     QTranslator qtTexts;
-    const QLocale locale(language == Language::English ? QLocale::English : QLocale::Japanese);
-    if (language == Language::Japanese && qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (language == Language::Japanese && loadQtJapanese(qtTexts)) {
         QApplication::installTranslator(&qtTexts);
     }
     QTranslator ownTexts;

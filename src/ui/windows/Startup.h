@@ -3,6 +3,7 @@
 #include "core/text/Language.h"
 
 #include <QString>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ void chooseLanguage(Language language);
 // empty, and left where they were.
 inline constexpr const char* kOrganizationName = "Helmaro";
 void adoptSettingsOf(const QString& organization);
+
+// Loads Qt's own Japanese texts (its dialogs and buttons) from where Qt keeps its translations:
+// the system's on Linux (Debian: qt6-translations-l10n), the installed folder's "translations"
+// on Windows (qt.conf beside the program says so). False when they are not there.
+bool loadQtJapanese(QTranslator& translator);
 
 // Starts the windows, opens the spring files given once the main window is up, and runs the
 // event loop; returns the exit status.
