@@ -4,7 +4,7 @@
 HELMARO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 HELMARO_PACKAGES=(
-    cmake ninja-build g++
+    cmake ninja-build g++ locales
     qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools nlohmann-json3-dev
     libgtest-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-liberation

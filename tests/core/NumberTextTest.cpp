@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -96,6 +97,16 @@ TEST(NumberText, ReadsTheSameWhateverLocaleTheProcessUses)
             break;
         }
     }
+#ifdef HELMARO_TEST_LOCALES
+    // The machine has generated none: the one the build compiled for the tests.
+    if (!adopted) {
+        ::setenv("LOCPATH", HELMARO_TEST_LOCALES, 1);
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+            adopted = "de_DE.UTF-8 (the tests' own)";
+        }
+        ::unsetenv("LOCPATH");
+    }
+#endif
     if (!adopted) {
         GTEST_SKIP() << "no locale with a decimal comma on this system";
     }
