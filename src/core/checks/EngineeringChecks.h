@@ -3,9 +3,9 @@
 // The checks a spring maker asks about, beside the exact calculation: buckling, natural
 // frequency, solid height and working length, stress at solid, hook stresses, the wire's length
 // and mass, the energy stored. They are advice: they start from a recomputation's stored values
-// and never change its results, red fields or rule verdicts. One table (kCompressionChecks,
-// kTensionChecks) gives each check's key, caption, unit and source; the formulas, their
-// sources and worked examples are in docs/engineering-checks.md.
+// and never change its results, red fields or rule verdicts. One table (kCheckInfos, below)
+// gives each check's key, caption, unit, source and inputs; the formulas, their sources and
+// worked examples are in docs/engineering-checks.md.
 
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/StoredReal.h"
@@ -203,7 +203,7 @@ enum class CheckVerdict
 struct CheckInfo
 {
     CheckId id;
-    std::string_view key;     // in JSON records, the unit in the name: "sK_mm"
+    std::string_view key;     // in JSON records, the unit in the name: "solidHeight_mm"
     std::string_view caption; // in the window and the text report
     std::string_view unit;    // "" for a pure number
     std::string_view source;
