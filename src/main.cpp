@@ -7,6 +7,7 @@
 // menu and the spring files a double click opens.
 
 #include "cli/CommandLine.h"
+#include "cli/EnglishTexts.h"
 #include "cli/ProcessSetup.h"
 #include "core/sheet/SpringKind.h"
 #include "core/text/Translation.h"
@@ -263,6 +264,6 @@ int main(int argc, char** argv)
         return helmaro::runCommandLine(args, std::cout, std::cerr, pdfDrawers(argc, argv));
     }
     // What is said before the windows choose their language is said in the desktop's.
-    helmaro::setLanguage(helmaro::desktopLanguage());
+    const helmaro::TranslatorScope speaking(helmaro::textsOf(helmaro::desktopLanguage()));
     return runWindows(argc, argv, args);
 }

@@ -2,6 +2,7 @@
 
 #include "cli/CheckCommand.h"
 #include "cli/DesignCommand.h"
+#include "cli/EnglishTexts.h"
 #include "cli/PrintCommand.h"
 #include "cli/ReportCommand.h"
 #include "core/Version.h"
@@ -233,12 +234,12 @@ int runCommandLine(std::span<const std::string> given, std::ostream& out, std::o
 {
     std::vector<std::string> args(given.begin(), given.end());
     const auto language = takeLanguage(args);
+    // The run speaks the language asked for; a usage error in the name of one is said in the
+    // desktop's.
+    const TranslatorScope speaking(textsOf(language ? language.value() : desktopLanguage()));
     if (!language) {
-        // Said in the desktop's language, the one asked for being no language.
-        setLanguage(desktopLanguage());
         return usageError(err, "", language.error());
     }
-    setLanguage(language.value());
     if (args.empty()) {
         return usageError(err, "", std::string(translate("CommandLine", "引数がありません")));
     }

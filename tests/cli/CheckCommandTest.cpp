@@ -3,7 +3,6 @@
 
 #include "cli/CommandLine.h"
 #include "core/calc/CompressionFieldTable.h"
-#include "core/text/Translation.h"
 #include "support/ScratchFolder.h"
 
 #include <algorithm>
@@ -499,7 +498,6 @@ TEST_F(CheckCommand, LangChoosesTheMessagesLanguage)
     const Run wrong = check({"--lang", "fr", broken});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err.find("--lang は ja か en にしてください: fr"), std::string::npos) << wrong.err;
-    setLanguage(Language::Japanese); // as the other tests expect, whatever ran last
 }
 
 } // namespace

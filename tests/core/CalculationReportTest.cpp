@@ -4,6 +4,7 @@
 
 #include "core/report/CalculationReport.h"
 
+#include "cli/EnglishTexts.h"
 #include "core/calc/CompressionFieldTable.h"
 #include "core/calc/TensionFieldTable.h"
 #include "core/report/CheckSentences.h"
@@ -177,9 +178,10 @@ TEST(CalculationReport, HookChoicesInTheReportsLanguage)
         return values;
     };
     EXPECT_EQ(choices(), (std::vector<std::string>{"丸フック", "異方向"}));
-    setLanguage(Language::English);
-    const std::vector<std::string> english = choices();
-    setLanguage(Language::Japanese);
+    const std::vector<std::string> english = [&] {
+        const TranslatorScope speaking(&englishTexts());
+        return choices();
+    }();
     EXPECT_EQ(english, (std::vector<std::string>{"Round", "Opposite"}));
 }
 

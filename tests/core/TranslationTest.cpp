@@ -1,9 +1,11 @@
-// The English translation file as the core reads it: lupdate's format with its entities,
-// unfinished and vanished messages; and the lookup that leaves Japanese, and any text the
-// translation lacks, as it stands.
+// The translation file as the build reads it: lupdate's format with its entities, unfinished
+// and vanished messages; the translator in force, installed for a scope; and the command line's
+// English table, which answers each finished text as the file has it.
 
 #include "core/text/Translation.h"
 
+#include "TranslationFile.h"
+#include "cli/EnglishTexts.h"
 #include "core/calc/DesignRule.h"
 
 #include <algorithm>
@@ -76,13 +78,34 @@ of text</translation>
     EXPECT_EQ(odd[0].translation, "τ");
 }
 
-TEST(Translation, JapaneseAndMissingTextsStandAsTheyAre)
+// A translator of the test's own, answering one text.
+class Pirate final : public Translator
 {
-    setLanguage(Language::Japanese);
-    EXPECT_EQ(translate("Rules", "ばね指数"), "ばね指数");
-    setLanguage(Language::English);
-    EXPECT_EQ(translate("NoSuchContext", "存在しない文"), "存在しない文");
-    setLanguage(Language::Japanese);
+public:
+    Language language() const override { return Language::English; }
+    std::string_view translated(std::string_view context, std::string_view source) const override
+    {
+        return context == "Rules" && source == "ばね指数" ? "Arr, the index" : source;
+    }
+};
+
+TEST(Translation, TheTranslatorInForceAnswersForItsScope)
+{
+    EXPECT_EQ(currentLanguage(), Language::Japanese);
+    EXPECT_EQ(translate("Rules", "ばね指数"), "ばね指数") << "none installed: the source text";
+    const Pirate pirate;
+    {
+        const TranslatorScope english(&pirate);
+        EXPECT_EQ(currentLanguage(), Language::English);
+        EXPECT_EQ(translate("Rules", "ばね指数"), "Arr, the index");
+        EXPECT_EQ(translate("NoSuchContext", "ばね指数"), "ばね指数");
+        {
+            const TranslatorScope japanese(nullptr);
+            EXPECT_EQ(translate("Rules", "ばね指数"), "ばね指数");
+        }
+        EXPECT_EQ(translate("Rules", "ばね指数"), "Arr, the index") << "the outer scope's again";
+    }
+    EXPECT_EQ(currentLanguage(), Language::Japanese);
 }
 
 TEST(Translation, FillsInTheArgumentsWhereTheTextPutsThem)
@@ -95,23 +118,45 @@ TEST(Translation, FillsInTheArgumentsWhereTheTextPutsThem)
 
 TEST(Translation, ABlankBeforeAJapaneseParticleOnlyAfterALatinLetter)
 {
-    setLanguage(Language::Japanese);
     EXPECT_EQ(beforeParticle("線径 d"), "線径 d ");
     EXPECT_EQ(beforeParticle("横弾性係数"), "横弾性係数");
     EXPECT_EQ(beforeParticle(""), "");
-    setLanguage(Language::English);
+    const TranslatorScope english(&englishTexts());
     EXPECT_EQ(beforeParticle("the wire diameter d"), "the wire diameter d");
-    setLanguage(Language::Japanese);
 }
 
-// The built-in English translation answers in English where it has a finished text.
-TEST(Translation, EnglishFromTheBuiltInTranslation)
+std::vector<TranslatedText> englishFile()
 {
-    setLanguage(Language::English);
-    EXPECT_EQ(translate("DesignRule", kSpringIndexMessage),
+    std::ifstream file(std::filesystem::path(HELMARO_SOURCE_DIR) / "translations" / "helmaro_en.ts",
+                       std::ios::binary);
+    return readTranslationFile(std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+}
+
+// The command line's table, made when the program is built, answers every finished text of the
+// translation file as the file has it (quotes, backslashes, line breaks and all), and leaves
+// what the file lacks as it stands.
+TEST(Translation, TheCommandLineTableHoldsTheFilesEnglish)
+{
+    const std::vector<TranslatedText> texts = englishFile();
+    ASSERT_GT(texts.size(), 100u);
+    const Translator& english = englishTexts();
+    EXPECT_EQ(english.language(), Language::English);
+    std::size_t wrong = 0;
+    for (const TranslatedText& text : texts) {
+        const std::string_view answer = english.translated(text.context, text.source);
+        if (answer != (text.finished && !text.translation.empty() ? text.translation : text.source)) {
+            ADD_FAILURE() << text.context << ": " << text.source << " -> " << answer;
+            if (++wrong > 5) {
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(english.translated("DesignRule", kSpringIndexMessage),
               "The spring index c is out of range. Adjust the outer diameter D2 or the wire diameter d.");
-    setLanguage(Language::Japanese);
-    EXPECT_EQ(translate("DesignRule", kSpringIndexMessage), kSpringIndexMessage);
+    EXPECT_EQ(english.translated("NoSuchContext", "存在しない文"), "存在しない文");
+    EXPECT_EQ(english.translated("DesignRule", ""), "");
+    EXPECT_EQ(textsOf(Language::Japanese), nullptr);
+    EXPECT_EQ(textsOf(Language::English), &english);
 }
 
 // Every Japanese text of the program has its finished English translation, so that a new text
@@ -139,9 +184,7 @@ TEST(Translation, EveryJapaneseTextHasItsEnglish)
 {
     namespace fs = std::filesystem;
     const fs::path root = HELMARO_SOURCE_DIR;
-    std::ifstream file(root / "translations" / "helmaro_en.ts", std::ios::binary);
-    const std::string ts{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const std::vector<TranslatedText> texts = readTranslationFile(ts);
+    const std::vector<TranslatedText> texts = englishFile();
     std::vector<std::string> unfinished;
     for (const TranslatedText& text : texts) {
         if (!text.finished || text.translation.empty()) {

@@ -3,7 +3,7 @@
 // general error report. The file dialogs are answered by a scripted chooser.
 
 #include "WindowDriver.h"
-#include "core/text/Translation.h"
+#include "ui/widgets/InterfaceTexts.h"
 #ifndef _WIN32
 #include "support/AnotherUser.h"
 #include "support/HostileDisk.h"
@@ -25,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
-#include <QTranslator>
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -163,19 +162,16 @@ class EnglishTensionSheet : public TensionSheet
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_english.load(QStringLiteral(":/i18n/helmaro_en.qm")));
-        QCoreApplication::installTranslator(&m_english);
-        setLanguage(Language::English);
+        m_texts.emplace(Language::English);
         TensionSheet::SetUp();
     }
     void TearDown() override
     {
         TensionSheet::TearDown();
-        QCoreApplication::removeTranslator(&m_english);
-        setLanguage(Language::Japanese);
+        m_texts.reset();
     }
 
-    QTranslator m_english;
+    std::optional<InterfaceTexts> m_texts;
 };
 
 TEST_F(EnglishTensionSheet, SavesTheSameBytesAsInJapanese)

@@ -3,7 +3,7 @@
 // English ones; the main window's language menu remembers its choice. The same layout checks
 // hold in Japanese, the windows' own language.
 
-#include "core/text/Translation.h"
+#include "ui/widgets/InterfaceTexts.h"
 #include "ui/widgets/LabelColumn.h"
 #include "ui/widgets/Resources.h"
 #include "ui/windows/ChecksWindow.h"
@@ -34,7 +34,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTest>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace helmaro {
@@ -154,11 +153,7 @@ protected:
     void SetUp() override
     {
         initResources();
-        setLanguage(GetParam());
-        if (GetParam() == Language::English) {
-            ASSERT_TRUE(m_english.load(QStringLiteral(":/i18n/helmaro_en.qm")));
-            QCoreApplication::installTranslator(&m_english);
-        }
+        m_texts.emplace(GetParam());
         createWindows();
         for (QWidget* window : everyWindow()) {
             window->show();
@@ -168,12 +163,11 @@ protected:
     void TearDown() override
     {
         destroyWindows();
-        QCoreApplication::removeTranslator(&m_english);
-        setLanguage(Language::Japanese);
+        m_texts.reset();
     }
 
 private:
-    QTranslator m_english;
+    std::optional<InterfaceTexts> m_texts;
 };
 
 TEST_P(Windows, EveryTextShowsWholeAndUncrowded)

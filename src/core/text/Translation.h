@@ -1,19 +1,18 @@
 #pragma once
 
 // The program's texts in the language in force. Japanese is the source language: every text
-// stands in the code in Japanese, and in English it is looked up by its context and its source
-// text in the English translation (translations/helmaro_en.ts, Qt Linguist's format, the same
-// file the windows' QTranslator compiles from), read once when English is chosen. A text the
-// translation lacks stays as it is. The core and the command line use this, without Qt; Qt's
-// lupdate finds their texts by the calls below.
+// stands in the code in Japanese and is looked up, by its context and its source text, in the
+// translator that whoever runs the core has installed: the command line's table of English texts
+// (cli/EnglishTexts.h, made from translations/helmaro_en.ts when the program is built), or, in the
+// windows and the drawings, Qt's translators loaded from the same file (ui/widgets/InterfaceTexts.h).
+// With none installed the texts stay Japanese. Qt's lupdate finds the core's texts by the calls
+// below.
 
 #include "core/text/Language.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 // Marks a text in a table for lupdate; the table keeps the source, translated where it is shown.
 #ifndef QT_TRANSLATE_NOOP
@@ -22,7 +21,33 @@
 
 namespace helmaro {
 
-void setLanguage(Language language);
+// What answers translate(): a language and its texts.
+class Translator
+{
+public:
+    virtual ~Translator() = default;
+    virtual Language language() const = 0;
+    // The translation of a source text, or the source itself when there is none. The text
+    // stays valid as long as the translator.
+    virtual std::string_view translated(std::string_view context, std::string_view source) const = 0;
+};
+
+// Installs a translator (none: the source language) for its own lifetime, and the one in force
+// before it again when it ends. The command line installs one for each run, the windows one for
+// their lifetime, a test one for its case.
+class TranslatorScope
+{
+public:
+    explicit TranslatorScope(const Translator* translator);
+    ~TranslatorScope();
+    TranslatorScope(const TranslatorScope&) = delete;
+    TranslatorScope& operator=(const TranslatorScope&) = delete;
+
+private:
+    const Translator* m_previous;
+};
+
+// The language of the translator in force; Japanese when none is.
 Language currentLanguage();
 
 // The text in the language in force.
@@ -36,19 +61,5 @@ std::string filledIn(std::string_view pattern, std::initializer_list<std::string
 // a name ending in a Latin letter ("線径 d") takes a blank before the particle ("線径 d の…");
 // in English it stands as it is.
 std::string beforeParticle(std::string name);
-
-// One message of a translation file: its context, source and translation (empty when the
-// translation is unfinished or missing).
-struct TranslatedText
-{
-    std::string context;
-    std::string source;
-    std::string translation;
-    bool finished = false;
-};
-
-// The messages of a Qt Linguist translation file, as lupdate writes it; nothing for text that is
-// not one.
-std::vector<TranslatedText> readTranslationFile(std::string_view ts);
 
 } // namespace helmaro

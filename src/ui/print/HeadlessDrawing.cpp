@@ -5,10 +5,10 @@
 #include "core/sheet/SpringFile.h"
 #include "core/text/Translation.h"
 #include "ui/print/PrintAction.h"
+#include "ui/widgets/InterfaceTexts.h"
 #include "ui/widgets/Resources.h"
 
 #include <QGuiApplication>
-#include <QTranslator>
 #include <iostream>
 
 namespace helmaro {
@@ -26,8 +26,7 @@ void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
     }
 }
 
-// Qt without a display, speaking a language, for the time of one drawing. The module keeps a
-// language of its own (it is loaded apart from the program), so the program says which.
+// Qt without a display, speaking a language, for the time of one drawing.
 class HeadlessQt
 {
 public:
@@ -43,15 +42,12 @@ public:
 #endif
         m_application.emplace(argc, argv);
         initResources();
-        setLanguage(language);
-        if (language == Language::English && m_translator.load(QStringLiteral(":/i18n/helmaro_en.qm"))) {
-            QCoreApplication::installTranslator(&m_translator);
-        }
+        m_texts.emplace(language);
     }
 
 private:
     std::optional<QGuiApplication> m_application;
-    QTranslator m_translator; // destroyed, and so removed, before the application
+    std::optional<InterfaceTexts> m_texts; // destroyed, and so removed, before the application
 };
 
 std::string pdfBytes(const QByteArray& pdf)

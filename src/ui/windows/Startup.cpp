@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "core/text/Translation.h"
 #include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/InterfaceTexts.h"
 #include "ui/widgets/Resources.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/WindowRegistry.h"
@@ -68,15 +69,11 @@ int runWindows(int& argc, char** argv, const std::vector<std::string>& springFil
     // The interface speaks the language chosen (the main window's menu, remembered) or the
     // desktop's; so do Qt's own dialogs and buttons, when Qt's translations are installed.
     const Language language = chosenLanguage();
-    setLanguage(language);
     QTranslator qtTexts;
     if (language == Language::Japanese && loadQtJapanese(qtTexts)) {
         QApplication::installTranslator(&qtTexts);
     }
-    QTranslator ownTexts;
-    if (language == Language::English && ownTexts.load(QStringLiteral(":/i18n/helmaro_en.qm"))) {
-        QApplication::installTranslator(&ownTexts);
-    }
+    const InterfaceTexts texts(language);
 
     createWindows();
     mainWindow->show();
