@@ -176,9 +176,25 @@ Entry guiEntry(const char* symbol)
     return reinterpret_cast<Entry>(entry);
 }
 
-void takePdf(const char* bytes, unsigned long size, void* context)
+helmaro::GuiRequest guiRequest(helmaro::GuiTask task, int argc, char** argv)
 {
-    static_cast<std::string*>(context)->assign(bytes, size);
+    helmaro::GuiRequest request;
+    request.task = task;
+    request.argc = argc;
+    request.argv = argv;
+    request.language = helmaro::currentLanguage();
+    return request;
+}
+
+// Asks the module for a drawing or a report, in the language of the command.
+std::optional<std::string> drawnPdf(const helmaro::GuiRequest& request)
+{
+    const auto entry = guiEntry<helmaro::GuiEntry>(helmaro::kGuiEntrySymbol);
+    std::string pdf;
+    if (!entry || entry(&request, &pdf) != 0) {
+        return std::nullopt;
+    }
+    return pdf;
 }
 
 // What print and report draw with: the window module, loaded only when a drawing is asked for.
@@ -187,22 +203,15 @@ helmaro::PdfDrawers pdfDrawers(int argc, char** argv)
 {
     const auto drawing = [argc, argv](helmaro::SpringKind kind,
                                       const std::string& sheet) -> std::optional<std::string> {
-        const auto entry = guiEntry<helmaro::DrawPdfEntry>(helmaro::kDrawPdfSymbol);
-        std::string pdf;
-        const int language = helmaro::currentLanguage() == helmaro::Language::English ? 1 : 0;
-        if (!entry || entry(argc, argv, language, kind == helmaro::SpringKind::Tension ? 0 : 1, sheet.data(),
-                            sheet.size(), takePdf, &pdf) != 0) {
-            return std::nullopt;
-        }
-        return pdf;
+        helmaro::GuiRequest request = guiRequest(helmaro::GuiTask::Drawing, argc, argv);
+        request.spring.kind = kind;
+        request.spring.sheetBytes = sheet;
+        return drawnPdf(request);
     };
     const auto report = [argc, argv](const helmaro::ReportRequest& request) -> std::optional<std::string> {
-        const auto entry = guiEntry<helmaro::DrawReportEntry>(helmaro::kDrawReportSymbol);
-        std::string pdf;
-        if (!entry || entry(argc, argv, &request, takePdf, &pdf) != 0) {
-            return std::nullopt;
-        }
-        return pdf;
+        helmaro::GuiRequest asked = guiRequest(helmaro::GuiTask::Report, argc, argv);
+        asked.spring = request;
+        return drawnPdf(asked);
     };
     return {drawing, report};
 }
@@ -218,15 +227,14 @@ int runWindows(int argc, char** argv, const std::vector<std::string>& args)
             << '\n';
         return 1;
     }
-    const auto entry = guiEntry<helmaro::RunWindowsEntry>(helmaro::kRunWindowsSymbol);
+    const auto entry = guiEntry<helmaro::GuiEntry>(helmaro::kGuiEntrySymbol);
     if (!entry) {
         return 1;
     }
-    std::vector<const char*> files;
-    for (const std::string& file : args) {
-        files.push_back(file.c_str());
-    }
-    return entry(argc, argv, files.data(), static_cast<int>(files.size()));
+    helmaro::GuiRequest request = guiRequest(helmaro::GuiTask::Windows, argc, argv);
+    request.springFiles = args;
+    std::string unused;
+    return entry(&request, &unused);
 }
 
 #else

@@ -66,7 +66,7 @@ std::string checksText(const SpringCheck& check)
                 line += info.unit;
             }
         } else {
-            line += result.note;
+            line += checkNote(result);
         }
         if (result.verdict != CheckVerdict::Advice) {
             line += "  " + std::string(verdictCaption(result.verdict));
@@ -173,7 +173,7 @@ nlohmann::ordered_json checksRecord(const SpringCheck& check)
                                             parseNumberText(checkFigureText(*result.value)).value_or(0)))
                                       : nullptr;
         entry["verdict"] = verdictWord(result.verdict);
-        entry["note"] = result.value ? nullptr : nlohmann::ordered_json(result.note);
+        entry["note"] = result.value ? nullptr : nlohmann::ordered_json(checkNote(result));
         checks[std::string(checkInfo(result.id).key)] = std::move(entry);
     }
     return checks;

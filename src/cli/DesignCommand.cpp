@@ -252,7 +252,7 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
 {
     if (!report) {
         const DesignProblem& problem = report.error();
-        return designUsageError(err, std::string(optionFor(problem.field)) + ": " + problem.message);
+        return designUsageError(err, std::string(optionFor(problem.field)) + ": " + problem.message.shown());
     }
     const DesignReport<Result>& found = report.value();
     if (options.json) {
@@ -260,7 +260,7 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
         if (found.candidates.empty()) {
             err << filledIn(translate("CommandLine",
                                       "helmaro design: 条件を満たすばねは見つかりませんでした: %1。"),
-                            {found.reason})
+                            {designReason(found)})
                 << '\n';
         }
     } else {

@@ -75,7 +75,7 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
     if (report.candidates.empty()) {
         return filledIn(translate("DesignListing",
                                   "条件を満たすばねは見つかりませんでした。\n最も多くのばねを外した条件: %1"),
-                        {report.reason}) +
+                        {designReason(report)}) +
                '\n';
     }
     std::vector<std::vector<std::string>> rows(2);

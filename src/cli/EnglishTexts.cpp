@@ -36,8 +36,9 @@ Language EnglishTexts::language() const
 std::string_view EnglishTexts::translated(std::string_view context, std::string_view source) const
 {
     const auto key = std::tie(context, source);
-    const auto found = std::lower_bound(std::begin(kTexts), std::end(kTexts), key,
-                                        [](const EnglishText& text, const auto& wanted) { return text.key() < wanted; });
+    const auto found =
+        std::lower_bound(std::begin(kTexts), std::end(kTexts), key,
+                         [](const EnglishText& text, const auto& wanted) { return text.key() < wanted; });
     return found != std::end(kTexts) && found->key() == key ? found->translation : source;
 }
 

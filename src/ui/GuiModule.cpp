@@ -3,37 +3,27 @@
 #include "ui/print/HeadlessDrawing.h"
 #include "ui/windows/Startup.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
-int helmaro_run_windows(int argc, char** argv, const char* const* springFiles, int springFileCount)
+int helmaro_gui(const helmaro::GuiRequest* request, std::string* pdf)
 {
-    const std::vector<std::string> files(springFiles, springFiles + springFileCount);
-    return helmaro::runWindows(argc, argv, files);
-}
-
-int helmaro_draw_pdf(int argc, char** argv, int language, int kind, const char* sheet,
-                     unsigned long sheetSize,
-                     void (*take)(const char* pdf, unsigned long pdfSize, void* context), void* context)
-{
-    const std::optional<std::string> pdf = helmaro::drawSpringPdf(
-        argc, argv, language == 1 ? helmaro::Language::English : helmaro::Language::Japanese,
-        kind == 0 ? helmaro::SpringKind::Tension : helmaro::SpringKind::Compression,
-        std::string(sheet, sheetSize));
-    if (!pdf) {
+    int argc = request->argc;
+    std::optional<std::string> drawn;
+    switch (request->task) {
+    case helmaro::GuiTask::Windows:
+        return helmaro::runWindows(argc, request->argv, request->language, request->springFiles);
+    case helmaro::GuiTask::Drawing:
+        drawn = helmaro::drawSpringPdf(argc, request->argv, request->language, request->spring.kind,
+                                       request->spring.sheetBytes);
+        break;
+    case helmaro::GuiTask::Report:
+        drawn = helmaro::drawReportPdf(argc, request->argv, request->language, request->spring);
+        break;
+    }
+    if (!drawn) {
         return 1;
     }
-    take(pdf->data(), pdf->size(), context);
-    return 0;
-}
-
-int helmaro_draw_report(int argc, char** argv, const helmaro::ReportRequest* request,
-                        void (*take)(const char* pdf, unsigned long pdfSize, void* context), void* context)
-{
-    const std::optional<std::string> pdf = helmaro::drawReportPdf(argc, argv, *request);
-    if (!pdf) {
-        return 1;
-    }
-    take(pdf->data(), pdf->size(), context);
+    *pdf = std::move(*drawn);
     return 0;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
-// The entry points of the GUI module, helmaro-gui.so (helmaro-gui.dll on Windows): everything that
-// needs Qt. The program
-// loads it only to open its windows or to draw a PDF (a drawing or a calculation report), so that `helmaro
-// check` starts without loading Qt at all. Plain C functions, looked up by name.
+// The entry point of the GUI module, helmaro-gui.so (helmaro-gui.dll on Windows): everything that
+// needs Qt. The program loads it only to open its windows or to draw a PDF (a drawing or a
+// calculation report), so that `helmaro check` starts without loading Qt at all; one function,
+// looked up by name. The module and the program share the core (helmaro-core), and with it the
+// translator in force; the module installs its own, Qt's, for what it shows.
 
 #include "core/report/CalculationReport.h"
+#include "core/text/Language.h"
+
+#include <string>
+#include <vector>
 
 #ifdef _WIN32
 #define HELMARO_GUI_ENTRY __declspec(dllexport)
@@ -13,41 +18,44 @@
 #define HELMARO_GUI_ENTRY __attribute__((visibility("default")))
 #endif
 
-extern "C" {
+namespace helmaro {
 
-// Starts the windows with the spring files to open (paths as given); returns the exit status.
-HELMARO_GUI_ENTRY int helmaro_run_windows(int argc, char** argv, const char* const* springFiles,
-                                          int springFileCount);
+// What the program asks of the module, in its one entry point.
+enum class GuiTask
+{
+    Windows, // start the windows and open the spring files given
+    Drawing, // draw the spring file's drawing as a PDF (helmaro print)
+    Report,  // draw the spring file's calculation report as a PDF (helmaro report)
+};
 
-// The drawing of `helmaro print`: a spring data file's bytes (kind 0 tension, 1 compression)
-// drawn as a PDF in a language (0 Japanese, 1 English), whose bytes go to `take`; returns 0
-// when it was drawn.
-HELMARO_GUI_ENTRY int helmaro_draw_pdf(int argc, char** argv, int language, int kind, const char* sheet,
-                                       unsigned long sheetSize,
-                                       void (*take)(const char* pdf, unsigned long pdfSize, void* context),
-                                       void* context);
+// The program and the module are built together, so the request is passed as the C++ value it is.
+struct GuiRequest
+{
+    GuiTask task = GuiTask::Windows;
+    int argc = 0; // the program's arguments, for Qt
+    char** argv = nullptr;
+    // The language of the drawing and the report, the command's; the windows speak the one the
+    // user chose in them, else this one, the desktop's.
+    Language language = Language::Japanese;
+    std::vector<std::string> springFiles; // Windows
+    ReportRequest spring;                 // Drawing (the kind and the file's bytes) and Report
+};
 
-// The calculation report of `helmaro report`, drawn as a PDF whose bytes go to `take`; returns 0
-// when it was drawn. The program and the module are built together, so the request is passed
-// as the C++ value it is.
-HELMARO_GUI_ENTRY int helmaro_draw_report(int argc, char** argv, const helmaro::ReportRequest* request,
-                                          void (*take)(const char* pdf, unsigned long pdfSize, void* context),
-                                          void* context);
-}
+} // namespace helmaro
+
+// Carries out a request; returns the exit status of the windows, or 0 when the PDF was drawn,
+// its bytes in `pdf`.
+extern "C" HELMARO_GUI_ENTRY int helmaro_gui(const helmaro::GuiRequest* request, std::string* pdf);
 
 namespace helmaro {
 
-using RunWindowsEntry = decltype(&helmaro_run_windows);
-using DrawPdfEntry = decltype(&helmaro_draw_pdf);
-using DrawReportEntry = decltype(&helmaro_draw_report);
+using GuiEntry = decltype(&helmaro_gui);
 
 #ifdef _WIN32
 inline constexpr const char* kGuiModuleName = "helmaro-gui.dll";
 #else
 inline constexpr const char* kGuiModuleName = "helmaro-gui.so";
 #endif
-inline constexpr const char* kRunWindowsSymbol = "helmaro_run_windows";
-inline constexpr const char* kDrawPdfSymbol = "helmaro_draw_pdf";
-inline constexpr const char* kDrawReportSymbol = "helmaro_draw_report";
+inline constexpr const char* kGuiEntrySymbol = "helmaro_gui";
 
 } // namespace helmaro

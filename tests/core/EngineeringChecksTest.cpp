@@ -4,6 +4,7 @@
 
 #include "core/checks/EngineeringChecks.h"
 
+#include "cli/EnglishTexts.h"
 #include "core/checks/ForceDiagram.h"
 
 #include <algorithm>
@@ -274,6 +275,18 @@ TEST(EngineeringChecks, SayWhatIsMissingInsteadOfAFigure)
     EXPECT_EQ(
         find(compressionChecks(compressionSpring(), kSteel, CheckSettings{}), CheckId::FrequencyRatio).note,
         "加振振動数を入れると判定します");
+}
+
+// The notes are the same whatever language is in force when the checks run, and are put in words
+// where they are shown.
+TEST(EngineeringChecks, NotesAreShownInTheLanguageInForce)
+{
+    const auto japanese = compressionChecks(compressionSpring(), WireData{}, CheckSettings{});
+    const TranslatorScope english(&englishTexts());
+    const auto inEnglish = compressionChecks(compressionSpring(), WireData{}, CheckSettings{});
+    const CheckResult& mass = find(inEnglish, CheckId::WireMass);
+    EXPECT_EQ(mass.note, find(japanese, CheckId::WireMass).note);
+    EXPECT_EQ(checkNote(mass), "needs the material's density");
 }
 
 // Settings in their ranges that the spring at hand cannot have: a hook radius not above half

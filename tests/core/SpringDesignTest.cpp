@@ -6,6 +6,7 @@
 
 #include "core/design/SpringDesign.h"
 
+#include "cli/EnglishTexts.h"
 #include "core/calc/NumberText.h"
 #include "core/design/WireDiameters.h"
 
@@ -574,6 +575,32 @@ TEST(SpringDesign, ARequirementNoSpringMeetsSaysWhy)
     ASSERT_TRUE(compression.has_value());
     EXPECT_TRUE(compression.value().candidates.empty());
     EXPECT_EQ(compression.value().reason, "最大外径・最小内径の中に収まる線径とコイル外径がありません");
+}
+
+// A report and a problem are the same whatever language is in force when they are computed: they
+// hold what identifies their texts, which are put in words where they are shown.
+TEST(SpringDesign, ReportsHoldTheirTextsUntranslated)
+{
+    const TensionRequirement overloaded{space("8"), HookKind::Round, "", "", "40", "10", "60", "20"};
+    const TensionRequirement notANumber{space("20"), HookKind::Round, "", "", "60", "2.6467", "70", "abc"};
+    const TensionRequirement empty{space("20"), HookKind::Round, "", "", "60", "", "70", "5"};
+    const auto japanese = designTension(overloaded);
+    const auto refused = designTension(notANumber);
+    const auto missing = designTension(empty);
+    ASSERT_TRUE(japanese.has_value());
+    ASSERT_FALSE(refused.has_value());
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(refused.error().message.shown(), "荷重 P2 の「abc」は数値ではありません");
+    EXPECT_EQ(missing.error().message.shown(), "取付荷重 P1 を入力してください");
+
+    const TranslatorScope english(&englishTexts());
+    const auto inEnglish = designTension(overloaded);
+    ASSERT_TRUE(inEnglish.has_value());
+    EXPECT_EQ(inEnglish.value().reason, japanese.value().reason);
+    EXPECT_EQ(designReason(inEnglish.value()), "the stress ratio exceeds its limit");
+    EXPECT_EQ(designTension(notANumber).error().message, refused.error().message);
+    EXPECT_EQ(refused.error().message.shown(), "the load P2: “abc” is not a number");
+    EXPECT_EQ(missing.error().message.shown(), "Enter the installed load P1");
 }
 
 TEST(SpringDesign, RefusesRequirementsThatAreNoNumbersOrContradictThemselves)

@@ -129,7 +129,8 @@ std::vector<TranslatedText> englishFile()
 {
     std::ifstream file(std::filesystem::path(HELMARO_SOURCE_DIR) / "translations" / "helmaro_en.ts",
                        std::ios::binary);
-    return readTranslationFile(std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+    return readTranslationFile(
+        std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
 }
 
 // The command line's table, made when the program is built, answers every finished text of the

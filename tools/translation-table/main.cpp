@@ -54,19 +54,23 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<helmaro::TranslatedText> texts = helmaro::readTranslationFile(ts);
-    std::erase_if(texts, [](const helmaro::TranslatedText& text) { return !text.finished || text.translation.empty(); });
+    std::erase_if(texts, [](const helmaro::TranslatedText& text) {
+        return !text.finished || text.translation.empty();
+    });
     const auto key = [](const helmaro::TranslatedText& text) { return std::tie(text.context, text.source); };
     std::sort(texts.begin(), texts.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
     // lupdate writes a message once per context; should a hand-edited file repeat one, the
     // first stays.
-    texts.erase(std::unique(texts.begin(), texts.end(), [&](const auto& a, const auto& b) { return key(a) == key(b); }),
+    texts.erase(std::unique(texts.begin(), texts.end(),
+                            [&](const auto& a, const auto& b) { return key(a) == key(b); }),
                 texts.end());
 
     std::ostringstream out;
-    out << "// Generated from " << std::filesystem::path(argv[1]).filename().string() << " by helmaro-translation-table: edit that file.\n";
+    out << "// Generated from " << std::filesystem::path(argv[1]).filename().string()
+        << " by helmaro-translation-table: edit that file.\n";
     for (const helmaro::TranslatedText& text : texts) {
-        out << '{' << literal(text.context) << ", " << literal(text.source) << ", " << literal(text.translation)
-            << "},\n";
+        out << '{' << literal(text.context) << ", " << literal(text.source) << ", "
+            << literal(text.translation) << "},\n";
     }
     // Written only when it changed, so that an unchanged table compiles nothing again.
     std::ifstream previous(argv[2], std::ios::binary);

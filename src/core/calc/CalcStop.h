@@ -3,9 +3,9 @@
 // Why a recomputation ended before its checks, and where. A stop is part of the outcome:
 // what was reached before it is shown, everything after keeps its previous state.
 
-namespace helmaro {
+#include "core/calc/Quantity.h"
 
-struct Quantity;
+namespace helmaro {
 
 enum class StopReason
 {
@@ -34,7 +34,10 @@ struct CalcStop
     // compression spring's hidden pitch ratio), supplied by the step that stopped.
     const Quantity* at = nullptr;
 
-    friend bool operator==(const CalcStop&, const CalcStop&) = default;
+    friend bool operator==(const CalcStop& a, const CalcStop& b)
+    {
+        return a.reason == b.reason && sameQuantity(a.at, b.at);
+    }
 };
 
 } // namespace helmaro

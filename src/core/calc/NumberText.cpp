@@ -183,9 +183,20 @@ std::optional<Extended> parseNumberText(std::string_view text)
     return libraryConversion(*parts);
 }
 
+namespace {
+
+constexpr const char* kNotANumber = QT_TRANSLATE_NOOP("NumberText", "%1の「%2」は数値ではありません");
+
+} // namespace
+
 std::string notANumberMessage(std::string_view name, std::string_view text)
 {
-    return filledIn(translate("NumberText", "%1の「%2」は数値ではありません"), {name, text});
+    return filledIn(translate("NumberText", kNotANumber), {name, text});
+}
+
+Message notANumber(std::string_view nameContext, std::string_view name, std::string text)
+{
+    return Message("NumberText", kNotANumber).name(nameContext, name).arg(std::move(text));
 }
 
 } // namespace helmaro

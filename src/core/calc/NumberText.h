@@ -10,6 +10,7 @@
 // the process locale; storing it is the caller's step.
 
 #include "core/calc/StoredReal.h"
+#include "core/text/Message.h"
 
 #include <optional>
 #include <string>
@@ -21,5 +22,7 @@ std::optional<Extended> parseNumberText(std::string_view text);
 
 // What a message says of a field's text that is no number: 線径 dの「2O」は数値ではありません.
 std::string notANumberMessage(std::string_view name, std::string_view text);
+// The same as a message, the name a text of `nameContext`.
+Message notANumber(std::string_view nameContext, std::string_view name, std::string text);
 
 } // namespace helmaro

@@ -23,6 +23,14 @@ struct Quantity
     DisplayScale scale = DisplayScale::FourDecimals;
 };
 
+// Whether two entries of the quantity tables are the same quantity: compared by key, never by
+// address, since the tables live in headers and each library of the program (the core, the window
+// module, the program itself) may hold its own copy of them. Keys are unique within a kind.
+constexpr bool sameQuantity(const Quantity* a, const Quantity* b)
+{
+    return a == b || (a && b && a->key == b->key);
+}
+
 template <class Result>
 struct ResultText
 {

@@ -52,7 +52,7 @@ public:
     }
     void none(CheckId id, std::string_view note, CheckVerdict verdict = CheckVerdict::Advice)
     {
-        m_results.push_back({id, std::nullopt, verdict, translate("Check", note)});
+        m_results.push_back({id, std::nullopt, verdict, note});
     }
     std::vector<CheckResult> take() { return std::move(m_results); }
 
@@ -318,6 +318,11 @@ std::vector<CheckResult> compressionChecks(const std::optional<CompressionValues
     answers.value(CheckId::StoredEnergy, v.k * (v.x0 - v.x1) * (v.x0 - v.x1) / 2);
     addSurgeAndWire(answers, v.d, v.Dm, v.Na, v.G, v.Na + 2 * v.Nt, wire, settings);
     return answers.take();
+}
+
+std::string_view checkNote(const CheckResult& result)
+{
+    return translate("Check", result.note);
 }
 
 std::optional<std::string_view> hookRadiusProblem(HookRadius which, Extended radius, Extended d)

@@ -281,8 +281,13 @@ struct CheckResult
     CheckId id;
     std::optional<Extended> value;
     CheckVerdict verdict = CheckVerdict::Advice;
-    std::string_view note; // when there is no value: what is missing, or the answer in words
+    // When there is no value: what is missing, or the answer in words; the source text, shown
+    // through checkNote() in the language in force.
+    std::string_view note;
 };
+
+// A result's note in the language in force.
+std::string_view checkNote(const CheckResult& result);
 
 // Settings in their ranges that a spring still cannot have, each as the message the checks that
 // depend on it show instead of a figure: a hook radius not above half the wire (a hook's

@@ -41,9 +41,17 @@ struct DesignReport
     std::vector<Candidate<Result>> candidates; // the best found, best first; at most kShownCandidates
     std::size_t found = 0;                     // how many were found in all
     DesignOrder order = DesignOrder::StressRatio;
-    // When none is found: why most of the springs tried failed.
+    // When none is found: why most of the springs tried failed, as the source text of the
+    // context "DesignReason" (shown through designReason()).
     std::string_view reason;
 };
+
+// A report's reason in the language in force.
+template <class Result>
+std::string_view designReason(const DesignReport<Result>& report)
+{
+    return translate("DesignReason", report.reason);
+}
 
 // The wire's mass as listed, in grams: two decimals from a gram on, "12.34", else three
 // significant digits, "0.00214".

@@ -33,10 +33,11 @@ struct Numbers
     {
         const std::optional<Extended> value = parseNumberText(text);
         if (!value && !problem) {
-            const std::string name = beforeParticle(std::string(translate("DesignRequirement", what)));
             problem = DesignProblem{
-                field, text.empty() ? filledIn(translate("DesignRequirement", "%1を入力してください"), {name})
-                                    : notANumberMessage(name, text)};
+                field, text.empty() ? Message("DesignRequirement",
+                                              QT_TRANSLATE_NOOP("DesignRequirement", "%1を入力してください"))
+                                          .name("DesignRequirement", what)
+                                    : notANumber("DesignRequirement", what, text)};
         }
         return value.value_or(0);
     }
@@ -53,7 +54,7 @@ struct Numbers
     void require(bool holds, RequirementField field, const char* message)
     {
         if (!holds && !problem) {
-            problem = DesignProblem{field, std::string(translate("DesignRequirement", message))};
+            problem = DesignProblem{field, Message("DesignRequirement", message)};
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "core/calc/TensionCalc.h"
 #include "core/checks/EngineeringChecks.h"
 #include "core/text/Expected.h"
+#include "core/text/Message.h"
 #include "core/text/Translation.h"
 
 #include <array>
@@ -134,11 +135,11 @@ enum class RequirementField
 inline constexpr std::size_t kRequirementFieldCount =
     static_cast<std::size_t>(RequirementField::SolidMargin) + 1;
 
-// A requirement that cannot be searched: which one, and why.
+// A requirement that cannot be searched: which one, and why (shown where it is read).
 struct DesignProblem
 {
     RequirementField field;
-    std::string message;
+    Message message;
 };
 
 // A size to try: the text typed into the calculation window and its value.

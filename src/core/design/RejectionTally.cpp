@@ -69,12 +69,12 @@ std::string_view RejectionTally::mostFrequent() const
         return found;
     };
     if (const auto* tried = most(true)) {
-        return translate("DesignReason", textOf(tried->first));
+        return textOf(tried->first);
     }
     if (const auto* unreached = most(false)) {
-        return translate("DesignReason", textOf(unreached->first));
+        return textOf(unreached->first);
     }
-    return translate("DesignReason", kNoSpace);
+    return kNoSpace;
 }
 
 } // namespace helmaro

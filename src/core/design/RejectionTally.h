@@ -64,6 +64,7 @@ public:
     // The reason most springs tried were excluded for. Wires and diameters that no number of
     // coils brings to the loads count only when no spring was tried at all: the springs that
     // could give the loads say more of what stands in the way. Then the most frequent of them.
+    // The source text, of the context "DesignReason".
     std::string_view mostFrequent() const;
 
 private:

@@ -34,8 +34,10 @@ struct TooManySprings
 
 DesignProblem tooManySprings()
 {
-    return {RequirementField::Tolerance,
-            std::string(translate("SpringDesign", "当てはまりうるばねが多すぎて調べきれません。荷重の許容差を"
+    return {
+        RequirementField::Tolerance,
+        Message("SpringDesign",
+                QT_TRANSLATE_NOOP("SpringDesign", "当てはまりうるばねが多すぎて調べきれません。荷重の許容差を"
                                                   "狭めるか、線径・外径・有効巻数・自然長を限ってください"))};
 }
 

@@ -76,12 +76,12 @@ void addChecks(ReportContent& report, const SpringCheck& check)
     report.settings = settingsSentence(check.kind, check.settings);
     for (const CheckResult& result : check.engineering.value_or(std::vector<CheckResult>())) {
         const CheckInfo& info = checkInfo(result.id);
-        report.checks.push_back({std::string(translate("Check", info.caption)),
-                                 result.value ? checkFigureText(*result.value) : std::string(result.note),
-                                 !result.value, result.value ? std::string(info.unit) : std::string(),
-                                 std::string(verdictCaption(result.verdict)),
-                                 result.verdict == CheckVerdict::Fails,
-                                 std::string(translate("Check", info.source))});
+        report.checks.push_back(
+            {std::string(translate("Check", info.caption)),
+             result.value ? checkFigureText(*result.value) : std::string(checkNote(result)), !result.value,
+             result.value ? std::string(info.unit) : std::string(),
+             std::string(verdictCaption(result.verdict)), result.verdict == CheckVerdict::Fails,
+             std::string(translate("Check", info.source))});
     }
 }
 

@@ -89,7 +89,6 @@ struct ReportRequest
     std::string sheetBytes;
     CheckSettings settings;
     std::string author;
-    Language language = Language::Japanese; // the report's
 };
 
 } // namespace helmaro

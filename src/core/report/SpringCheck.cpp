@@ -18,7 +18,7 @@ template <std::size_t N>
 std::optional<std::size_t> placeIn(const std::array<Quantity, N>& table, const Quantity* quantity)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (&table[i] == quantity) {
+        if (sameQuantity(&table[i], quantity)) {
             return i;
         }
     }

@@ -1,6 +1,5 @@
 #include "core/text/Translation.h"
 
-
 namespace helmaro {
 
 namespace {
@@ -30,14 +29,14 @@ std::string_view translate(std::string_view context, std::string_view source)
     return g_translator ? g_translator->translated(context, source) : source;
 }
 
-std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+std::string filledIn(std::string_view pattern, std::span<const std::string_view> arguments)
 {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         const std::size_t index = static_cast<std::size_t>(next - '1');
         if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
-            text += *(arguments.begin() + index);
+            text += arguments[index];
             ++i;
         } else {
             text += pattern[i];
@@ -48,7 +47,8 @@ std::string filledIn(std::string_view pattern, std::initializer_list<std::string
 
 std::string beforeParticle(std::string name)
 {
-    if (currentLanguage() == Language::Japanese && !name.empty() && static_cast<unsigned char>(name.back()) < 0x80) {
+    if (currentLanguage() == Language::Japanese && !name.empty() &&
+        static_cast<unsigned char>(name.back()) < 0x80) {
         name += ' ';
     }
     return name;

@@ -11,6 +11,7 @@
 #include "core/text/Language.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,7 +56,11 @@ std::string_view translate(std::string_view context, std::string_view source);
 
 // The text with %1, %2, … (up to %9) replaced by the arguments in order, as QString::arg does
 // for the windows: a translation may put them where its language needs them.
-std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+std::string filledIn(std::string_view pattern, std::span<const std::string_view> arguments);
+inline std::string filledIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
+{
+    return filledIn(pattern, std::span<const std::string_view>(arguments.begin(), arguments.size()));
+}
 
 // A name as a sentence of the language in force puts it before a word that follows: in Japanese
 // a name ending in a Latin letter ("線径 d") takes a blank before the particle ("線径 d の…");

@@ -57,9 +57,10 @@ std::string pdfBytes(const QByteArray& pdf)
 
 } // namespace
 
-std::optional<std::string> drawReportPdf(int argc, char** argv, const ReportRequest& request)
+std::optional<std::string> drawReportPdf(int argc, char** argv, Language language,
+                                         const ReportRequest& request)
 {
-    const HeadlessQt qt(argc, argv, "report", request.language);
+    const HeadlessQt qt(argc, argv, "report", language);
     ReportContent content =
         calculationReport(request.kind, readSpringFile(request.sheetBytes), request.settings, todaysDate());
     content.author = request.author;

@@ -16,7 +16,8 @@ namespace helmaro {
 std::optional<std::string> drawSpringPdf(int argc, char** argv, Language language, SpringKind kind,
                                          const std::string& sheetBytes);
 
-// The report of the request's spring, dated today, in the request's language.
-std::optional<std::string> drawReportPdf(int argc, char** argv, const ReportRequest& request);
+// The report of the request's spring, dated today.
+std::optional<std::string> drawReportPdf(int argc, char** argv, Language language,
+                                         const ReportRequest& request);
 
 } // namespace helmaro

@@ -190,7 +190,7 @@ protected:
             return;
         }
         for (const FieldInfo<Field>& info : fieldTable(Field{})) {
-            if (info.quantity == stop->at) {
+            if (sameQuantity(info.quantity, stop->at)) {
                 refuse(indexOf(info.field), *stop);
                 return;
             }

@@ -418,7 +418,7 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
         const int row = static_cast<int>(i);
         const QString verdict = toQString(verdictCaption(result.verdict));
         const QString cells[] = {toQString(translate("Check", info.caption)),
-                                 result.value ? figure(*result.value) : toQString(result.note),
+                                 result.value ? figure(*result.value) : toQString(checkNote(result)),
                                  result.value ? toQString(info.unit) : QString(), verdict};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

@@ -173,7 +173,7 @@ void DesignWindow::searchWith(Requirement requirement, Design design)
 {
     auto report = design(requirement);
     if (!report) {
-        showStatus(toQString(report.error().message), true);
+        showStatus(toQString(report.error().message.shown()), true);
         m_form->focusProblem(report.error().field);
         return;
     }
@@ -189,7 +189,7 @@ void DesignWindow::showFound(const DesignReport<Result>& report, DesignOrder sea
 {
     if (report.candidates.empty()) {
         showStatus(DesignWindow::tr("条件を満たすばねはありません。最も多くのばねを外した条件: ") +
-                       toQString(report.reason),
+                       toQString(designReason(report)),
                    true);
         m_open->setEnabled(false);
         return;

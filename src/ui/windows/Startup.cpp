@@ -18,13 +18,13 @@
 
 namespace helmaro {
 
-Language chosenLanguage()
+Language chosenLanguage(Language desktop)
 {
     const QString stored = QSettings().value(QStringLiteral("language")).toString();
     if (const std::optional<Language> chosen = languageNamed(stored.toStdString())) {
         return *chosen;
     }
-    return desktopLanguage();
+    return desktop;
 }
 
 void chooseLanguage(Language language)
@@ -51,7 +51,7 @@ bool loadQtJapanese(QTranslator& translator)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles)
+int runWindows(int& argc, char** argv, Language desktop, const std::vector<std::string>& springFiles)
 {
     // The windows are painted by the CPU; loading the X server's OpenGL integration would only
     // slow the start.
@@ -68,7 +68,7 @@ int runWindows(int& argc, char** argv, const std::vector<std::string>& springFil
     QApplication::setWindowIcon(applicationIcon());
     // The interface speaks the language chosen (the main window's menu, remembered) or the
     // desktop's; so do Qt's own dialogs and buttons, when Qt's translations are installed.
-    const Language language = chosenLanguage();
+    const Language language = chosenLanguage(desktop);
     QTranslator qtTexts;
     if (language == Language::Japanese && loadQtJapanese(qtTexts)) {
         QApplication::installTranslator(&qtTexts);

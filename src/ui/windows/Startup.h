@@ -10,8 +10,8 @@
 namespace helmaro {
 
 // The language the windows speak: the one chosen in the main window's menu and remembered, else
-// the desktop's (core/text/Language.h).
-Language chosenLanguage();
+// the desktop's (core/text/Language.h), as the program found it.
+Language chosenLanguage(Language desktop = desktopLanguage());
 // Remembers a choice of the menu; the windows speak it from the next start.
 void chooseLanguage(Language language);
 
@@ -26,8 +26,8 @@ void adoptSettingsOf(const QString& organization);
 // on Windows (qt.conf beside the program says so). False when they are not there.
 bool loadQtJapanese(QTranslator& translator);
 
-// Starts the windows, opens the spring files given once the main window is up, and runs the
-// event loop; returns the exit status.
-int runWindows(int& argc, char** argv, const std::vector<std::string>& springFiles);
+// Starts the windows in the language chosen, else the desktop's; opens the spring files given
+// once the main window is up, and runs the event loop; returns the exit status.
+int runWindows(int& argc, char** argv, Language desktop, const std::vector<std::string>& springFiles);
 
 } // namespace helmaro
