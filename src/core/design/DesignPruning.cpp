@@ -54,14 +54,6 @@ Interval shownAround(Extended estimate)
     return {estimate - spread, estimate + spread};
 }
 
-// A load shown within the tolerance of the load asked for: surely, surely not, or either.
-enum class Within
-{
-    Surely,
-    SurelyNot,
-    Either,
-};
-
 Within loadWithin(Interval shown, Extended wanted, Extended tolerance)
 {
     const Extended bound = tolerance * std::fabs(wanted) + 1e-12L;
@@ -309,84 +301,133 @@ Rejection CompressionEstimate::solidRejection() const
                                    : Rejection::rule(CompressionCheck::SolidHeight);
 }
 
-Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, Extended outer) const
+bool CompressionEstimate::loadsSurelyMissed(Extended x0, long quarters) const
 {
-    const CompressionNeeds& needs = m_needs;
+    // Decided in double arithmetic, whose error is far inside the margin.
+    const double k = static_cast<double>(m_C) / (quarters / 4.0);
+    const double tolerance = static_cast<double>(m_needs.space.tolerance);
+    const auto surelyMissed = [&](Extended x, Extended wanted) {
+        const double P = static_cast<double>(x0 - x) * k;
+        const double spread =
+            std::fabs(P) * 2 * static_cast<double>(kMargin) + static_cast<double>(kHalfDigit);
+        const double bound = tolerance * static_cast<double>(wanted) * (1 - 1e-9);
+        return std::fabs(P - static_cast<double>(wanted)) - spread > bound;
+    };
+    return surelyMissed(m_needs.x1, m_needs.P1) ||
+           (m_needs.second && surelyMissed(m_needs.second->first, m_needs.second->second));
+}
+
+CompressionValues CompressionEstimate::valuesAt(Extended x0, long quarters, Extended outer) const
+{
     const Extended Na = quarters / 4.0L;
-    // Most springs tried near the ends of the range miss the loads: that is decided first, in
-    // double arithmetic, whose error is far inside the margin.
-    {
-        const double k = static_cast<double>(m_C) / (quarters / 4.0);
-        const double tolerance = static_cast<double>(needs.space.tolerance);
-        const auto surelyMissed = [&](Extended x, Extended wanted) {
-            const double P = static_cast<double>(x0 - x) * k;
-            const double spread =
-                std::fabs(P) * 2 * static_cast<double>(kMargin) + static_cast<double>(kHalfDigit);
-            const double bound = tolerance * static_cast<double>(wanted) * (1 - 1e-9);
-            return std::fabs(P - static_cast<double>(wanted)) - spread > bound;
-        };
-        if (surelyMissed(needs.x1, needs.P1) ||
-            (needs.second && surelyMissed(needs.second->first, needs.second->second))) {
-            Estimate missed;
-            missed.verdict = Estimate::Verdict::Fails;
-            missed.rejection = Rejection{Rejection::Kind::Loads, {}};
-            return missed;
-        }
-    }
     CompressionValues v{};
     v.d = m_d;
     v.D2 = outer;
     v.Na = Na;
-    v.Nt = needs.Nt;
+    v.Nt = m_needs.Nt;
     v.x0 = x0;
-    v.x1 = needs.x1;
-    v.G = needs.space.G;
+    v.x1 = m_needs.x1;
+    v.G = m_needs.space.G;
     v.Dm = m_Dm;
     v.D1 = m_Dm - m_d;
     v.Ta = m_Ta;
     v.c = m_c;
     v.k = m_d4G / (m_Dm * (m_Dm * (m_Dm * (Na * 8))));
-    v.P1 = (x0 - needs.x1) * v.k;
+    v.P1 = (x0 - m_needs.x1) * v.k;
+    v.x2 = m_d * ((m_needs.Nt + (m_needs.Nt + Na)) - 1);
+    v.T = stressAt(v.P1);
+    v.TRatio = v.T / v.Ta;
+    v.a = x0 / m_Dm;
+    v.p = x0 / Na;
+    v.pDm = v.p / m_Dm;
+    return v;
+}
+
+std::optional<CompressionValues> CompressionEstimate::atSecondPoint(const CompressionValues& v) const
+{
+    if (!m_needs.second) {
+        return std::nullopt;
+    }
+    CompressionValues second = v;
+    second.x1 = m_needs.second->first;
+    second.P1 = (v.x0 - second.x1) * v.k;
+    second.T = stressAt(second.P1);
+    second.TRatio = second.T / second.Ta;
+    return second;
+}
+
+CompressionEstimate::Loads CompressionEstimate::loadsOf(const CompressionValues& v,
+                                                        const std::optional<CompressionValues>& second) const
+{
+    const Interval load = shownAround(v.P1);
+    Loads loads{loadWithin(load, m_needs.P1, m_needs.space.tolerance), errorBetween(load, m_needs.P1)};
+    if (second) {
+        const Interval secondLoad = shownAround(second->P1);
+        loads.within =
+            bothWithin(loads.within, loadWithin(secondLoad, m_needs.second->second, m_needs.space.tolerance));
+        const Interval secondError = errorBetween(secondLoad, m_needs.second->second);
+        loads.error = {std::max(loads.error.low, secondError.low),
+                       std::max(loads.error.high, secondError.high)};
+    }
+    return loads;
+}
+
+CompressionEstimate::Judged CompressionEstimate::rulesAt(const CompressionValues& v,
+                                                         const std::optional<CompressionValues>& second) const
+{
+    Judged judged;
+    for (const CompressionValues* values : {&v, second ? &*second : nullptr}) {
+        if (!values) {
+            continue;
+        }
+        const RulesVerdict rules = judgeRules(*values, kCompressionRules);
+        if (rules.broken) {
+            judged.rejection = Rejection::rule(*rules.broken);
+            return judged;
+        }
+        judged.sure = judged.sure && rules.allPass;
+    }
+    // Hs and Hs + Sa by the end form, coiling and loading, as the search after the
+    // recomputation judges them from its stored values.
+    const Extended shortest = m_needs.shortestLength() + 1e-12L;
+    const Extended Hs = solidHeightOf(v, m_needs.ends.endForm);
+    const Extended working = Hs + coilGapsOf(v, m_needs.ends);
+    if (working * (1 - kMargin) > shortest) {
+        judged.rejection = Rejection{Rejection::Kind::CoilBound, {}};
+        return judged;
+    }
+    judged.sure = judged.sure && working * (1 + kMargin) <= shortest;
+    if (m_needs.solidMargin > 0) {
+        const Extended most = shortest - m_needs.solidMargin;
+        if (Hs * (1 - kMargin) > most) {
+            judged.rejection = Rejection{Rejection::Kind::SolidMargin, {}};
+            return judged;
+        }
+        judged.sure = judged.sure && Hs * (1 + kMargin) <= most;
+    }
+    return judged;
+}
+
+Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, Extended outer) const
+{
     Estimate estimate;
     const auto fails = [&](Rejection why) {
         estimate.verdict = Estimate::Verdict::Fails;
         estimate.rejection = why;
         return estimate;
     };
-
-    // The loads first: they are what was asked for.
-    const Interval load = shownAround(v.P1);
-    Within within = loadWithin(load, needs.P1, needs.space.tolerance);
-    Interval error = errorBetween(load, needs.P1);
-    Extended secondP = 0;
-    if (needs.second) {
-        secondP = (x0 - needs.second->first) * v.k;
-        const Interval secondLoad = shownAround(secondP);
-        const Within secondWithin = loadWithin(secondLoad, needs.second->second, needs.space.tolerance);
-        within = bothWithin(within, secondWithin);
-        const Interval secondError = errorBetween(secondLoad, needs.second->second);
-        error = {std::max(error.low, secondError.low), std::max(error.high, secondError.high)};
-    }
-    if (within == Within::SurelyNot) {
+    // Most springs tried near the ends of the range miss the loads: that is decided first.
+    if (loadsSurelyMissed(x0, quarters)) {
         return fails(Rejection{Rejection::Kind::Loads, {}});
     }
+    const CompressionValues v = valuesAt(x0, quarters, outer);
+    const std::optional<CompressionValues> second = atSecondPoint(v);
 
-    v.x2 = m_d * ((needs.Nt + (needs.Nt + Na)) - 1);
-    v.T = stressAt(v.P1);
-    v.TRatio = v.T / v.Ta;
-    v.a = x0 / m_Dm;
-    v.p = x0 / Na;
-    v.pDm = v.p / m_Dm;
-
-    std::optional<CompressionValues> second;
-    if (needs.second) {
-        second = v;
-        second->x1 = needs.second->first;
-        second->P1 = secondP;
-        second->T = stressAt(second->P1);
-        second->TRatio = second->T / second->Ta;
+    // The loads first: they are what was asked for.
+    const Loads loads = loadsOf(v, second);
+    if (loads.within == Within::SurelyNot) {
+        return fails(Rejection{Rejection::Kind::Loads, {}});
     }
-
     // A value too large to show stops the recomputation.
     bool mayStop = false;
     for (const CompressionValues* values : {&v, second ? &*second : nullptr}) {
@@ -401,41 +442,18 @@ Estimate CompressionEstimate::judge(Extended x0, long quarters, Extended mass, E
         }
         mayStop = mayStop || size.mayBe;
     }
-
-    bool sure = within == Within::Surely && !mayStop;
-    for (const CompressionValues* values : {&v, second ? &*second : nullptr}) {
-        if (!values) {
-            continue;
-        }
-        const RulesVerdict rules = judgeRules(*values, kCompressionRules);
-        if (rules.broken) {
-            return fails(Rejection::rule(*rules.broken));
-        }
-        sure = sure && rules.allPass;
+    // Then the rules in the window's order, and the lengths by the end form.
+    const Judged judged = rulesAt(v, second);
+    if (judged.rejection) {
+        return fails(*judged.rejection);
     }
-    // Hs and Hs + Sa by the end form, coiling and loading, as the search after the
-    // recomputation judges them from its stored values.
-    const Extended shortest = needs.shortestLength() + 1e-12L;
-    const Extended Hs = solidHeightOf(v, needs.ends.endForm);
-    const Extended working = Hs + coilGapsOf(v, needs.ends);
-    if (working * (1 - kMargin) > shortest) {
-        return fails(Rejection{Rejection::Kind::CoilBound, {}});
-    }
-    sure = sure && working * (1 + kMargin) <= shortest;
-    if (needs.solidMargin > 0) {
-        const Extended most = shortest - needs.solidMargin;
-        if (Hs * (1 - kMargin) > most) {
-            return fails(Rejection{Rejection::Kind::SolidMargin, {}});
-        }
-        sure = sure && Hs * (1 + kMargin) <= most;
-    }
-    if (!sure) {
+    if (loads.within != Within::Surely || mayStop || !judged.sure) {
         return estimate;
     }
     estimate.verdict = Estimate::Verdict::Passes;
     const Interval ratio = shownAround(v.TRatio * 100);
     estimate.rank = {{ratio.low - 0.005L, ratio.high + 0.005L}, // the ratio shows two decimals
-                     error,
+                     loads.error,
                      Interval::exactly(mass),
                      Interval::exactly(outer),
                      Interval::exactly(x0)};

@@ -51,6 +51,14 @@ struct TensionCoil
 // alone pass the installed length, or beyond a million turns.
 Expected<QuarterRange, Rejection> tensionQuarters(const TensionCoil& coil, const TensionNeeds& needs);
 
+// A load shown within the tolerance of the load asked for: surely, surely not, or either.
+enum class Within
+{
+    Surely,
+    SurelyNot,
+    Either,
+};
+
 // The estimate of one compression spring, before its recomputation.
 struct Estimate
 {
@@ -106,10 +114,31 @@ public:
     // The aspect rule that every spring of this free length breaks, if it does.
     std::optional<Rejection> outsideAspectRatio(Extended x0) const;
 
+    // One spring, estimated: the loads (a quick look in double arithmetic first, then the
+    // shown loads against the tolerance), a value too large to show, the rules in the window's
+    // order and the lengths by the end form; a spring that surely passes gets its rank's bounds.
     Estimate judge(Extended x0, long quarters, Extended mass, Extended outer) const;
 
 private:
+    struct Loads
+    {
+        Within within;
+        Interval error; // the larger load error of the working points, in %
+    };
+    // The rules and lengths: the first broken, or whether all surely hold.
+    struct Judged
+    {
+        std::optional<Rejection> rejection;
+        bool sure = true;
+    };
+
     Extended stressAt(Extended P) const;
+    bool loadsSurelyMissed(Extended x0, long quarters) const;
+    CompressionValues valuesAt(Extended x0, long quarters, Extended outer) const;
+    // The values at the second working point, where one is asked for.
+    std::optional<CompressionValues> atSecondPoint(const CompressionValues& v) const;
+    Loads loadsOf(const CompressionValues& v, const std::optional<CompressionValues>& second) const;
+    Judged rulesAt(const CompressionValues& v, const std::optional<CompressionValues>& second) const;
 
     Extended m_d, m_Dm, m_c, m_d4G, m_Ta;
     Extended m_C; // d⁴G / (8 Dm³): the rate times Na
