@@ -33,10 +33,8 @@ Expected<std::optional<SpringKind>, std::string> givenKind(const ScannedArgument
 Expected<std::optional<SpringKind>, std::string> kindOfSource(std::optional<SpringKind> given,
                                                               const std::string& name);
 
-// What a command says of a source it cannot read: a stable code for scripts ("missing",
-// "directory", "not-regular", "denied", "too-large", "link-loop", "name-too-long",
-// "unreadable") and the message, which names the file and the cause.
-std::string_view failureCode(FileProblem problem);
+// What a command says of a source it cannot read: the message, which names the file and the
+// cause (and the stable code for scripts is failureCode(), core/sheet/FileAccess.h).
 std::string unreadableMessage(const std::string& name, const FileFailure& failure);
 
 } // namespace helmaro

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 #include <utility>
 
@@ -94,30 +95,51 @@ std::optional<FileFailure> writeStream(int fd, std::string_view bytes)
 
 namespace {
 
-// Each problem's cause in the user's words; Other has none.
-constexpr std::pair<FileProblem, std::string_view> kCauses[] = {
-    {FileProblem::Missing, QT_TRANSLATE_NOOP("FileAccess", "見つかりません")},
-    {FileProblem::Directory, QT_TRANSLATE_NOOP("FileAccess", "フォルダです")},
-    {FileProblem::NotRegular, QT_TRANSLATE_NOOP("FileAccess", "通常のファイルではありません")},
-    {FileProblem::Denied, QT_TRANSLATE_NOOP("FileAccess", "アクセスが許可されていません")},
-    {FileProblem::TooLarge, QT_TRANSLATE_NOOP("FileAccess", "文字列の大きさが ﾒﾓ の制限を越えました")},
-    {FileProblem::NoSpace, QT_TRANSLATE_NOOP("FileAccess", "ディスクの空き容量が不足しています")},
-    {FileProblem::ReadOnly, QT_TRANSLATE_NOOP("FileAccess", "読み取り専用です")},
-    {FileProblem::ReadOnlyFileSystem, QT_TRANSLATE_NOOP("FileAccess", "読み取り専用のファイルシステムです")},
-    {FileProblem::LinkLoop, QT_TRANSLATE_NOOP("FileAccess", "シンボリックリンクが循環しています")},
-    {FileProblem::NameTooLong, QT_TRANSLATE_NOOP("FileAccess", "ファイル名が長すぎます")},
+// Each problem: its stable code in the JSON reports (the problems a read can meet; any other
+// reads "unreadable") and its cause in the user's words (Other has none).
+struct ProblemInfo
+{
+    FileProblem problem;
+    std::string_view code;
+    std::string_view cause;
 };
+
+constexpr ProblemInfo kProblems[] = {
+    {FileProblem::Missing, "missing", QT_TRANSLATE_NOOP("FileAccess", "見つかりません")},
+    {FileProblem::Directory, "directory", QT_TRANSLATE_NOOP("FileAccess", "フォルダです")},
+    {FileProblem::NotRegular, "not-regular", QT_TRANSLATE_NOOP("FileAccess", "通常のファイルではありません")},
+    {FileProblem::Denied, "denied", QT_TRANSLATE_NOOP("FileAccess", "アクセスが許可されていません")},
+    {FileProblem::TooLarge, "too-large",
+     QT_TRANSLATE_NOOP("FileAccess", "文字列の大きさが ﾒﾓ の制限を越えました")},
+    {FileProblem::NoSpace, {}, QT_TRANSLATE_NOOP("FileAccess", "ディスクの空き容量が不足しています")},
+    {FileProblem::ReadOnly, {}, QT_TRANSLATE_NOOP("FileAccess", "読み取り専用です")},
+    {FileProblem::ReadOnlyFileSystem,
+     {},
+     QT_TRANSLATE_NOOP("FileAccess", "読み取り専用のファイルシステムです")},
+    {FileProblem::LinkLoop, "link-loop",
+     QT_TRANSLATE_NOOP("FileAccess", "シンボリックリンクが循環しています")},
+    {FileProblem::NameTooLong, "name-too-long", QT_TRANSLATE_NOOP("FileAccess", "ファイル名が長すぎます")},
+    {FileProblem::Other, {}, {}},
+};
+
+const ProblemInfo& infoOf(FileProblem problem)
+{
+    return *std::find_if(std::begin(kProblems), std::end(kProblems),
+                         [&](const ProblemInfo& info) { return info.problem == problem; });
+}
 
 } // namespace
 
 std::string_view causeOf(FileProblem problem)
 {
-    for (const auto& [listed, cause] : kCauses) {
-        if (listed == problem) {
-            return translate("FileAccess", cause);
-        }
-    }
-    return {};
+    const std::string_view cause = infoOf(problem).cause;
+    return cause.empty() ? cause : translate("FileAccess", cause);
+}
+
+std::string_view failureCode(FileProblem problem)
+{
+    const std::string_view code = infoOf(problem).code;
+    return code.empty() ? "unreadable" : code;
 }
 
 std::string bracketedCause(FileProblem problem)

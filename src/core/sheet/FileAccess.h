@@ -72,6 +72,9 @@ std::optional<FileFailure> writeStream(int fd, std::string_view bytes);
 // The cause of a failure in the user's words ("見つかりません"); empty for an unknown one. And
 // the same in brackets, to follow a message ("（見つかりません）"), or nothing.
 std::string_view causeOf(FileProblem problem);
+// The stable code of a read's failure for scripts: "missing", "directory", "not-regular",
+// "denied", "too-large", "link-loop", "name-too-long", else "unreadable".
+std::string_view failureCode(FileProblem problem);
 std::string bracketedCause(FileProblem problem);
 
 // What the user reads, with `shownPath` where the message names the file: "ﾌｧｲﾙ … は開けません"
