@@ -36,6 +36,14 @@ QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char*
     return label;
 }
 
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
 void fitLabel(QLabel* label, int right)
 {
     for (int stretch = 95; label->x() + label->width() > right && stretch >= 75; stretch -= 5) {

@@ -24,6 +24,9 @@ QFont interfaceFont();
 // A label whose text's top-left corner stands at (x, y); it sizes itself to its text.
 QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char* name = nullptr);
 
+// A push button with its object name at a fixed place and size.
+QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+
 // Narrows a label's face, a little at a time and at most to three quarters of its width, until its
 // text ends before `right` (in its parent's coordinates): for a translation longer than the
 // caption the fixed layout was made for. A text that fits stays as it is.

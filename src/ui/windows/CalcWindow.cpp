@@ -21,18 +21,6 @@ namespace helmaro {
 const QColor CalcWindow::kRuleBroken(255, 0, 0);
 const QColor CalcWindow::kRulePassed(0, 0, 0);
 
-namespace {
-
-QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-} // namespace
-
 CalcWindow::CalcWindow(const QString& caption, int width, int height, std::size_t fieldCount)
     : QWidget(nullptr, Qt::Window), m_fields(fieldCount, nullptr)
 {

@@ -38,12 +38,10 @@ void writeSpringFileBytes(const QString& path, const std::string& bytes)
     }
 }
 
-QPushButton* addButton(QWidget* parent, const char* name, const QString& text, int x, int y)
+// The sheet's buttons, 75 by 25 pixels along the bottom.
+QPushButton* addSheetButton(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, y, 75, 25);
-    return button;
+    return addButton(parent, name, text, {x, y, 75, 25});
 }
 
 } // namespace
@@ -74,10 +72,10 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     setSheet(DataSheet(DataSheet::Lines(design.lineCount)));
 
     const int top = design.sheetHeight + 7;
-    QPushButton* open = addButton(this, "btnOpen", tr("開く"), 8, top);
-    QPushButton* save = addButton(this, "btnSave", tr("保存"), 88, top);
-    QPushButton* print = addButton(this, "btnPrint", tr("印刷"), 168, top);
-    QPushButton* back = addButton(this, "btnCancel", tr("戻る"), design.backX, top);
+    QPushButton* open = addSheetButton(this, "btnOpen", tr("開く"), 8, top);
+    QPushButton* save = addSheetButton(this, "btnSave", tr("保存"), 88, top);
+    QPushButton* print = addSheetButton(this, "btnPrint", tr("印刷"), 168, top);
+    QPushButton* back = addSheetButton(this, "btnCancel", tr("戻る"), design.backX, top);
     for (QPushButton* button : {open, save, print, back}) {
         pressOnEnter(button);
     }
@@ -233,7 +231,7 @@ void SheetWindow::hideEvent(QHideEvent* event)
 {
     // However the window closes, the calculation window's name field takes the focus.
     QDialog::hideEvent(event);
-    m_calculation->nameField()->setFocus();
+    m_calculation->focusName();
 }
 
 } // namespace helmaro
