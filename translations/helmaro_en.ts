@@ -2271,24 +2271,16 @@ From: </translation>
         <translation>No spring meets the requirements. What excluded the most springs: </translation>
     </message>
     <message>
-        <source>条件を満たすばね %1 件</source>
-        <translation>%1 springs meet the requirements</translation>
+        <source>条件を満たすばね %1 件（%2に選んだ %3 件を%4に表示）。選んで「開く」で計算画面に移します。</source>
+        <translation>%1 springs meet the requirements (the first %3 by %2, shown by %4). Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
     </message>
     <message>
-        <source>（%1に %2 件を表示）</source>
-        <translation> (the first %2 by %1 shown)</translation>
+        <source>条件を満たすばね %1 件（%2に %3 件を表示）。選んで「開く」で計算画面に移します。</source>
+        <translation>%1 springs meet the requirements (the first %3 by %2 shown). Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
     </message>
     <message>
-        <source>（%1）</source>
-        <translation> (%1)</translation>
-    </message>
-    <message>
-        <source>。選んで「開く」で計算画面に移します。</source>
-        <translation>. Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
-    </message>
-    <message>
-        <source>（%1に選んだ %2 件を%3に表示）</source>
-        <translation> (the first %2 by %1, shown by %3)</translation>
+        <source>条件を満たすばね %1 件（%2）。選んで「開く」で計算画面に移します。</source>
+        <translation>%1 springs meet the requirements (%2). Choose one and press &quot;Open&quot; to take it to its calculation window.</translation>
     </message>
 </context>
 <context>

@@ -195,18 +195,31 @@ void DesignWindow::showFound(const DesignReport<Result>& report, DesignOrder sea
         return;
     }
     const QString order = toQString(translate("DesignOrder", designOrderInfo(report.order).caption));
-    QString found = DesignWindow::tr("条件を満たすばね %1 件").arg(report.found);
+    // Each case is one sentence, so that a language may order it as it needs.
+    QString found;
     const std::size_t shown = report.candidates.size();
     if (report.found > shown && report.order != searched) {
         // Only the springs listed were put in the new order: say which were listed.
         const QString first = toQString(translate("DesignOrder", designOrderInfo(searched).caption));
-        found += DesignWindow::tr("（%1に選んだ %2 件を%3に表示）").arg(first).arg(shown).arg(order);
+        found =
+            DesignWindow::tr(
+                "条件を満たすばね %1 件（%2に選んだ %3 件を%4に表示）。選んで「開く」で計算画面に移します。")
+                .arg(report.found)
+                .arg(first)
+                .arg(shown)
+                .arg(order);
     } else if (report.found > shown) {
-        found += DesignWindow::tr("（%1に %2 件を表示）").arg(order).arg(shown);
+        found = DesignWindow::tr(
+                    "条件を満たすばね %1 件（%2に %3 件を表示）。選んで「開く」で計算画面に移します。")
+                    .arg(report.found)
+                    .arg(order)
+                    .arg(shown);
     } else {
-        found += DesignWindow::tr("（%1）").arg(order);
+        found = DesignWindow::tr("条件を満たすばね %1 件（%2）。選んで「開く」で計算画面に移します。")
+                    .arg(report.found)
+                    .arg(order);
     }
-    showStatus(found + DesignWindow::tr("。選んで「開く」で計算画面に移します。") + assumed, false);
+    showStatus(found + assumed, false);
     m_table->selectRow(0);
 }
 
