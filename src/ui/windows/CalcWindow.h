@@ -74,6 +74,10 @@ class CalcWindow : public QWidget
     Q_OBJECT
 
 public:
+    // Puts the keyboard focus on the name, where a spring's identification begins.
+    void focusName() const { nameField()->setFocus(); }
+
+    // The window's own controls, for the window and its tests.
     FieldEdit* nameField() const { return fieldAt(indexOf(CommonField::Name)); }
     FieldEdit* shearModulusField() const { return fieldAt(indexOf(CommonField::ShearModulus)); }
     MaterialBox* materialBox() const { return m_material; }

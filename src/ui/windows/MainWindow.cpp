@@ -170,7 +170,7 @@ void MainWindow::quit()
 
 void MainWindow::endSplash()
 {
-    m_titleWindow->okButton()->show();
+    m_titleWindow->offerOk();
     m_splashTimer.stop();
     m_titleWindow->close();
 }

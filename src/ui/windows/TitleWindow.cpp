@@ -94,4 +94,9 @@ TitleWindow::TitleWindow(QWidget* owner)
     connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void TitleWindow::offerOk()
+{
+    m_okButton->show();
+}
+
 } // namespace helmaro

@@ -16,7 +16,9 @@ class TitleWindow : public QDialog
 public:
     explicit TitleWindow(QWidget* owner);
 
-    QPushButton* okButton() const { return m_okButton; }
+    // After the splash: the window stays as the about box, closed by "OK".
+    void offerOk();
+    QPushButton* okButton() const { return m_okButton; } // for the tests
 
 private:
     QPushButton* m_okButton = nullptr;
