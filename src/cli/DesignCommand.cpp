@@ -147,7 +147,7 @@ const SpringMaterial* materialNamed(std::string_view name)
 {
     const auto found =
         std::find_if(kSpringMaterials.begin(), kSpringMaterials.end(),
-                     [&](const SpringMaterial& m) { return comparable(m.Name) == comparable(name); });
+                     [&](const SpringMaterial& m) { return comparable(m.name) == comparable(name); });
     return found == kSpringMaterials.end() ? nullptr : &*found;
 }
 
@@ -155,7 +155,7 @@ std::string materialList()
 {
     std::string list;
     for (const SpringMaterial& material : kSpringMaterials) {
-        list += (list.empty() ? "" : ", ") + std::string(material.Name);
+        list += (list.empty() ? "" : ", ") + std::string(material.name);
     }
     return list;
 }
@@ -177,8 +177,8 @@ std::optional<DesignSpace> spaceOf(const DesignOptions& options, std::ostream& e
                               {options.value("--material"), materialList()}));
             return std::nullopt;
         }
-        space.material = material ? std::string(material->Name) : options.value("--material");
-        space.G = material ? std::string(material->ShearModulus) : std::string();
+        space.material = material ? std::string(material->name) : options.value("--material");
+        space.G = material ? std::string(material->shearModulus) : std::string();
     } else if (!options.has("--G")) {
         space.material = kInitialMaterial;
         space.G = kInitialShearModulus;

@@ -27,18 +27,18 @@ TEST(Materials, OutsideTheListGives7000)
 
 TEST(Materials, StartUpTextsAgreeWithTheirRow)
 {
-    EXPECT_EQ(kSpringMaterials[12].Name, kInitialMaterial);
-    EXPECT_EQ(kSpringMaterials[12].ShearModulus, kInitialShearModulus);
+    EXPECT_EQ(kSpringMaterials[12].name, kInitialMaterial);
+    EXPECT_EQ(kSpringMaterials[12].shearModulus, kInitialShearModulus);
 }
 
 TEST(Materials, NamesAreKeptByteForByte)
 {
     // Blank or no blank between letters and digits, and a full-width wave dash (U+FF5E).
-    EXPECT_EQ(kSpringMaterials[0].Name, "SUP 6");
-    EXPECT_EQ(kSpringMaterials[3].Name, "SUP10");
-    EXPECT_EQ(kSpringMaterials[10].Name, "SWO\xEF\xBD\x9E");
-    EXPECT_EQ(kSpringMaterials[14].Name, "SUS631J1");
-    EXPECT_EQ(kSpringMaterials[24].Name, "C1720W-H");
+    EXPECT_EQ(kSpringMaterials[0].name, "SUP 6");
+    EXPECT_EQ(kSpringMaterials[3].name, "SUP10");
+    EXPECT_EQ(kSpringMaterials[10].name, "SWO\xEF\xBD\x9E");
+    EXPECT_EQ(kSpringMaterials[14].name, "SUS631J1");
+    EXPECT_EQ(kSpringMaterials[24].name, "C1720W-H");
 }
 
 // A listed wire weighs what its row says; a typed name its family's, by how it starts; anything

@@ -58,7 +58,7 @@ TEST(SpringFile, CompressionExampleRoundTrips)
     const DataSheet sheet = readSpringFile(bytes);
     ASSERT_EQ(sheet.lineCount(), kCompressionSheetLineCount);
     EXPECT_EQ(sheet.line(0), "試作ばね");
-    EXPECT_EQ(sheet.line(6), kSpringMaterials[10].Name); // "SWO～" with the full-width wave dash
+    EXPECT_EQ(sheet.line(6), kSpringMaterials[10].name); // "SWO～" with the full-width wave dash
     EXPECT_EQ(sheet.line(26), "2.7435");
     EXPECT_EQ(sheet.line(30), "8000");
     EXPECT_EQ(writeSpringFile(sheet).value(), bytes);
@@ -66,9 +66,9 @@ TEST(SpringFile, CompressionExampleRoundTrips)
 
 TEST(SpringFile, WaveDashIsCodePage932Character8160)
 {
-    const DataSheet sheet(DataSheet::Lines{std::string(kSpringMaterials[10].Name)});
+    const DataSheet sheet(DataSheet::Lines{std::string(kSpringMaterials[10].name)});
     EXPECT_EQ(writeSpringFile(sheet).value(), "SWO\x81\x60\r\n");
-    EXPECT_EQ(readSpringFile("SWO\x81\x60\r\n").line(0), kSpringMaterials[10].Name);
+    EXPECT_EQ(readSpringFile("SWO\x81\x60\r\n").line(0), kSpringMaterials[10].name);
 }
 
 TEST(SpringFile, HalfWidthKatakanaAreSingleBytes)

@@ -9,13 +9,13 @@ std::string_view shearModulusFor(int position)
     if (position < 0 || position >= static_cast<int>(kSpringMaterials.size())) {
         return "7000";
     }
-    return kSpringMaterials[static_cast<std::size_t>(position)].ShearModulus;
+    return kSpringMaterials[static_cast<std::size_t>(position)].shearModulus;
 }
 
 long double wireDensity(std::string_view name)
 {
     const auto listed = std::find_if(kSpringMaterials.begin(), kSpringMaterials.end(),
-                                     [&](const SpringMaterial& material) { return material.Name == name; });
+                                     [&](const SpringMaterial& material) { return material.name == name; });
     if (listed != kSpringMaterials.end()) {
         return listed->density;
     }

@@ -12,8 +12,8 @@ namespace helmaro {
 
 struct SpringMaterial
 {
-    std::string_view Name;
-    std::string_view ShearModulus; // kgf/mm², as written into the shear modulus field
+    std::string_view name;
+    std::string_view shearModulus; // kgf/mm², as written into the shear modulus field
     long double density;           // g/cm³, for the wire's mass; the weaker entries say so
     // Young's modulus, kgf/mm², as Japanese spring makers use it, for buckling. The copper
     // alloys' are the weaker figures: makers' own run 5 to 25 % higher.

@@ -238,7 +238,7 @@ std::string checkFigureText(Extended value)
 WireData wireDataOf(std::string_view material)
 {
     for (const SpringMaterial& listed : kSpringMaterials) {
-        if (listed.Name == material) {
+        if (listed.name == material) {
             return {listed.youngsModulus, listed.density};
         }
     }

@@ -45,7 +45,7 @@ MaterialBox::MaterialBox(QWidget* parent) : QComboBox(parent)
     setCompleter(nullptr); // what the user types stays as typed
     setMaxVisibleItems(static_cast<int>(kSpringMaterials.size()));
     for (const SpringMaterial& material : kSpringMaterials) {
-        addItem(QString::fromUtf8(material.Name.data(), static_cast<qsizetype>(material.Name.size())));
+        addItem(QString::fromUtf8(material.name.data(), static_cast<qsizetype>(material.name.size())));
     }
     setCurrentIndex(-1);
     setEditText(QString::fromUtf8(kInitialMaterial.data(), static_cast<qsizetype>(kInitialMaterial.size())));
