@@ -230,6 +230,11 @@ Expected<Language, std::string> takeLanguage(std::vector<std::string>& args)
 
 } // namespace
 
+std::string_view cannotWriteStandardOutput()
+{
+    return translate("CommandLine", "helmaro: 標準出力に書き込めません");
+}
+
 int runCommandLine(std::span<const std::string> given, std::ostream& out, std::ostream& err, PdfDrawers draw)
 {
     std::vector<std::string> args(given.begin(), given.end());
@@ -246,7 +251,7 @@ int runCommandLine(std::span<const std::string> given, std::ostream& out, std::o
     const int status = runCommand(args, CommandContext{out, err, std::move(draw)});
     // A report that never reached its reader (a full disk, a closed pipe) is a failure.
     if (!out.flush()) {
-        err << translate("CommandLine", "helmaro: 標準出力に書き込めません") << ".\n";
+        err << cannotWriteStandardOutput() << ".\n";
         return kExitUsage;
     }
     return status;

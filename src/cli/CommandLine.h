@@ -77,6 +77,9 @@ std::string usageText();
 // Says what is wrong ("helmaro check: …"), then the usage, on `err`; returns kExitUsage.
 int usageError(std::ostream& err, std::string_view command, const std::string& problem);
 
+// The start of the message for a report or a PDF that standard output would not take.
+std::string_view cannotWriteStandardOutput();
+
 std::string kindNeededMessage();
 std::string unknownOptionMessage(const std::string& option);
 std::string unknownArgumentMessage(const std::string& argument);

@@ -74,8 +74,7 @@ int runPdfCommand(std::string_view command, const ScannedArguments& arguments, c
     }
     if (*output == kStandardStream) {
         if (const std::optional<FileFailure> failure = writeStream(STDOUT_FILENO, *pdf)) {
-            err << translate("CommandLine", "helmaro: 標準出力に書き込めません")
-                << bracketedCause(failure->problem) << ".\n";
+            err << cannotWriteStandardOutput() << bracketedCause(failure->problem) << ".\n";
             return kExitUsage;
         }
         return kExitPassed;

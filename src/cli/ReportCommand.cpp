@@ -12,7 +12,8 @@ int runReport(const ScannedArguments& arguments, const CommandContext& context)
     }
     const std::string author = arguments.value("--author").value_or(std::string());
     const auto draw = [&](SpringKind kind, const std::string& sheetBytes) {
-        return context.draw.report(ReportRequest{kind, sheetBytes, settings.value(), author});
+        return context.draw.report(ReportRequest{
+            .kind = kind, .sheetBytes = sheetBytes, .settings = settings.value(), .author = author});
     };
     // Settings the spring refuses would print as messages where the checks' figures belong.
     const auto refuse = [&](SpringKind kind, const DataSheet& sheet) -> std::optional<std::string> {

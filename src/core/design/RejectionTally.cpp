@@ -8,13 +8,14 @@ namespace helmaro {
 
 namespace {
 
+constexpr std::string_view kStopped = QT_TRANSLATE_NOOP("DesignReason", "計算が途中で止まります");
+
 template <class Rules, class Check>
 std::string_view reasonOf(const Rules& rules, Check check)
 {
     const auto rule =
         std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.check == check; });
-    return rule == rules.end() ? std::string_view(QT_TRANSLATE_NOOP("DesignReason", "計算が途中で止まります"))
-                               : rule->designReason;
+    return rule == rules.end() ? kStopped : rule->designReason;
 }
 
 std::string_view textOf(const Rejection& rejection)
@@ -38,7 +39,7 @@ std::string_view textOf(const Rejection& rejection)
     case Rejection::Kind::Stopped:
         break;
     }
-    return QT_TRANSLATE_NOOP("DesignReason", "計算が途中で止まります");
+    return kStopped;
 }
 
 } // namespace

@@ -30,7 +30,7 @@ ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::o
     row.symbol = translate("Quantity", quantity.symbol);
     row.value = std::move(value);
     row.unit = translate("Quantity", quantity.unit);
-    row.stopped = check.stop && check.stop->at->key == quantity.key;
+    row.stopped = check.stop && sameQuantity(check.stop->at, &quantity);
     for (const auto& rule : rules) {
         if (rule.shownAt == field) {
             row.criterion = translate("DesignRule", rule.criterion);
@@ -42,11 +42,11 @@ ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::o
     return row;
 }
 
-// The text a result reached, by its quantity's key; empty when the calculation stopped first.
-std::string resultText(const SpringCheck& check, std::string_view key)
+// The text a result reached; empty when the calculation stopped first.
+std::string resultText(const SpringCheck& check, const Quantity& quantity)
 {
     for (const CheckedResult& result : check.results) {
-        if (result.quantity->key == key) {
+        if (sameQuantity(result.quantity, &quantity)) {
             return result.text;
         }
     }
@@ -59,7 +59,7 @@ void addResults(ReportContent& report, const std::array<Field, N>& shown, const 
 {
     for (const Field field : shown) {
         report.results.push_back(
-            rowOf(field, resultText(check, fieldInfo(field).quantity->key), rules, values, check));
+            rowOf(field, resultText(check, *fieldInfo(field).quantity), rules, values, check));
     }
 }
 
@@ -77,11 +77,13 @@ void addChecks(ReportContent& report, const SpringCheck& check)
     for (const CheckResult& result : check.engineering.value_or(std::vector<CheckResult>())) {
         const CheckInfo& info = checkInfo(result.id);
         report.checks.push_back(
-            {std::string(translate("Check", info.caption)),
-             result.value ? checkFigureText(*result.value) : std::string(checkNote(result)), !result.value,
-             result.value ? std::string(info.unit) : std::string(),
-             std::string(verdictCaption(result.verdict)), result.verdict == CheckVerdict::Fails,
-             std::string(translate("Check", info.source))});
+            {.caption = std::string(translate("Check", info.caption)),
+             .value = result.value ? checkFigureText(*result.value) : std::string(checkNote(result)),
+             .note = !result.value,
+             .unit = result.value ? std::string(info.unit) : std::string(),
+             .verdict = std::string(verdictCaption(result.verdict)),
+             .fails = result.verdict == CheckVerdict::Fails,
+             .source = std::string(translate("Check", info.source))});
     }
 }
 
@@ -156,15 +158,16 @@ void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCh
     if (hooks == HookKind::Round) {
         report.inputs.push_back(choice(F::HookKind));
         for (const F field : {F::U1, F::U2}) {
-            report.results.push_back(rowOf(field, resultText(check, fieldInfo(field).quantity->key),
-                                           kTensionRules, values, check));
+            report.results.push_back(
+                rowOf(field, resultText(check, *fieldInfo(field).quantity), kTensionRules, values, check));
         }
     }
     report.inputs.push_back(choice(F::HookDirection));
     addResults(report, kTensionShownResults, check, kTensionRules, values);
     if (values) {
-        report.outline = tensionOutline(*values, hooks, hookDirectionOfSheet(sheet),
-                                        {resultText(check, "x0"), lineOf(sheet, F::D2)});
+        report.outline =
+            tensionOutline(*values, hooks, hookDirectionOfSheet(sheet),
+                           {resultText(check, quantityOf(TensionResult::x0)), lineOf(sheet, F::D2)});
     }
 }
 

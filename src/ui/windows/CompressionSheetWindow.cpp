@@ -15,17 +15,17 @@ using F = CompressionField;
 
 SheetWindowDesign design()
 {
-    return {QCoreApplication::translate("SheetWindow", "ファイル"),
-            {394, 426},
-            153,
-            393,
-            312,
-            labelColumn<F>(),
-            kCompressionSheetLineCount,
-            sheetLine(F::Name),
-            fileFilterOf(SpringKind::Compression),
-            toQString(springKindInfo(SpringKind::Compression).extension),
-            SpringKind::Compression};
+    return {.caption = QCoreApplication::translate("SheetWindow", "ファイル"),
+            .client = {394, 426},
+            .labelWidth = 153,
+            .sheetHeight = 393,
+            .backX = 312,
+            .labels = labelColumn<F>(),
+            .lineCount = kCompressionSheetLineCount,
+            .nameLine = sheetLine(F::Name),
+            .filter = fileFilterOf(SpringKind::Compression),
+            .extension = toQString(springKindInfo(SpringKind::Compression).extension),
+            .kind = SpringKind::Compression};
 }
 
 } // namespace

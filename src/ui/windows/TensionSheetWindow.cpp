@@ -15,17 +15,17 @@ using F = TensionField;
 
 SheetWindowDesign design()
 {
-    return {QCoreApplication::translate("SheetWindow", "ファイル"),
-            {400, 522},
-            137,
-            489,
-            320,
-            labelColumn<F>(),
-            kTensionSheetLineCount,
-            sheetLine(F::Name),
-            fileFilterOf(SpringKind::Tension),
-            toQString(springKindInfo(SpringKind::Tension).extension),
-            SpringKind::Tension};
+    return {.caption = QCoreApplication::translate("SheetWindow", "ファイル"),
+            .client = {400, 522},
+            .labelWidth = 137,
+            .sheetHeight = 489,
+            .backX = 320,
+            .labels = labelColumn<F>(),
+            .lineCount = kTensionSheetLineCount,
+            .nameLine = sheetLine(F::Name),
+            .filter = fileFilterOf(SpringKind::Tension),
+            .extension = toQString(springKindInfo(SpringKind::Tension).extension),
+            .kind = SpringKind::Tension};
 }
 
 } // namespace
