@@ -207,7 +207,8 @@ TEST_F(Scripting, PrintSaysNothingWhenAllGoesWell)
 }
 
 // The program finds its window module beside itself, in a folder whose name no ANSI code page
-// holds; without it, it says which module is missing and why, and writes nothing.
+// holds; without it (the program and its core alone), it says which module is missing and why,
+// and writes nothing.
 TEST_F(Scripting, TheWindowModuleIsLoadedFromBesideTheProgram)
 {
     const fs::path built = fs::path(HELMARO_EXECUTABLE).parent_path();
@@ -215,6 +216,12 @@ TEST_F(Scripting, TheWindowModuleIsLoadedFromBesideTheProgram)
     const fs::path copy = fs::path(std::u8string(reinterpret_cast<const char8_t*>(path(folderName).c_str())));
     fs::create_directory(copy);
     fs::copy_file(HELMARO_EXECUTABLE, copy / fs::path(HELMARO_EXECUTABLE).filename());
+#ifdef _WIN32
+    const std::string core = "helmaro-core.dll";
+#else
+    const std::string core = "helmaro-core.so";
+#endif
+    fs::copy_file(built / core, copy / core);
     const std::string program = path(folderName + "/" + fs::path(HELMARO_EXECUTABLE).filename().string());
     test::RunOptions options;
     options.program = program;
@@ -234,7 +241,7 @@ TEST_F(Scripting, TheWindowModuleIsLoadedFromBesideTheProgram)
     // Beside it, the module and (on Windows) the libraries and the platform it needs.
     for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
         const fs::path name = entry.path().filename();
-        if (name == module || name.extension() == ".dll" || name == "qt.conf") {
+        if (name == module || (name.extension() == ".dll" && name != core) || name == "qt.conf") {
             fs::copy_file(entry.path(), copy / name);
         }
     }
