@@ -2,7 +2,7 @@
 
 #include "cli/CheckOptions.h"
 #include "cli/CheckReport.h"
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 #include "cli/SpringSource.h"
 #include "core/calc/NumberText.h"
 #include "core/sheet/SpringFile.h"

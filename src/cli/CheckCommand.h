@@ -4,7 +4,7 @@
 // or one JSON record a line.
 
 #include "cli/CheckOptions.h"
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 
 namespace helmaro {
 

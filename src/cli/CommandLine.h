@@ -11,60 +11,13 @@
 //   helmaro design tension|compression --P1 P --x1 X ... [--json]
 //   helmaro -h|--help | --version
 
-#include "cli/OptionScanner.h"
-#include "core/report/CalculationReport.h"
-#include "core/sheet/SpringKind.h"
+#include "cli/Command.h"
 
-#include <functional>
 #include <iosfwd>
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace helmaro {
-
-inline constexpr int kExitPassed = 0;
-inline constexpr int kExitFailed = 1; // a rule broken or a calculation stopped
-inline constexpr int kExitUsage = 2;  // a usage error, or a file or output that failed
-
-// What `print` needs of the window module, which the program loads only then: the drawing of
-// a spring data file's bytes as PDF bytes; nothing when it cannot be drawn. (`report` draws
-// through the same shape, its settings bound in.)
-using PdfDrawer = std::function<std::optional<std::string>(SpringKind kind, const std::string& sheetBytes)>;
-
-// What `report` needs of the window module: the calculation report of a spring data file's
-// bytes, with the checks' settings, as PDF bytes; nothing when it cannot be drawn.
-using ReportDrawer = std::function<std::optional<std::string>(const ReportRequest& request)>;
-
-// What the window module draws for the commands (both empty in a build without Qt).
-struct PdfDrawers
-{
-    PdfDrawer drawing;
-    ReportDrawer report;
-};
-
-// What a command runs with: the streams, and the window module's drawings where the command
-// needs them.
-struct CommandContext
-{
-    std::ostream& out;
-    std::ostream& err;
-    PdfDrawers draw;
-};
-
-// A subcommand: its name, its options for the scanner, what it runs, whether it needs the
-// window module, and its part of the usage text (its synopsis among the commands, and the
-// section that explains its options).
-struct Command
-{
-    std::string_view name;
-    std::span<const OptionSpec> options;
-    int (*run)(const ScannedArguments& arguments, const CommandContext& context);
-    bool needsWindowModule;
-    std::string_view synopsis;
-    std::string_view optionHelp;
-};
 
 // The arguments after the program name (at least one; without any, the program starts its
 // windows instead); returns the exit status. `draw` is what `print` and `report` draw with.
@@ -73,17 +26,6 @@ int runCommandLine(std::span<const std::string> args, std::ostream& out, std::os
 
 // The usage, assembled from the command table.
 std::string usageText();
-
-// Says what is wrong ("helmaro check: …"), then the usage, on `err`; returns kExitUsage.
-int usageError(std::ostream& err, std::string_view command, const std::string& problem);
-
-// The start of the message for a report or a PDF that standard output would not take.
-std::string_view cannotWriteStandardOutput();
-
-std::string kindNeededMessage();
-std::string unknownOptionMessage(const std::string& option);
-std::string unknownArgumentMessage(const std::string& argument);
-std::string notASpringFileMessage(const std::string& path);
 
 // The version line, "Helmaro 2.01".
 std::string versionText();

@@ -1,7 +1,7 @@
 #include "cli/DesignCommand.h"
 
 #include "cli/CheckOptions.h"
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 #include "cli/DesignListing.h"
 #include "core/calc/Materials.h"
 #include "core/design/SpringDesign.h"

@@ -3,7 +3,7 @@
 // `helmaro design tension|compression`: the springs of stock wire that meet stated loads in a
 // given space, as a table or one JSON record a spring.
 
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 
 namespace helmaro {
 

@@ -1,6 +1,6 @@
 #include "cli/OptionScanner.h"
 
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // and writing are done here; the drawing itself by the window module (CommandContext). The
 // calculation report (`helmaro report`) reads and writes the same way.
 
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 #include "core/sheet/DataSheet.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // written as `print` does, the engineering checks assuming what the options say.
 
 #include "cli/CheckOptions.h"
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 #include "cli/PrintCommand.h"
 
 namespace helmaro {

@@ -1,6 +1,6 @@
 #include "cli/SpringSource.h"
 
-#include "cli/CommandLine.h"
+#include "cli/Command.h"
 #include "core/sheet/SpringFile.h"
 
 #include <unistd.h>
