@@ -44,6 +44,13 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, c
     return button;
 }
 
+void setTabChain(std::span<QWidget* const> widgets)
+{
+    for (std::size_t i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
+}
+
 void fitLabel(QLabel* label, int right)
 {
     for (int stretch = 95; label->x() + label->width() > right && stretch >= 75; stretch -= 5) {

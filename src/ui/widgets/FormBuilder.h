@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 class QFrame;
@@ -26,6 +28,13 @@ QLabel* addLabel(QWidget* parent, int x, int y, const QString& text, const char*
 
 // A push button with its object name at a fixed place and size.
 QPushButton* addButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+
+// The keyboard focus order of a window's controls: each after the one before it.
+void setTabChain(std::span<QWidget* const> widgets);
+inline void setTabChain(std::initializer_list<QWidget*> widgets)
+{
+    setTabChain(std::span<QWidget* const>(widgets.begin(), widgets.size()));
+}
 
 // Narrows a label's face, a little at a time and at most to three quarters of its width, until its
 // text ends before `right` (in its parent's coordinates): for a translation longer than the

@@ -180,17 +180,6 @@ CalcWindow::Buttons CalcWindow::addButtons(int top)
     return buttons;
 }
 
-void CalcWindow::setTabChain(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* widget : widgets) {
-        if (previous) {
-            setTabOrder(previous, widget);
-        }
-        previous = widget;
-    }
-}
-
 void CalcWindow::reportOverflow(const std::optional<CalcStop>& stop)
 {
     if (stop && stop->reason == StopReason::Overflow) {

@@ -141,9 +141,6 @@ protected:
     // The two lowered panels with the three buttons, at the window's bottom.
     Buttons addButtons(int top);
 
-    // The keyboard's tab order, in this sequence.
-    void setTabChain(std::initializer_list<QWidget*> widgets);
-
     // Every field's text: the edits', and the material box's for the material field.
     template <class Field>
     FieldTexts<Field> fieldTexts() const

@@ -271,12 +271,8 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
 
     addLimitsGroup();
 
-    setTabOrder(m_tension, m_compression);
-    QWidget* previous = m_compression;
-    const auto chain = [&](QWidget* next) {
-        setTabOrder(previous, next);
-        previous = next;
-    };
+    std::vector<QWidget*> order{m_tension, m_compression};
+    const auto chain = [&](QWidget* next) { order.push_back(next); };
     chain(m_material);
     for (const F r : {F::ShearModulus, F::OdMax, F::IdMin, F::Tolerance}) {
         chain(field(r, true));
@@ -298,6 +294,7 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
     chain(field(F::FreeLengthMax, true));
     chain(field(F::SolidMargin, false));
     chain(m_order);
+    setTabChain(order);
 
     connect(m_tension, &QRadioButton::toggled, this, [this] {
         showKind();

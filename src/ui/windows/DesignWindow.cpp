@@ -79,10 +79,7 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
     layout->addLayout(buttonRow);
     resize(968, 640);
 
-    setTabOrder(m_form->lastInTabOrder(), m_search);
-    setTabOrder(m_search, m_table);
-    setTabOrder(m_table, m_open);
-    setTabOrder(m_open, close);
+    setTabChain({m_form->lastInTabOrder(), m_search, m_table, m_open, close});
 
     connect(m_form, &DesignRequirementForm::changed, this, &DesignWindow::requirementChanged);
     connect(m_form, &DesignRequirementForm::submitted, this, &DesignWindow::search);

@@ -79,10 +79,7 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     for (QPushButton* button : {open, save, print, back}) {
         pressOnEnter(button);
     }
-    setTabOrder(m_sheetEdit, save);
-    setTabOrder(save, open);
-    setTabOrder(open, print);
-    setTabOrder(print, back);
+    setTabChain({m_sheetEdit, save, open, print, back});
     connect(open, &QPushButton::clicked, this, &SheetWindow::openSheet);
     connect(save, &QPushButton::clicked, this, &SheetWindow::saveSheet);
     // "印刷" opens its menu: the drawing, the calculation report, or both.
