@@ -1,15 +1,9 @@
 #include "ui/windows/MainWindow.h"
 
 #include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/LanguageSetting.h"
 #include "ui/widgets/Resources.h"
-#include "ui/windows/ChecksWindow.h"
-#include "ui/windows/CompressionWindow.h"
-#include "ui/windows/DesignWindow.h"
-#include "ui/windows/Startup.h"
-#include "ui/windows/TensionWindow.h"
 #include "ui/windows/TitleWindow.h"
-#include "ui/windows/UsageWindow.h"
-#include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -97,10 +91,10 @@ MainWindow::MainWindow()
     search->setObjectName(QStringLiteral("Design1"));
     design->addSeparator();
     QAction* tensionChecks = design->addAction(tr("引張りばねの工学的な検討(&T)..."), this,
-                                               [] { showAndActivate(tensionChecksWindow()); });
+                                               [this] { emit opening(Opened::TensionChecks); });
     tensionChecks->setObjectName(QStringLiteral("TspChecks1"));
     QAction* compressionChecks = design->addAction(tr("圧縮ばねの工学的な検討(&C)..."), this,
-                                                   [] { showAndActivate(compressionChecksWindow()); });
+                                                   [this] { emit opening(Opened::CompressionChecks); });
     compressionChecks->setObjectName(QStringLiteral("CspChecks1"));
     QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("KH1"));
@@ -140,17 +134,17 @@ QToolButton* MainWindow::addSpeedButton(const char* name, int x, const QString& 
 
 void MainWindow::showTensionWindow()
 {
-    showAndActivate(tensionWindow());
+    emit opening(Opened::Tension);
 }
 
 void MainWindow::showCompressionWindow()
 {
-    showAndActivate(compressionWindow());
+    emit opening(Opened::Compression);
 }
 
 void MainWindow::showDesignWindow()
 {
-    showAndActivate(designWindow());
+    emit opening(Opened::Design);
 }
 
 void MainWindow::showAbout()
@@ -160,7 +154,7 @@ void MainWindow::showAbout()
 
 void MainWindow::showUsage()
 {
-    usageWindow()->exec();
+    emit opening(Opened::Usage);
 }
 
 void MainWindow::quit()

@@ -23,6 +23,17 @@ class MainWindow : public QMainWindow
 public:
     MainWindow();
 
+    // The windows the main window opens; whoever made the windows (WindowRegistry) shows them.
+    enum class Opened
+    {
+        Tension,
+        Compression,
+        Design,
+        TensionChecks,
+        CompressionChecks,
+        Usage, // modal
+    };
+
     TitleWindow* titleWindow() const { return m_titleWindow; }
     QTimer& splashTimer() { return m_splashTimer; }
 
@@ -35,6 +46,9 @@ public:
     void endSplash();
     // Remembers the language chosen in the menu and says that it holds from the next start.
     void chooseLanguageFromMenu(Language language);
+
+signals:
+    void opening(helmaro::MainWindow::Opened window);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

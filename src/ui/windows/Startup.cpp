@@ -18,20 +18,6 @@
 
 namespace helmaro {
 
-Language chosenLanguage(Language desktop)
-{
-    const QString stored = QSettings().value(QStringLiteral("language")).toString();
-    if (const std::optional<Language> chosen = languageNamed(stored.toStdString())) {
-        return *chosen;
-    }
-    return desktop;
-}
-
-void chooseLanguage(Language language)
-{
-    QSettings().setValue(QStringLiteral("language"), toQString(languageName(language)));
-}
-
 void adoptSettingsOf(const QString& organization)
 {
     QSettings current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/Language.h"
+#include "ui/widgets/LanguageSetting.h"
 
 #include <QString>
 #include <QTranslator>
@@ -8,12 +9,6 @@
 #include <vector>
 
 namespace helmaro {
-
-// The language the windows speak: the one chosen in the main window's menu and remembered, else
-// the desktop's (core/text/Language.h), as the program found it.
-Language chosenLanguage(Language desktop = desktopLanguage());
-// Remembers a choice of the menu; the windows speak it from the next start.
-void chooseLanguage(Language language);
 
 // The settings are kept under the organisation "Helmaro". Earlier versions named none, and Qt
 // kept them under "Unknown Organization": those are taken over once, while the new place is

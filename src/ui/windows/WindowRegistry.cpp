@@ -155,6 +155,28 @@ void createWindows()
 {
     mainWindow = new MainWindow;
     titleWindow = mainWindow->titleWindow();
+    QObject::connect(mainWindow, &MainWindow::opening, [](MainWindow::Opened window) {
+        switch (window) {
+        case MainWindow::Opened::Tension:
+            showAndActivate(tensionWindow());
+            break;
+        case MainWindow::Opened::Compression:
+            showAndActivate(compressionWindow());
+            break;
+        case MainWindow::Opened::Design:
+            showAndActivate(designWindow());
+            break;
+        case MainWindow::Opened::TensionChecks:
+            showAndActivate(tensionChecksWindow());
+            break;
+        case MainWindow::Opened::CompressionChecks:
+            showAndActivate(compressionChecksWindow());
+            break;
+        case MainWindow::Opened::Usage:
+            usageWindow()->exec();
+            break;
+        }
+    });
 }
 
 void openSpringFiles(const std::vector<std::string>& paths)
