@@ -208,8 +208,9 @@ inline Finished runHelmaro(const std::vector<std::string>& args, const RunOption
 #else
 
 // Another user may not reach the build folder (a clone in a private temporary folder, mode 0700):
-// such a user runs a copy of the program, and of the window module it loads from beside itself
-// for `print`, from a folder anyone may enter, removed afterwards.
+// such a user runs a copy of the program, of its core library and of the window module it loads
+// from beside itself for `print`, from a folder anyone may enter, removed afterwards. (The build
+// folder's programs also look for their libraries beside themselves.)
 class ProgramCopy
 {
 public:
@@ -224,11 +225,13 @@ public:
         std::error_code error;
         std::filesystem::copy_file(HELMARO_EXECUTABLE, path(), error);
         ::chmod(path().c_str(), 0755);
-        const std::filesystem::path module =
-            std::filesystem::path(HELMARO_EXECUTABLE).parent_path() / "helmaro-gui.so";
-        if (std::filesystem::exists(module, error)) {
-            std::filesystem::copy_file(module, m_folder + "/helmaro-gui.so", error);
-            ::chmod((m_folder + "/helmaro-gui.so").c_str(), 0755);
+        for (const char* library : {"helmaro-core.so", "helmaro-gui.so"}) {
+            const std::filesystem::path built =
+                std::filesystem::path(HELMARO_EXECUTABLE).parent_path() / library;
+            if (std::filesystem::exists(built, error)) {
+                std::filesystem::copy_file(built, m_folder + "/" + library, error);
+                ::chmod((m_folder + "/" + library).c_str(), 0755);
+            }
         }
     }
     ~ProgramCopy()
