@@ -2222,10 +2222,6 @@ g</translation>
         <translation>A listed material gives its value; for a material typed in, enter it to check buckling</translation>
     </message>
     <message>
-        <source>一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます</source>
-        <translation>A listed material gives its value; for a material typed in, enter it for the natural frequency and the mass</translation>
-    </message>
-    <message>
         <source>出典: </source>
         <translation>Source: </translation>
     </message>
@@ -2238,6 +2234,10 @@ From: </translation>
     <message>
         <source>x1 より短い第2の作動点。そこでの荷重と応力を求め、長さと座屈をそこで判定します</source>
         <translation>A second working point shorter than x1: its load and stress, and the lengths and buckling judged there</translation>
+    </message>
+    <message>
+        <source>一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます。空欄のときは名前から分かる系統の値（SW…・SUP… は鋼、SUS… はステンレス鋼、C… は銅合金）を使います</source>
+        <translation>A listed material&apos;s own. For a typed material, enter it to get the natural frequency and the mass; left empty, the family&apos;s that the name shows is used (SW…, SUP…: steel; SUS…: stainless steel; C…: copper alloy).</translation>
     </message>
 </context>
 <context>

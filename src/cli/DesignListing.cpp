@@ -49,6 +49,8 @@ std::string tableLines(const std::vector<std::vector<std::string>>& rows)
         for (std::size_t i = 0; i < row.size(); ++i) {
             line += rightAligned(row[i], widths[i] + (i == 0 ? 0 : 2));
         }
+        // An empty last column (the mass of a wire of unknown density) leaves no blanks behind.
+        line.erase(line.find_last_not_of(' ') + 1);
         lines += line + '\n';
     }
     return lines;
@@ -114,7 +116,7 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
             row.push_back(candidate.secondLoad);
         }
         row.push_back(loadErrorText(candidate.loadError));
-        row.push_back(massText(candidate.mass));
+        row.push_back(shownMass(report, candidate));
         rows.push_back(std::move(row));
     }
     return heading(report.found, report.order) + (assumed.empty() ? std::string() : assumed + '\n') +
@@ -150,8 +152,9 @@ std::string records(const DesignReport<Result>& report, std::string_view kind,
             record["secondLoad"] = candidate.secondLoad;
         }
         record["loadError"] = std::round(static_cast<double>(candidate.loadError) * 100) / 100;
-        record["mass"] =
-            static_cast<double>(parseNumberText(massText(candidate.mass)).value_or(0)); // as listed
+        // As listed; null where the wire's density is not known.
+        const std::optional<Extended> mass = parseNumberText(shownMass(report, candidate));
+        record["mass"] = mass ? nlohmann::ordered_json(static_cast<double>(*mass)) : nlohmann::ordered_json();
         record["order"] = designOrderInfo(report.order).name;
         lines += record.dump() + '\n';
     }

@@ -14,8 +14,10 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 namespace helmaro {
 namespace {
@@ -142,6 +144,36 @@ TEST(DesignCommand, EveryListedSpringChecksToItsListedResults)
     for (const std::size_t i : {std::size_t{0}, compressionList.size() / 2, compressionList.size() - 1}) {
         expectChecksAsListed(kData + "/example.Csp", ".Csp", compressionList[i], kCompressionFields);
     }
+}
+
+// A wire whose density the program cannot know (a name of no family it knows) lists no mass,
+// as the checks give none: an empty column and null in JSON; the springs are still ranked
+// "lightest first", by the volume of their wire.
+TEST(DesignCommand, AWireOfUnknownDensityListsNoMass)
+{
+    const std::vector<std::string> titanium =
+        with(kTensionExample, {"--material", "Ti-6Al-4V", "--G", "4000", "--tol", "50", "--sort", "mass"});
+    const test::Finished json = runHelmaro(with(titanium, {"--json"}));
+    const auto listed = records(json.out);
+    ASSERT_FALSE(listed.empty()) << json.err;
+    for (const nlohmann::json& record : listed) {
+        EXPECT_TRUE(record["mass"].is_null()) << record.dump();
+    }
+    const test::Finished text = runHelmaro(titanium);
+    ASSERT_EQ(text.status, 0) << text.err;
+    // The first spring's row has one word fewer than the heads: the mass is left empty.
+    const auto words = [&](std::string_view start) {
+        const std::size_t at = text.out.find(start) + (start.front() == '\n' ? 1 : 0);
+        std::istringstream line(text.out.substr(at, text.out.find('\n', at) - at));
+        return std::distance(std::istream_iterator<std::string>(line), std::istream_iterator<std::string>());
+    };
+    ASSERT_NE(text.out.find("順位"), std::string::npos) << text.out;
+    EXPECT_EQ(words("\n   1 ") + 1, words("順位")) << text.out;
+
+    const test::Finished steel = runHelmaro(with(kTensionExample, {"--material", "SWP-B", "--json"}));
+    const auto steelList = records(steel.out);
+    ASSERT_FALSE(steelList.empty()) << steel.err;
+    EXPECT_TRUE(steelList.front()["mass"].is_number()) << "a steel wire's name: steel's density";
 }
 
 TEST(DesignCommand, NoSpringFoundExitsOneWithTheReason)

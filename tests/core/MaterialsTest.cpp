@@ -41,18 +41,19 @@ TEST(Materials, NamesAreKeptByteForByte)
     EXPECT_EQ(kSpringMaterials[24].name, "C1720W-H");
 }
 
-// A listed wire weighs what its row says; a typed name its family's, by how it starts; anything
-// else steel's.
+// A listed wire weighs what its row says; a typed name its family's, by how it starts; a name of
+// no family known here nothing, rather than a guess (a titanium wire is not steel).
 TEST(Materials, DensityOfAListedOrTypedWire)
 {
     const struct
     {
         const char* name;
-        long double density;
+        std::optional<long double> density;
     } cases[] = {
         {"SWP", 7.85L},      {"SUS316", 7.98L},     {"SUS631J1", 7.81L}, {"C5191W-H", 8.83L},
         {"C1720W-H", 8.26L}, {"SUS 17-7PH", 7.93L}, {"C2680W", 8.5L},    {"C7541", 8.7L},
-        {"C5210W", 8.8L},    {"C17200", 8.26L},     {"XYZ", 7.85L},      {"", 7.85L},
+        {"C5210W", 8.8L},    {"C17200", 8.26L},     {"SWP-B", 7.85L},    {"SWOSC-V", 7.85L},
+        {"SUP9A", 7.85L},    {"XYZ", std::nullopt}, {"", std::nullopt},  {"Ti-6Al-4V", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(wireDensity(c.name), c.density) << c.name;

@@ -603,6 +603,34 @@ TEST(SpringDesign, ReportsHoldTheirTextsUntranslated)
     EXPECT_EQ(missing.error().message.shown(), "Enter the installed load P1");
 }
 
+// The design list's mass is the one the checks give for the same spring and material: a listed
+// material's density, a typed name's family's (a stainless "SUS…", a steel "SW…", a copper
+// alloy "C…"), and for a name of no known family no mass in either, rather than steel's.
+TEST(SpringDesign, ListsTheMassTheChecksGiveForTheSameMaterial)
+{
+    for (const std::string material : {"SUS304", "SWP-B", "SUS304-WPB", "C5191W-H", "XYZ"}) {
+        SCOPED_TRACE(material);
+        const CompressionRequirement requirement{{material, "8000", "20", "", "5"}, "1", "50", "", "40", "2"};
+        const auto report = designCompression(requirement);
+        ASSERT_TRUE(report.has_value()) << report.error().message;
+        ASSERT_FALSE(report.value().candidates.empty());
+        const auto& first = report.value().candidates.front();
+        const CompressionOutcome outcome =
+            recomputeCompression({first.d, first.D2, first.Na, "1", first.x0, "40", "8000"});
+        ASSERT_TRUE(outcome.values);
+        const std::vector<CheckResult> checks =
+            compressionChecks(*outcome.values, wireDataOf(material), CheckSettings{});
+        const auto mass = std::find_if(checks.begin(), checks.end(), [](const CheckResult& result) {
+            return result.id == CheckId::WireMass;
+        });
+        ASSERT_NE(mass, checks.end());
+        EXPECT_EQ(report.value().massKnown, mass->value.has_value());
+        if (mass->value) {
+            EXPECT_EQ(massText(first.mass), massText(*mass->value));
+        }
+    }
+}
+
 TEST(SpringDesign, RefusesRequirementsThatAreNoNumbersOrContradictThemselves)
 {
     const struct

@@ -224,6 +224,37 @@ TEST_F(ChecksWindowTest, TypedWireDataGoesIntoThePrintAndIsRemembered)
     EXPECT_EQ(cell(window, QStringLiteral("座屈たわみ"), 1), buckling);
 }
 
+// A typed name of a known family (a steel "SWP-B") is checked with the family's density, shown
+// greyed in the empty field, and its mass is the one the design list gives; a name of no known
+// family has none until one is typed. The checks follow a name typed, though the spring's
+// figures stay.
+TEST_F(ChecksWindowTest, ATypedWireOfAKnownFamilyTakesItsDensity)
+{
+    using F = CompressionField;
+    CompressionTexts spring;
+    for (const auto& [field, text] : {std::pair{F::Material, "SWP-B"},
+                                      {F::ShearModulus, "8000"},
+                                      {F::d, "2"},
+                                      {F::D2, "20"},
+                                      {F::Na, "10"},
+                                      {F::Nt, "1"},
+                                      {F::x0, "50"},
+                                      {F::x1, "40"}}) {
+        spring.fields.set(field, text);
+    }
+    compressionWindow()->load(spring);
+    ChecksWindow* window = compressionChecksWindow();
+    window->show();
+    EXPECT_EQ(window->densityField()->text(), QString());
+    EXPECT_EQ(window->densityField()->placeholderText(), QStringLiteral("7.85"));
+    EXPECT_TRUE(cell(window, QStringLiteral("線の質量"), 1).front().isDigit());
+
+    // Typed over in the calculation window: the checks follow the name at once.
+    test::retype(compressionWindow()->materialBox()->lineEdit(), QStringLiteral("Ti-6Al-4V"));
+    EXPECT_EQ(window->densityField()->placeholderText(), QString());
+    EXPECT_EQ(cell(window, QStringLiteral("線の質量"), 1), QStringLiteral("材料の密度が必要です"));
+}
+
 // The report's first page says which rules and checks do not hold, not only the rules.
 TEST_F(ChecksWindowTest, TheFirstPageCountsTheChecksThatFail)
 {

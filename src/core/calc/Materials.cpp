@@ -12,7 +12,13 @@ std::string_view shearModulusFor(int position)
     return kSpringMaterials[static_cast<std::size_t>(position)].shearModulus;
 }
 
-long double wireDensity(std::string_view name)
+bool isListedMaterial(std::string_view name)
+{
+    return std::any_of(kSpringMaterials.begin(), kSpringMaterials.end(),
+                       [&](const SpringMaterial& material) { return material.name == name; });
+}
+
+std::optional<long double> wireDensity(std::string_view name)
 {
     const auto listed = std::find_if(kSpringMaterials.begin(), kSpringMaterials.end(),
                                      [&](const SpringMaterial& material) { return material.name == name; });
@@ -25,14 +31,15 @@ long double wireDensity(std::string_view name)
         {"C26", 8.5L},                                // brass
         {"C27", 8.5L},  {"C28", 8.5L}, {"C75", 8.7L}, // nickel silver
         {"C77", 8.7L},  {"C51", 8.8L},                // phosphor bronze
-        {"C52", 8.8L},
+        {"C52", 8.8L},  {"SW", 7.85L},                // the steel wires: SWP, SWO…, SWB, SWC
+        {"SUP", 7.85L},                               // spring steel
     };
     for (const auto& [start, density] : kFamilies) {
         if (name.starts_with(start)) {
             return density;
         }
     }
-    return 7.85L; // steel
+    return std::nullopt;
 }
 
 } // namespace helmaro

@@ -6,6 +6,7 @@
 // are kept byte for byte (the wave dash of "SWO～" is U+FF5E, code page 932 0x81 0x60).
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace helmaro {
@@ -58,8 +59,12 @@ inline constexpr std::string_view kInitialShearModulus = "7000";
 std::string_view shearModulusFor(int position);
 
 // The density of a wire by its name, g/cm³: a listed material's; for a name typed by the user,
-// its family's by the name's start (stainless "SUS", the copper alloys "C17", "C26"…), else
-// steel's. Used for the wire's mass, which only ranks and describes a design.
-long double wireDensity(std::string_view name);
+// its family's by the name's start (stainless "SUS", the steels "SW" and "SUP", the copper alloys
+// "C17", "C26"…); none for a name of no family known here. The one rule for the design list's
+// mass and the engineering checks (the natural frequency and the mass).
+std::optional<long double> wireDensity(std::string_view name);
+
+// Whether a name is one of kSpringMaterials.
+bool isListedMaterial(std::string_view name);
 
 } // namespace helmaro

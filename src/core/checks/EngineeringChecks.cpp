@@ -242,7 +242,8 @@ WireData wireDataOf(std::string_view material)
             return {listed.youngsModulus, listed.density};
         }
     }
-    return {};
+    // A typed name: its family's density, as the design list's mass has it; E is not guessed.
+    return {std::nullopt, wireDensity(material)};
 }
 
 WireData wireDataOf(std::string_view material, const CheckSettings& settings)

@@ -139,9 +139,9 @@ struct WireData
     std::optional<Extended> youngsModulus;
     std::optional<Extended> density;
 };
-// A listed material's; none for any other name.
+// A listed material's figures; for a typed name its family's density (wireDensity), no E.
 WireData wireDataOf(std::string_view material);
-// What the checks use: the settings' figures where given, else the listed material's.
+// What the checks use: the settings' figures where given, else the material's as above.
 WireData wireDataOf(std::string_view material, const CheckSettings& settings);
 
 // The wire of a coil of `turns` turns: its length in mm, and its mass in grams for a density in

@@ -31,7 +31,7 @@ struct Candidate
     std::string secondLoad;
     Extended ratio = 0;     // the stress ratio, as shown, in per cent
     Extended loadError = 0; // the largest gap between a load shown and the load asked for, in per cent
-    Extended mass = 0;      // of the wire, in grams (hooks or end coils included, roughly)
+    Extended mass = 0;      // of the wire, in grams (hooks or end coils included, roughly); see massKnown
     Extended length = 0;    // the free length shown, for the order by size
 };
 
@@ -41,6 +41,9 @@ struct DesignReport
     std::vector<Candidate<Result>> candidates; // the best found, best first; at most kShownCandidates
     std::size_t found = 0;                     // how many were found in all
     DesignOrder order = DesignOrder::StressRatio;
+    // Whether the wire's density is known (wireDensity): otherwise the masses rank the springs
+    // as a density of 1 would, and are not shown.
+    bool massKnown = true;
     // When none is found: why most of the springs tried failed, as the source text of the
     // context "DesignReason" (shown through designReason()).
     std::string_view reason;
@@ -58,5 +61,12 @@ std::string_view designReason(const DesignReport<Result>& report)
 std::string massText(Extended grams);
 // A load error as listed, in per cent with two decimals: "1.25".
 std::string loadErrorText(Extended percent);
+
+// A candidate's mass as the list shows it; empty where the wire's density is not known.
+template <class Result>
+std::string shownMass(const DesignReport<Result>& report, const Candidate<Result>& candidate)
+{
+    return report.massKnown ? massText(candidate.mass) : std::string();
+}
 
 } // namespace helmaro

@@ -156,7 +156,9 @@ struct SearchSpace
     Extended odMax = 0;
     std::optional<Extended> idMin;
     Extended tolerance = 0; // as a fraction
-    Extended density = 0;   // g/cm³
+    // The wire's density in g/cm³ (wireDensity); none for a name of no known family, when the
+    // masses are those of a density of 1, which ranks them alike, and are not shown.
+    std::optional<Extended> density;
     std::vector<TriedSize> wires;
     std::optional<TriedSize> outerDiameter; // one outer diameter; else every one on the step
     long outerStepTenths = 1;

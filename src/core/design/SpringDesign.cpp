@@ -48,7 +48,7 @@ class Search
 {
 public:
     explicit Search(const SearchSpace& space)
-        : m_tolerance(space.tolerance), m_best(space.order),
+        : m_tolerance(space.tolerance), m_massKnown(space.density.has_value()), m_best(space.order),
           m_listedKeys(space.order == DesignOrder::LoadError || space.order == DesignOrder::Mass ? 3 : 1)
     {
     }
@@ -130,6 +130,7 @@ public:
     DesignReport<Result> report()
     {
         DesignReport<Result> report;
+        report.massKnown = m_massKnown;
         m_best.report(report);
         if (report.candidates.empty()) {
             report.reason = tally.mostFrequent();
@@ -141,6 +142,7 @@ public:
 
 private:
     Extended m_tolerance;
+    bool m_massKnown;
     BestCandidates<Result> m_best;
     std::size_t m_judged = 0;
     // An estimate ranked by a value the list rounds (the load error, the mass) costs this many
@@ -193,7 +195,7 @@ void tryTension(const TensionRequirement& requirement, const TensionNeeds& needs
     const SearchSpace& space = needs.space;
     const Extended d = coil.wire.value;
     const Extended mass =
-        wireMass(d, coil.Dm, quarters / 4.0L + 2, space.density); // the hooks as a turn each
+        wireMass(d, coil.Dm, quarters / 4.0L + 2, space.density.value_or(1)); // the hooks as a turn each
     if (search.decided(coil.estimate.judge(quarters, mass, coil.outer.value), range, quarters,
                        {d, coil.outer.value, quarters / 4.0L, 0})) {
         return;
@@ -367,7 +369,8 @@ void tryCompression(const CompressionRequirement& requirement, const Compression
     search.estimating(kCompressionEstimateWork);
     const Extended d = coil.wire.value;
     const Extended x0 = freeLength.value;
-    const Extended mass = wireMass(d, coil.Dm, quarters / 4.0L + 2 * needs.Nt, needs.space.density);
+    const Extended mass =
+        wireMass(d, coil.Dm, quarters / 4.0L + 2 * needs.Nt, needs.space.density.value_or(1));
     if (search.decided(coil.estimate.judge(x0, quarters, mass, coil.outer.value), range, quarters,
                        {d, coil.outer.value, quarters / 4.0L, x0})) {
         return;

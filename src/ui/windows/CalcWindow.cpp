@@ -78,6 +78,9 @@ void CalcWindow::addMaterialRows(QGroupBox* inputs)
     m_material = new MaterialBox(inputs);
     m_material->setGeometry(104, 24, 81, 20);
     connect(m_material, &MaterialBox::changed, this, &CalcWindow::proposeShearModulus);
+    // What follows the spring live (its engineering checks) follows its material too: the wire's
+    // E and density come with the name, even where the shear modulus stays.
+    connect(m_material, &MaterialBox::changed, this, &CalcWindow::recomputed);
 }
 
 FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, int top, const Quantity& quantity,

@@ -55,7 +55,7 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
         if (secondPoint) {
             row << toQString(candidate.secondLoad);
         }
-        row << toQString(loadErrorText(candidate.loadError)) << toQString(massText(candidate.mass));
+        row << toQString(loadErrorText(candidate.loadError)) << toQString(shownMass(report, candidate));
         m_rows.push_back(row);
     }
     endResetModel();

@@ -46,12 +46,6 @@ QString nameOf(const std::array<ChoiceName<Choice>, N>& names, Choice choice)
 
 } // namespace
 
-bool isListedMaterial(const std::string& material)
-{
-    const WireData listed = wireDataOf(material);
-    return listed.youngsModulus || listed.density;
-}
-
 StoredCheckSettings loadCheckSettings(SpringKind kind, const std::string& material)
 {
     QSettings store;

@@ -8,6 +8,7 @@
 // density typed for a material the program does not list are kept by the material's name
 // ("wireData"). The calculation report printed from a data sheet assumes exactly these.
 
+#include "core/calc/Materials.h"
 #include "core/checks/EngineeringChecks.h"
 #include "core/sheet/SpringKind.h"
 
@@ -30,9 +31,6 @@ struct StoredCheckSettings
     QString modulus;
     QString density;
 };
-
-// Whether the program lists the material, and so gives its E and density itself.
-bool isListedMaterial(const std::string& material);
 
 StoredCheckSettings loadCheckSettings(SpringKind kind, const std::string& material);
 // Writes the kind's own settings.

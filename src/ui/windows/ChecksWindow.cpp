@@ -238,7 +238,9 @@ void ChecksWindow::addSettings(QWidget* group)
     }
     m_frequency->setToolTip(tr("機械の加振振動数。固有振動数がその 13 倍以上かを判定します"));
     m_modulus->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると座屈を求めます"));
-    m_density->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます"));
+    m_density->setToolTip(tr("一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます。"
+                             "空欄のときは名前から分かる系統の値（SW…・SUP… は鋼、SUS… はステンレス鋼、"
+                             "C… は銅合金）を使います"));
     for (QWidget* widget : compressionOnly) {
         widget->setVisible(!tension);
     }
@@ -323,18 +325,21 @@ void ChecksWindow::recall()
 void ChecksWindow::showMaterial(const std::string& material)
 {
     // A listed material shows its own E and density, which hold; a material typed by the user
-    // has what was typed for its name, or nothing until given here.
+    // has what was typed for its name, or nothing until given here, where an empty density
+    // shows greyed the family's the checks use meanwhile (a steel "SW…", a stainless "SUS…").
     m_material = material;
     const QScopedValueRollback recalling(m_recalling, true);
     const bool listed = isListedMaterial(material);
+    const WireData wire = wireDataOf(material);
     if (listed) {
-        const WireData wire = wireDataOf(material);
         m_modulus->setText(wire.youngsModulus ? figure(*wire.youngsModulus) : QString());
         m_density->setText(wire.density ? figure(*wire.density) : QString());
+        m_density->setPlaceholderText(QString());
     } else {
         const StoredCheckSettings stored = loadCheckSettings(m_kind, material);
         m_modulus->setText(stored.modulus);
         m_density->setText(stored.density);
+        m_density->setPlaceholderText(wire.density ? figure(*wire.density) : QString());
     }
     for (FieldEdit* field : {m_modulus, m_density}) {
         field->setReadOnly(listed);
