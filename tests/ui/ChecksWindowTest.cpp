@@ -230,21 +230,9 @@ TEST_F(ChecksWindowTest, TypedWireDataGoesIntoThePrintAndIsRemembered)
 // figures stay.
 TEST_F(ChecksWindowTest, ATypedWireOfAKnownFamilyTakesItsDensity)
 {
-    using F = CompressionField;
-    CompressionTexts spring;
-    for (const auto& [field, text] : {std::pair{F::Material, "SWP-B"},
-                                      {F::ShearModulus, "8000"},
-                                      {F::d, "2"},
-                                      {F::D2, "20"},
-                                      {F::Na, "10"},
-                                      {F::Nt, "1"},
-                                      {F::x0, "50"},
-                                      {F::x1, "40"}}) {
-        spring.fields.set(field, text);
-    }
-    compressionWindow()->load(spring);
     ChecksWindow* window = compressionChecksWindow();
     window->show();
+    test::retype(compressionWindow()->materialBox()->lineEdit(), QStringLiteral("SWP-B"));
     EXPECT_EQ(window->densityField()->text(), QString());
     EXPECT_EQ(window->densityField()->placeholderText(), QStringLiteral("7.85"));
     EXPECT_TRUE(cell(window, QStringLiteral("線の質量"), 1).front().isDigit());
