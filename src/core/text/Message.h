@@ -25,8 +25,6 @@ public:
     // in Japanese, followed by a particle (beforeParticle()).
     Message& name(std::string_view context, std::string_view source);
 
-    std::string_view context() const { return m_context; }
-    std::string_view source() const { return m_source; }
     bool empty() const { return m_source.empty(); }
 
     // The text in the language in force, its arguments filled in.
