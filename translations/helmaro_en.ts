@@ -584,40 +584,12 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <translation>%1 is an option for %2 springs only</translation>
     </message>
     <message>
-        <source>材料「%1」は一覧にありません。--G で横弾性係数を指定するか、次から選んでください: %2</source>
-        <translation>The material “%1” is not in the list. Give the shear modulus with --G, or choose one of: %2</translation>
-    </message>
-    <message>
-        <source>--x0 を指定してください（自然長、または 45..55 の形の範囲）</source>
-        <translation>Give --x0 (the free length, or a range such as 45..55)</translation>
-    </message>
-    <message>
         <source>%1 を指定してください</source>
         <translation>Give %1</translation>
     </message>
     <message>
         <source>helmaro design: 条件を満たすばねは見つかりませんでした: %1。</source>
         <translation>helmaro design: no spring meets the requirements: %1.</translation>
-    </message>
-    <message>
-        <source>--d の範囲は 1.6..2.6 の形で指定してください: %1</source>
-        <translation>Give the --d range in the form 1.6..2.6: %1</translation>
-    </message>
-    <message>
-        <source>--sort は ratio、load、mass、size のいずれかにしてください: %1</source>
-        <translation>--sort must be ratio, load, mass or size: %1</translation>
-    </message>
-    <message>
-        <source>--hooks は round か u にしてください: %1</source>
-        <translation>--hooks must be round or u: %1</translation>
-    </message>
-    <message>
-        <source>helmaro design: --U1 と --U2 は --hooks u のときだけ使います（丸フックのフック長は計算で決まります）。</source>
-        <translation>helmaro design: --U1 and --U2 are used only with --hooks u (the lengths of round hooks follow from the calculation).</translation>
-    </message>
-    <message>
-        <source>--x0 の範囲は 45..55 の形で指定してください: %1</source>
-        <translation>Give the --x0 range in the form 45..55: %1</translation>
     </message>
     <message>
         <source>%1 の値がありません</source>
@@ -662,68 +634,6 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>helmaro: この helmaro は画面なしで作られています。使えるのは helmaro check と helmaro design です（helmaro --help）。</source>
         <translation>helmaro: this helmaro was built without windows. Use helmaro check and helmaro design (helmaro --help).</translation>
-    </message>
-    <message>
-        <source>design のオプション:
-  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）
-  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）
-  --Ps P --xs X     圧縮ばね: x1 より短い第 2 の作動長 xs mm と荷重 Ps kgf（任意）
-  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）
-  --nt N            圧縮ばね: 座巻数（既定 1）
-  --od-max D        最大外径 mm（必須）
-  --id-min D        最小内径 mm
-  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に
-  --G G             横弾性係数 kgf/mm2（材料の値より優先）
-  --tol PCT         荷重の許容差 %（既定 5）
-  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）
-  --sort ORDER      並べ方: ratio 応力比、load 荷重の誤差、mass 質量、
-                    size 外径・自然長（既定 ratio）
-  --d D | A..B      線径 mm を 1 つ（そのまま使用）、または標準線径の範囲
-  --D2 D            コイル外径 mm を 1 つ
-  --D2-step S       コイル外径の刻み mm（0.1 の倍数、既定 0.1）
-  --Na-step S       有効巻数の刻み 0.25、0.5、1（既定 0.25）
-  --Na-max N        最大の有効巻数
-  --x0-max X        引張りばね: 最大の自然長 mm
-  --solid-margin M  圧縮ばね: 最も短い作動長と密着高さ Hs の間に残す長さ mm（既定 0）
-  --end-form F、--coiling C、--loading L
-                    圧縮ばね: 密着高さ Hs と最小作動長 Hs+Sa を判定する端部形状、
-                    成形、荷重。check --checks と同じ（既定 unground、cold、static）
-  --json            見つかったばね 1 件につき 1 行の JSON で報告します
-</source>
-        <translation>design options:
-  --P1 P --x1 X     the load P1 kgf at the length x1 mm (required; for a tension spring
-                    the installed length and load)
-  --P2 P --x2 X     tension: the load P2 kgf at the loaded length x2 mm (required)
-  --Ps P --xs X     compression: a second working length xs mm shorter than x1, with its
-                    load Ps kgf (optional)
-  --x0 X | A..B     compression: the free length in mm, or a range A to B (required)
-  --nt N            compression: the end coils (default 1)
-  --od-max D        the largest outer diameter in mm (required)
-  --id-min D        the smallest inner diameter in mm
-  --material NAME   the wire material (default SUS304); a name not listed needs --G
-  --G G             the shear modulus in kgf/mm2 (over the material&apos;s)
-  --tol PCT         the load tolerance in % (default 5)
-  --hooks round|u   tension: round or U hooks (default round; u needs --U1 --U2)
-  --sort ORDER      the order: ratio stress ratio, load load error, mass, size outer
-                    diameter and free length (default ratio)
-  --d D | A..B      one wire diameter in mm (used as given), or the standard ones in a range
-  --D2 D            one outer diameter in mm
-  --D2-step S       the outer diameter&apos;s step in mm (a multiple of 0.1, default 0.1)
-  --Na-step S       the active coils&apos; step 0.25, 0.5 or 1 (default 0.25)
-  --Na-max N        the most active coils
-  --x0-max X        tension: the longest free length in mm
-  --solid-margin M  compression: the length in mm to keep between the shortest working
-                    length and the solid height Hs (default 0)
-  --end-form F, --coiling C, --loading L
-                    compression: the end form, coiling and loading by which the solid
-                    height Hs and the shortest working length Hs+Sa are judged, as for
-                    check --checks (default unground, cold, static)
-  --json            report each spring found as one line of JSON
-</translation>
-    </message>
-    <message>
-        <source>第 2 の作動点には --xs と --Ps の両方を指定してください</source>
-        <translation>A second working point needs both --xs and --Ps</translation>
     </message>
     <message>
         <source>check のオプション:
@@ -787,6 +697,66 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <source>%1 は %2 から %3 の数にしてください: %4</source>
         <translation>%1 must be a number from %2 to %3: %4</translation>
     </message>
+    <message>
+        <source>%1 の範囲は %2 の形で指定してください: %3</source>
+        <translation>Give the %1 range in the form %2: %3</translation>
+    </message>
+    <message>
+        <source>材料「%1」は一覧にありません。%2 で横弾性係数を指定するか、次から選んでください: %3</source>
+        <translation>The material “%1” is not in the list. Give the shear modulus with %2, or choose one of: %3</translation>
+    </message>
+    <message>
+        <source>%1 は round か u にしてください: %2</source>
+        <translation>%1 must be round or u: %2</translation>
+    </message>
+    <message>
+        <source>helmaro design: %1 と %2 は %3 u のときだけ使います（丸フックのフック長は計算で決まります）。</source>
+        <translation>helmaro design: %1 and %2 are used only with %3 u (the lengths of round hooks follow from the calculation).</translation>
+    </message>
+    <message>
+        <source>第 2 の作動点には %1 と %2 の両方を指定してください</source>
+        <translation>A second working point needs both %1 and %2</translation>
+    </message>
+    <message>
+        <source>引張りばね: %1</source>
+        <translation>tension: %1</translation>
+    </message>
+    <message>
+        <source>圧縮ばね: %1</source>
+        <translation>compression: %1</translation>
+    </message>
+    <message>
+        <source>（必須）</source>
+        <translation> (required)</translation>
+    </message>
+    <message>
+        <source>（%1 u のとき必須）</source>
+        <translation>
+(required with %1 u)</translation>
+    </message>
+    <message>
+        <source>（既定 %1）</source>
+        <translation> (default %1)</translation>
+    </message>
+    <message>
+        <source>design のオプション:
+</source>
+        <translation>design options:
+</translation>
+    </message>
+    <message>
+        <source>  --end-form F、--coiling C、--loading L
+                    圧縮ばね: 密着高さ Hs と最小作動長 Hs+Sa を判定する端部形状、
+                    成形、荷重。check --checks と同じ（既定 unground、cold、static）
+  --json            見つかったばね 1 件につき 1 行の JSON で報告します
+</source>
+        <translation>  --end-form F, --coiling C, --loading L
+                    compression: the end form, coiling and loading by which the solid
+                    height Hs and the shortest working length Hs+Sa are judged, as for
+                    check --checks (default unground, cold, static)
+  --json            report each spring found as one line of JSON
+</translation>
+    </message>
 </context>
 <context>
     <name>CompressionWindow</name>
@@ -849,6 +819,162 @@ What excluded the most springs: %1</translation>
     <message>
         <source>外径・自然長の小さい順</source>
         <translation>smallest diameter and length first</translation>
+    </message>
+</context>
+<context>
+    <name>DesignParameter</name>
+    <message>
+        <source>荷重 P1 をかける長さ mm（引張りばねは取付長）</source>
+        <translation>the length in mm at the load P1 (a tension spring&apos;s
+installed length)</translation>
+    </message>
+    <message>
+        <source>長さ x1 での荷重 kgf（引張りばねは取付荷重）</source>
+        <translation>the load in kgf at the length x1 (a tension spring&apos;s
+installed load)</translation>
+    </message>
+    <message>
+        <source>荷重長 mm</source>
+        <translation>the loaded length in mm</translation>
+    </message>
+    <message>
+        <source>荷重長 x2 での荷重 kgf</source>
+        <translation>the load in kgf at the loaded length x2</translation>
+    </message>
+    <message>
+        <source>x1 より短い第 2 の作動長 mm（--Ps と共に）</source>
+        <translation>a second working length in mm, shorter than x1
+(with --Ps)</translation>
+    </message>
+    <message>
+        <source>x1 より短く荷重の大きい第2の作動点（空欄: なし）</source>
+        <translation>A second working point, shorter than x1 with a larger load (empty: none)</translation>
+    </message>
+    <message>
+        <source>第 2 の作動長 xs での荷重 kgf（--xs と共に）</source>
+        <translation>the load in kgf at xs (with --xs)</translation>
+    </message>
+    <message>
+        <source>第2の作動点の荷重。そこでも荷重が許容差に収まり、設計基準を満たすばねを探します</source>
+        <translation>The load at the second working point: the springs found meet it within the tolerance and keep the design rules there too</translation>
+    </message>
+    <message>
+        <source>自然長 mm、またはその範囲</source>
+        <translation>the free length in mm, or its range</translation>
+    </message>
+    <message>
+        <source>自然長を範囲で探すときの長い方（空欄: 左の長さだけ）</source>
+        <translation>The long end of a free length range (empty: the length on the left only)</translation>
+    </message>
+    <message>
+        <source>両端それぞれの座巻数</source>
+        <translation>the end coils at each end</translation>
+    </message>
+    <message>
+        <source>最大外径 mm</source>
+        <translation>the largest outer diameter in mm</translation>
+    </message>
+    <message>
+        <source>最小内径 mm</source>
+        <translation>the smallest inner diameter in mm</translation>
+    </message>
+    <message>
+        <source>空欄: 制限なし</source>
+        <translation>Empty: no limit</translation>
+    </message>
+    <message>
+        <source>材料。一覧にない名前は --G と共に</source>
+        <translation>the wire material; a name not listed
+needs --G</translation>
+    </message>
+    <message>
+        <source>横弾性係数 kgf/mm2（材料の値より優先）</source>
+        <translation>the shear modulus in kgf/mm2 (over the material&apos;s)</translation>
+    </message>
+    <message>
+        <source>荷重の許容差 %</source>
+        <translation>the load tolerance in %</translation>
+    </message>
+    <message>
+        <source>丸フックか U フック（u には --U1 --U2）</source>
+        <translation>round or U hooks; u needs --U1 --U2</translation>
+    </message>
+    <message>
+        <source>U フックのフック長 mm</source>
+        <translation>a U hook&apos;s length in mm</translation>
+    </message>
+    <message>
+        <source>もう一方のフック長 mm</source>
+        <translation>the other U hook&apos;s length in mm</translation>
+    </message>
+    <message>
+        <source>並べ方: ratio 応力比、load 荷重の誤差、mass 質量、
+size 外径・自然長</source>
+        <translation>the order: ratio stress ratio, load load error,
+mass, size outer diameter and free length</translation>
+    </message>
+    <message>
+        <source>線径 mm を 1 つ（そのまま使用）、または標準線径の範囲</source>
+        <translation>one wire diameter in mm (used as given), or the
+standard ones in a range</translation>
+    </message>
+    <message>
+        <source>線径を1つ（標準でない値もそのまま）、または範囲の細い方（空欄: 標準線径すべて）</source>
+        <translation>One wire diameter (used as given, standard or not), or the thin end of a range (empty: every standard diameter)</translation>
+    </message>
+    <message>
+        <source>標準線径の範囲の太い方（空欄: 左の線径だけ）</source>
+        <translation>The thick end of the standard diameter range (empty: the diameter on the left only)</translation>
+    </message>
+    <message>
+        <source>コイル外径 mm を 1 つ</source>
+        <translation>one outer diameter in mm</translation>
+    </message>
+    <message>
+        <source>コイル外径を1つ（空欄: 空間に収まるすべて）</source>
+        <translation>One outer diameter (empty: every one that fits the space)</translation>
+    </message>
+    <message>
+        <source>コイル外径の刻み mm（0.1 の倍数）</source>
+        <translation>the outer diameter&apos;s step in mm
+(a multiple of 0.1)</translation>
+    </message>
+    <message>
+        <source>0.1 mm の倍数</source>
+        <translation>A multiple of 0.1 mm</translation>
+    </message>
+    <message>
+        <source>有効巻数の刻み 0.25、0.5、1</source>
+        <translation>the active coils&apos; step 0.25, 0.5 or 1</translation>
+    </message>
+    <message>
+        <source>有効巻数を 1/4、1/2、1 巻の刻みで探します</source>
+        <translation>Searches the active coils in steps of 1/4, 1/2 or 1 turn</translation>
+    </message>
+    <message>
+        <source>最大の有効巻数</source>
+        <translation>the most active coils</translation>
+    </message>
+    <message>
+        <source>有効巻数の上限（空欄: 制限なし）</source>
+        <translation>The most active coils (empty: no limit)</translation>
+    </message>
+    <message>
+        <source>最大の自然長 mm</source>
+        <translation>the longest free length in mm</translation>
+    </message>
+    <message>
+        <source>自然長の上限（空欄: 制限なし）</source>
+        <translation>The longest free length (empty: no limit)</translation>
+    </message>
+    <message>
+        <source>最も短い作動長と密着高さ Hs の間に残す長さ mm</source>
+        <translation>the length in mm to keep between the shortest
+working length and the solid height Hs</translation>
+    </message>
+    <message>
+        <source>最も短い作動長と密着高さの間に残す長さ</source>
+        <translation>The length left between the shortest working length and the solid height</translation>
     </message>
 </context>
 <context>
@@ -1152,120 +1278,8 @@ What excluded the most springs: %1</translation>
 <context>
     <name>DesignRequirementForm</name>
     <message>
-        <source>横弾性係数</source>
-        <translation>Shear modulus</translation>
-    </message>
-    <message>
-        <source>最大外径</source>
-        <translation>Max. outer dia.</translation>
-    </message>
-    <message>
-        <source>最小内径</source>
-        <translation>Min. inner dia.</translation>
-    </message>
-    <message>
-        <source>mm（空欄: 制限なし）</source>
-        <translation>mm (empty: no limit)</translation>
-    </message>
-    <message>
-        <source>荷重の許容差</source>
-        <translation>Load tolerance</translation>
-    </message>
-    <message>
-        <source>荷重長</source>
-        <translation>Loaded length</translation>
-    </message>
-    <message>
-        <source>荷重</source>
-        <translation>Load</translation>
-    </message>
-    <message>
-        <source>自然長</source>
-        <translation>Free length</translation>
-    </message>
-    <message>
-        <source>～</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>自然長を範囲で探すときの長い方（空欄: 左の長さだけ）</source>
-        <translation>The long end of a free length range (empty: the length on the left only)</translation>
-    </message>
-    <message>
-        <source>座巻数</source>
-        <translation>End coils</translation>
-    </message>
-    <message>
-        <source>Nt 各</source>
-        <translation>Nt each</translation>
-    </message>
-    <message>
-        <source>巻</source>
-        <translation>turns</translation>
-    </message>
-    <message>
-        <source>x1 より短く荷重の大きい第2の作動点（空欄: なし）</source>
-        <translation>A second working point, shorter than x1 with a larger load (empty: none)</translation>
-    </message>
-    <message>
-        <source>第2荷重</source>
-        <translation>2nd load</translation>
-    </message>
-    <message>
-        <source>第2の作動点の荷重。そこでも荷重が許容差に収まり、設計基準を満たすばねを探します</source>
-        <translation>The load at the second working point: the springs found meet it within the tolerance and keep the design rules there too</translation>
-    </message>
-    <message>
-        <source>線径</source>
-        <translation>Wire dia.</translation>
-    </message>
-    <message>
-        <source>線径を1つ（標準でない値もそのまま）、または範囲の細い方（空欄: 標準線径すべて）</source>
-        <translation>One wire diameter (used as given, standard or not), or the thin end of a range (empty: every standard diameter)</translation>
-    </message>
-    <message>
-        <source>標準線径の範囲の太い方（空欄: 左の線径だけ）</source>
-        <translation>The thick end of the standard diameter range (empty: the diameter on the left only)</translation>
-    </message>
-    <message>
-        <source>コイル外径</source>
-        <translation>Outer dia.</translation>
-    </message>
-    <message>
-        <source>コイル外径を1つ（空欄: 空間に収まるすべて）</source>
-        <translation>One outer diameter (empty: every one that fits the space)</translation>
-    </message>
-    <message>
         <source>刻み</source>
         <translation>Step</translation>
-    </message>
-    <message>
-        <source>0.1 mm の倍数</source>
-        <translation>A multiple of 0.1 mm</translation>
-    </message>
-    <message>
-        <source>最大</source>
-        <translation>Most</translation>
-    </message>
-    <message>
-        <source>有効巻数の上限（空欄: 制限なし）</source>
-        <translation>The most active coils (empty: no limit)</translation>
-    </message>
-    <message>
-        <source>最大自然長</source>
-        <translation>Max. length</translation>
-    </message>
-    <message>
-        <source>自然長の上限（空欄: 制限なし）</source>
-        <translation>The longest free length (empty: no limit)</translation>
-    </message>
-    <message>
-        <source>密着の余裕</source>
-        <translation>Solid margin</translation>
-    </message>
-    <message>
-        <source>最も短い作動長と密着高さの間に残す長さ</source>
-        <translation>The length left between the shortest working length and the solid height</translation>
     </message>
     <message>
         <source>ばねの種類</source>
@@ -1300,20 +1314,12 @@ What excluded the most springs: %1</translation>
         <translation>Active coils</translation>
     </message>
     <message>
-        <source>有効巻数を 1/4、1/2、1 巻の刻みで探します</source>
-        <translation>Searches the active coils in steps of 1/4, 1/2 or 1 turn</translation>
-    </message>
-    <message>
         <source>並べ方</source>
         <translation>Order</translation>
     </message>
     <message>
         <source>空欄の項目は制限しません。</source>
         <translation>Empty fields set no limit.</translation>
-    </message>
-    <message>
-        <source>第2作動長</source>
-        <translation>2nd length</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1795,46 @@ What excluded the most springs: %1</translation>
     <message>
         <source>取付荷重</source>
         <translation>Installed load</translation>
+    </message>
+    <message>
+        <source>最大外径</source>
+        <translation>Max. outer dia.</translation>
+    </message>
+    <message>
+        <source>最小内径</source>
+        <translation>Min. inner dia.</translation>
+    </message>
+    <message>
+        <source>荷重の許容差</source>
+        <translation>Load tolerance</translation>
+    </message>
+    <message>
+        <source>第2作動長</source>
+        <translation>2nd length</translation>
+    </message>
+    <message>
+        <source>第2荷重</source>
+        <translation>2nd load</translation>
+    </message>
+    <message>
+        <source>～</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>刻み</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Most</translation>
+    </message>
+    <message>
+        <source>最大自然長</source>
+        <translation>Max. length</translation>
+    </message>
+    <message>
+        <source>密着の余裕</source>
+        <translation>Solid margin</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ struct CommandContext
 
 // A subcommand: its name, its options for the scanner, what it runs, whether it needs the
 // window module, and its part of the usage text (its synopsis among the commands, and the
-// section that explains its options).
+// section that explains its options: a text, or made from the command's table of options).
 struct Command
 {
     std::string_view name;
@@ -57,6 +57,7 @@ struct Command
     bool needsWindowModule;
     std::string_view synopsis;
     std::string_view optionHelp;
+    std::string (*madeOptionHelp)() = nullptr; // in place of optionHelp
 };
 
 // Says what is wrong ("helmaro check: …"), then the usage, on `err`; returns kExitUsage.

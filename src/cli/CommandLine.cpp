@@ -61,38 +61,16 @@ constexpr Command kCommands[] = {
                        "  --loop-radius、--E、--density、--xs\n"
                        "                    工学的な検討の条件。check --checks と同じ\n"
                        "  --author NAME     PDF の作成者（既定は空）\n")},
-    {"design", kDesignOptions, runDesign, false,
+    {"design",
+     kDesignOptions,
+     runDesign,
+     false,
      QT_TRANSLATE_NOOP(
          "CommandLine",
          "  helmaro design tension|compression [オプション]\n"
          "                                            荷重と寸法の条件を満たすばねを探します\n"),
-     QT_TRANSLATE_NOOP(
-         "CommandLine",
-         "design のオプション:\n"
-         "  --P1 P --x1 X     長さ x1 mm で荷重 P1 kgf（必須。引張りばねは取付長と取付荷重）\n"
-         "  --P2 P --x2 X     引張りばね: 荷重長 x2 mm で荷重 P2 kgf（必須）\n"
-         "  --Ps P --xs X     圧縮ばね: x1 より短い第 2 の作動長 xs mm と荷重 Ps kgf（任意）\n"
-         "  --x0 X | A..B     圧縮ばね: 自然長 mm、または A から B までの範囲（必須）\n"
-         "  --nt N            圧縮ばね: 座巻数（既定 1）\n"
-         "  --od-max D        最大外径 mm（必須）\n"
-         "  --id-min D        最小内径 mm\n"
-         "  --material NAME   材料（既定 SUS304）。一覧にない名前は --G と共に\n"
-         "  --G G             横弾性係数 kgf/mm2（材料の値より優先）\n"
-         "  --tol PCT         荷重の許容差 %（既定 5）\n"
-         "  --hooks round|u   引張りばね: 丸フックか U フック（既定 round、u には --U1 --U2）\n"
-         "  --sort ORDER      並べ方: ratio 応力比、load 荷重の誤差、mass 質量、\n"
-         "                    size 外径・自然長（既定 ratio）\n"
-         "  --d D | A..B      線径 mm を 1 つ（そのまま使用）、または標準線径の範囲\n"
-         "  --D2 D            コイル外径 mm を 1 つ\n"
-         "  --D2-step S       コイル外径の刻み mm（0.1 の倍数、既定 0.1）\n"
-         "  --Na-step S       有効巻数の刻み 0.25、0.5、1（既定 0.25）\n"
-         "  --Na-max N        最大の有効巻数\n"
-         "  --x0-max X        引張りばね: 最大の自然長 mm\n"
-         "  --solid-margin M  圧縮ばね: 最も短い作動長と密着高さ Hs の間に残す長さ mm（既定 0）\n"
-         "  --end-form F、--coiling C、--loading L\n"
-         "                    圧縮ばね: 密着高さ Hs と最小作動長 Hs+Sa を判定する端部形状、\n"
-         "                    成形、荷重。check --checks と同じ（既定 unground、cold、static）\n"
-         "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n")},
+     {},
+     designOptionHelp},
 };
 
 } // namespace
@@ -112,7 +90,8 @@ std::string usageText()
                       "FILE は .Tsp（引張りばね）か .Csp（圧縮ばね）のファイル、- は標準入力です。\n"
                       "\n");
     for (const Command& command : kCommands) {
-        text += translate("CommandLine", command.optionHelp);
+        text += command.madeOptionHelp ? command.madeOptionHelp()
+                                       : std::string(translate("CommandLine", command.optionHelp));
     }
     return text + std::string(translate(
                       "CommandLine",

@@ -16,23 +16,7 @@ namespace helmaro {
 
 namespace {
 
-// The options that belong to one kind of spring; the others serve both.
-constexpr std::pair<std::string_view, SpringKind> kOneKindOptions[] = {
-    {"--hooks", SpringKind::Tension},
-    {"--U1", SpringKind::Tension},
-    {"--U2", SpringKind::Tension},
-    {"--x0-max", SpringKind::Tension},
-    {"--x2", SpringKind::Tension},
-    {"--P2", SpringKind::Tension},
-    {"--xs", SpringKind::Compression},
-    {"--Ps", SpringKind::Compression},
-    {"--end-form", SpringKind::Compression},
-    {"--coiling", SpringKind::Compression},
-    {"--loading", SpringKind::Compression},
-    {"--nt", SpringKind::Compression},
-    {"--x0", SpringKind::Compression}, // "50", or a range "45..55"
-    {"--solid-margin", SpringKind::Compression},
-};
+using F = RequirementField;
 
 // A value or a range "A..B": its two ends, the second empty for one value; none when an end of
 // a range is missing.
@@ -53,19 +37,51 @@ struct DesignOptions
 {
     SpringKind kind = SpringKind::Tension;
     bool json = false;
-    std::map<std::string, std::string, std::less<>> values; // by option name, "--P1" and so on
+    RequirementTexts texts; // by field: each option's value, a range's ends apart
 
-    std::string value(std::string_view name) const
+    bool has(F field) const { return texts[static_cast<std::size_t>(field)].has_value(); }
+    std::string given(F field) const
     {
-        const auto found = values.find(name);
-        return found == values.end() ? std::string() : found->second;
+        return texts[static_cast<std::size_t>(field)].value_or(std::string());
     }
-    bool has(std::string_view name) const { return values.contains(name); }
 };
+
+std::string_view optionOf(F field)
+{
+    return designParameter(field).option;
+}
 
 int designUsageError(std::ostream& err, const std::string& problem)
 {
     return usageError(err, "design", problem);
+}
+
+std::string onlyForMessage(std::string_view option, SpringKind kind)
+{
+    return filledIn(translate("CommandLine", "%1 は %2 だけのオプションです"),
+                    {option, springKindInfo(kind).name});
+}
+
+// The option's value into the texts, a range's two ends into its two fields; false, with the
+// usage error said, for a range without one of its ends.
+bool take(const DesignParameter& parameter, const std::string& value, DesignOptions& options,
+          std::ostream& err)
+{
+    const auto index = static_cast<std::size_t>(parameter.field);
+    if (parameter.rangeExample.empty()) {
+        options.texts[index] = value;
+        return true;
+    }
+    const std::optional<std::pair<std::string, std::string>> range = rangeOf(value);
+    if (!range) {
+        designUsageError(err, filledIn(translate("CommandLine", "%1 の範囲は %2 の形で指定してください: %3"),
+                                       {parameter.option, parameter.rangeExample, value}));
+        return false;
+    }
+    // The long end is the parameter after the short end (DesignParameters.h).
+    options.texts[index] = range->first;
+    options.texts[index + 1] = range->second;
+    return true;
 }
 
 std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostream& err)
@@ -104,14 +120,23 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
             options.json = true;
             continue;
         }
-        for (const auto& [oneKindOption, belongs] : kOneKindOptions) {
-            if (oneKindOption == name && belongs != *kind) {
-                designUsageError(err, filledIn(translate("CommandLine", "%1 は %2 だけのオプションです"),
-                                               {name, springKindInfo(belongs).name}));
+        const DesignParameter* parameter = designParameterOfOption(name);
+        if (!parameter) {
+            // An end setting, read with the checks' others (checkSettingsFrom).
+            if (*kind != SpringKind::Compression) {
+                designUsageError(err, onlyForMessage(name, SpringKind::Compression));
                 return std::nullopt;
             }
+            continue;
         }
-        options.values[std::string(name)] = option.value;
+        if (!serves(*parameter, *kind)) {
+            designUsageError(err, onlyForMessage(name, *kind == SpringKind::Tension ? SpringKind::Compression
+                                                                                    : SpringKind::Tension));
+            return std::nullopt;
+        }
+        if (!take(*parameter, option.value, options, err)) {
+            return std::nullopt;
+        }
     }
     return options;
 }
@@ -160,90 +185,59 @@ std::string materialList()
     return list;
 }
 
-// The material and its shear modulus: a listed material proposes its modulus, which --G
-// overrides, as in the windows; without either, the windows' start-up material.
-std::optional<DesignSpace> spaceOf(const DesignOptions& options, std::ostream& err)
+// The material and its shear modulus into the texts: a listed material proposes its modulus,
+// which --G overrides, as in the windows; without either, the windows' start-up material. False,
+// with the usage error said, for an unlisted name without --G.
+bool resolveMaterial(DesignOptions& options, std::ostream& err)
 {
-    DesignSpace space;
-    space.odMax = options.value("--od-max");
-    space.idMin = options.value("--id-min");
-    space.tolerance = options.has("--tol") ? options.value("--tol") : "5";
-    if (options.has("--material")) {
-        const SpringMaterial* material = materialNamed(options.value("--material"));
-        if (!material && !options.has("--G")) {
+    auto& material = options.texts[static_cast<std::size_t>(F::Material)];
+    auto& modulus = options.texts[static_cast<std::size_t>(F::ShearModulus)];
+    if (material) {
+        const SpringMaterial* listed = materialNamed(*material);
+        if (!listed && !modulus) {
             designUsageError(
-                err, filledIn(translate("CommandLine", "材料「%1」は一覧にありません。--G "
-                                                       "で横弾性係数を指定するか、次から選んでください: %2"),
-                              {options.value("--material"), materialList()}));
-            return std::nullopt;
+                err, filledIn(translate("CommandLine", "材料「%1」は一覧にありません。%2 "
+                                                       "で横弾性係数を指定するか、次から選んでください: %3"),
+                              {*material, optionOf(F::ShearModulus), materialList()}));
+            return false;
         }
-        space.material = material ? std::string(material->name) : options.value("--material");
-        space.G = material ? std::string(material->shearModulus) : std::string();
-    } else if (!options.has("--G")) {
-        space.material = kInitialMaterial;
-        space.G = kInitialShearModulus;
+        if (listed) {
+            material = std::string(listed->name);
+            modulus = modulus.value_or(std::string(listed->shearModulus));
+        }
+    } else if (!modulus) {
+        material = std::string(kInitialMaterial);
+        modulus = std::string(kInitialShearModulus);
+    } else {
+        material = std::string(); // a modulus alone names no wire
     }
-    if (options.has("--G")) {
-        space.G = options.value("--G");
-    }
-    return space;
+    return true;
 }
 
-// A missing requirement is named by its option, before the search says anything of numbers.
-std::optional<std::string> missingOption(const DesignOptions& options)
+std::optional<HookKind> hooksOf(const DesignOptions& options, std::ostream& err)
 {
-    std::vector<std::string_view> required{"--P1", "--x1", "--od-max"};
-    if (options.kind == SpringKind::Tension) {
-        required.insert(required.end(), {"--P2", "--x2"});
-        if (lowerCase(options.value("--hooks")) == "u") {
-            required.insert(required.end(), {"--U1", "--U2"});
-        }
-    } else if (!options.has("--x0")) {
-        return std::string(
-            translate("CommandLine", "--x0 を指定してください（自然長、または 45..55 の形の範囲）"));
+    const std::optional<HookKind> hooks = designHooksNamed(lowerCase(statedText(options.texts, F::Hooks)));
+    if (hooks) {
+        return hooks;
     }
-    for (const std::string_view name : required) {
-        if (!options.has(name)) {
-            return filledIn(translate("CommandLine", "%1 を指定してください"), {name});
-        }
-    }
+    designUsageError(err, filledIn(translate("CommandLine", "%1 は round か u にしてください: %2"),
+                                   {optionOf(F::Hooks), options.given(F::Hooks)}));
     return std::nullopt;
 }
 
-// The option that states each requirement.
-std::string_view optionFor(RequirementField field)
+std::optional<DesignOrder> orderOf(const DesignOptions& options, std::ostream& err)
 {
-    constexpr std::pair<RequirementField, std::string_view> kOptions[] = {
-        {RequirementField::ShearModulus, "--G"},
-        {RequirementField::OdMax, "--od-max"},
-        {RequirementField::IdMin, "--id-min"},
-        {RequirementField::Tolerance, "--tol"},
-        {RequirementField::x1, "--x1"},
-        {RequirementField::P1, "--P1"},
-        {RequirementField::x2, "--x2"},
-        {RequirementField::P2, "--P2"},
-        {RequirementField::xs, "--xs"},
-        {RequirementField::Ps, "--Ps"},
-        {RequirementField::U1, "--U1"},
-        {RequirementField::U2, "--U2"},
-        {RequirementField::x0, "--x0"},
-        {RequirementField::Nt, "--nt"},
-        {RequirementField::d, "--d"},
-        {RequirementField::D2, "--D2"},
-        {RequirementField::D2Step, "--D2-step"},
-        {RequirementField::NaStep, "--Na-step"},
-        {RequirementField::NaMax, "--Na-max"},
-        {RequirementField::FreeLengthMax, "--x0-max"},
-        {RequirementField::SolidMargin, "--solid-margin"},
-        {RequirementField::x0Max, "--x0"},
-        {RequirementField::dMax, "--d"},
-    };
-    for (const auto& [listed, option] : kOptions) {
-        if (listed == field) {
-            return option;
+    const std::optional<DesignOrder> order = designOrderNamed(lowerCase(statedText(options.texts, F::Order)));
+    if (!order) {
+        std::string names;
+        for (const DesignOrderInfo& info : kDesignOrders) {
+            names += (names.empty() ? std::string() : std::string(translate("CommandLine", "、"))) +
+                     std::string(info.name);
         }
+        designUsageError(err, filledIn(translate("CommandLine", "%1 は %2 のいずれかにしてください: %3"),
+                                       {optionOf(F::Order), names, options.given(F::Order)}));
     }
-    return {};
+    return order;
 }
 
 template <class Result>
@@ -252,7 +246,7 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
 {
     if (!report) {
         const DesignProblem& problem = report.error();
-        return designUsageError(err, std::string(optionFor(problem.field)) + ": " + problem.message.shown());
+        return designUsageError(err, std::string(optionOf(problem.field)) + ": " + problem.message.shown());
     }
     const DesignReport<Result>& found = report.value();
     if (options.json) {
@@ -269,71 +263,17 @@ int answer(const Expected<DesignReport<Result>, DesignProblem>& report, const De
     return found.candidates.empty() ? kExitFailed : kExitPassed;
 }
 
-// The limits on the spring itself, or the usage error.
-std::optional<SpringLimits> limitsOf(const DesignOptions& options, std::ostream& err)
-{
-    SpringLimits limits;
-    const std::optional<std::pair<std::string, std::string>> wires = rangeOf(options.value("--d"));
-    if (!wires) {
-        designUsageError(
-            err, filledIn(translate("CommandLine", "--d の範囲は 1.6..2.6 の形で指定してください: %1"),
-                          {options.value("--d")}));
-        return std::nullopt;
-    }
-    limits.dMin = wires->first;
-    limits.dMax = wires->second;
-    limits.D2 = options.value("--D2");
-    limits.D2Step = options.value("--D2-step");
-    limits.NaStep = options.value("--Na-step");
-    limits.NaMax = options.value("--Na-max");
-    limits.freeLengthMax = options.value("--x0-max");
-    return limits;
-}
-
-std::optional<DesignOrder> orderOf(const DesignOptions& options, std::ostream& err)
-{
-    if (!options.has("--sort")) {
-        return DesignOrder::StressRatio;
-    }
-    const std::optional<DesignOrder> order = designOrderNamed(lowerCase(options.value("--sort")));
-    if (!order) {
-        designUsageError(err,
-                         filledIn(translate("CommandLine",
-                                            "--sort は ratio、load、mass、size のいずれかにしてください: %1"),
-                                  {options.value("--sort")}));
-    }
-    return order;
-}
-
-int designTensionSprings(const DesignOptions& options, const DesignSpace& space, std::ostream& out,
+int designTensionSprings(const DesignOptions& options, HookKind hooks, DesignOrder order, std::ostream& out,
                          std::ostream& err)
 {
-    const std::optional<SpringLimits> limits = limitsOf(options, err);
-    const std::optional<DesignOrder> order = limits ? orderOf(options, err) : std::nullopt;
-    if (!order) {
-        return kExitUsage;
-    }
-    const std::string hooks = lowerCase(options.has("--hooks") ? options.value("--hooks") : "round");
-    if (hooks != "round" && hooks != "u") {
-        return designUsageError(err,
-                                filledIn(translate("CommandLine", "--hooks は round か u にしてください: %1"),
-                                         {options.value("--hooks")}));
-    }
-    if (hooks == "round" && (options.has("--U1") || options.has("--U2"))) {
-        err << translate("CommandLine", "helmaro design: --U1 と --U2 は --hooks u "
-                                        "のときだけ使います（丸フックのフック長は計算で決まります）。")
+    if (hooks == HookKind::Round && (options.has(F::U1) || options.has(F::U2))) {
+        err << filledIn(translate("CommandLine",
+                                  "helmaro design: %1 と %2 は %3 u "
+                                  "のときだけ使います（丸フックのフック長は計算で決まります）。"),
+                        {optionOf(F::U1), optionOf(F::U2), optionOf(F::Hooks)})
             << '\n';
     }
-    TensionRequirement requirement{.space = space,
-                                   .hooks = hooks == "u" ? HookKind::U : HookKind::Round,
-                                   .U1 = options.value("--U1"),
-                                   .U2 = options.value("--U2"),
-                                   .x1 = options.value("--x1"),
-                                   .P1 = options.value("--P1"),
-                                   .x2 = options.value("--x2"),
-                                   .P2 = options.value("--P2"),
-                                   .limits = *limits,
-                                   .order = *order};
+    const TensionRequirement requirement = tensionRequirementOf(options.texts, hooks, order);
     return answer(
         designTension(requirement), options, out, err,
         [&](const DesignReport<TensionResult>& found) { return designRecords(found, requirement); },
@@ -341,67 +281,99 @@ int designTensionSprings(const DesignOptions& options, const DesignSpace& space,
 }
 
 int designCompressionSprings(const ScannedArguments& arguments, const DesignOptions& options,
-                             const DesignSpace& space, std::ostream& out, std::ostream& err)
+                             DesignOrder order, std::ostream& out, std::ostream& err)
 {
-    const std::optional<std::pair<std::string, std::string>> freeLengths = rangeOf(options.value("--x0"));
-    if (!freeLengths) {
+    if (options.has(F::xs) != options.has(F::Ps)) {
         return designUsageError(
-            err, filledIn(translate("CommandLine", "--x0 の範囲は 45..55 の形で指定してください: %1"),
-                          {options.value("--x0")}));
-    }
-    const std::optional<SpringLimits> limits = limitsOf(options, err);
-    const std::optional<DesignOrder> order = limits ? orderOf(options, err) : std::nullopt;
-    if (!order) {
-        return kExitUsage;
-    }
-    if (options.has("--xs") != options.has("--Ps")) {
-        return designUsageError(
-            err,
-            std::string(translate("CommandLine", "第 2 の作動点には --xs と --Ps の両方を指定してください")));
+            err, filledIn(translate("CommandLine", "第 2 の作動点には %1 と %2 の両方を指定してください"),
+                          {optionOf(F::xs), optionOf(F::Ps)}));
     }
     const auto ends = checkSettingsFrom(arguments);
     if (!ends) {
         return designUsageError(err, ends.error());
     }
-    const CompressionRequirement requirement{.space = space,
-                                             .Nt = options.has("--nt") ? options.value("--nt") : "1",
-                                             .x0Min = freeLengths->first,
-                                             .x0Max = freeLengths->second,
-                                             .x1 = options.value("--x1"),
-                                             .P1 = options.value("--P1"),
-                                             .limits = *limits,
-                                             .order = *order,
-                                             .xs = options.value("--xs"),
-                                             .Ps = options.value("--Ps"),
-                                             .solidMargin = options.value("--solid-margin"),
-                                             .ends = ends.value()};
+    const CompressionRequirement requirement = compressionRequirementOf(options.texts, order, ends.value());
     return answer(
         designCompression(requirement), options, out, err,
         [&](const DesignReport<CompressionResult>& found) { return designRecords(found, requirement); },
         [&](const DesignReport<CompressionResult>& found) { return designTable(found, requirement); });
 }
 
+// A parameter's usage line: the option and its value, then what it states, for which kind,
+// and whether it is needed or what it is when left out.
+std::string usageLine(const DesignParameter& parameter)
+{
+    constexpr std::size_t kWordsColumn = 20;
+    std::string line = "  " + std::string(parameter.option) + ' ' + std::string(parameter.valueName);
+    if (!parameter.rangeExample.empty()) {
+        line += " | " + std::string(parameter.rangeExample);
+    }
+    line.resize(std::max(line.size() + 2, kWordsColumn), ' ');
+    std::string words(translate("DesignParameter", parameter.usage));
+    if (parameter.kinds == ParameterKinds::Tension) {
+        words = filledIn(translate("CommandLine", "引張りばね: %1"), {words});
+    } else if (parameter.kinds == ParameterKinds::Compression) {
+        words = filledIn(translate("CommandLine", "圧縮ばね: %1"), {words});
+    }
+    if (parameter.need == Need::Required) {
+        words += translate("CommandLine", "（必須）");
+    } else if (parameter.need == Need::WithUHooks) {
+        words += filledIn(translate("CommandLine", "（%1 u のとき必須）"), {optionOf(F::Hooks)});
+    } else if (!parameter.defaultText.empty()) {
+        words += filledIn(translate("CommandLine", "（既定 %1）"), {parameter.defaultText});
+    }
+    for (std::size_t at = words.find('\n'); at != std::string::npos; at = words.find('\n', at + 1)) {
+        words.insert(at + 1, kWordsColumn, ' ');
+    }
+    return line + words + '\n';
+}
+
 } // namespace
+
+std::string designOptionHelp()
+{
+    std::string help(translate("CommandLine", "design のオプション:\n"));
+    for (const DesignParameter& parameter : kDesignParameters) {
+        if (detail::ownsOption(parameter)) {
+            help += usageLine(parameter);
+        }
+    }
+    return help + std::string(translate(
+                      "CommandLine",
+                      "  --end-form F、--coiling C、--loading L\n"
+                      "                    圧縮ばね: 密着高さ Hs と最小作動長 Hs+Sa を判定する端部形状、\n"
+                      "                    成形、荷重。check --checks と同じ（既定 unground、cold、static）\n"
+                      "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"));
+}
 
 int runDesign(const ScannedArguments& arguments, const CommandContext& context)
 {
     std::ostream& out = context.out;
     std::ostream& err = context.err;
-    const std::optional<DesignOptions> parsed = parse(arguments, err);
+    std::optional<DesignOptions> parsed = parse(arguments, err);
     if (!parsed) {
         return kExitUsage;
     }
-    const DesignOptions& options = *parsed;
-    if (const std::optional<std::string> missing = missingOption(options)) {
-        return designUsageError(err, *missing);
+    DesignOptions& options = *parsed;
+    const std::optional<HookKind> hooks =
+        options.kind == SpringKind::Tension ? hooksOf(options, err) : std::optional(HookKind::Round);
+    if (!hooks) {
+        return kExitUsage;
     }
-    const std::optional<DesignSpace> space = spaceOf(options, err);
-    if (!space) {
+    if (const std::optional<F> missing = missingParameter(options.texts, options.kind, *hooks)) {
+        return designUsageError(
+            err, filledIn(translate("CommandLine", "%1 を指定してください"), {optionOf(*missing)}));
+    }
+    if (!resolveMaterial(options, err)) {
+        return kExitUsage;
+    }
+    const std::optional<DesignOrder> order = orderOf(options, err);
+    if (!order) {
         return kExitUsage;
     }
     return options.kind == SpringKind::Tension
-               ? designTensionSprings(options, *space, out, err)
-               : designCompressionSprings(arguments, options, *space, out, err);
+               ? designTensionSprings(options, *hooks, *order, out, err)
+               : designCompressionSprings(arguments, options, *order, out, err);
 }
 
 } // namespace helmaro

@@ -1,43 +1,51 @@
 #pragma once
 
 // `helmaro design tension|compression`: the springs of stock wire that meet stated loads in a
-// given space, as a table or one JSON record a spring.
+// given space, as a table or one JSON record a spring. Its options are the design parameters'
+// (DesignParameters.h), the end settings it shares with the checks, and --json.
 
 #include "cli/Command.h"
+#include "core/design/DesignParameters.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 namespace helmaro {
 
+// The checks' settings that judge a compression spring's solid height (CheckOptions.h).
+inline constexpr std::array<std::string_view, 3> kDesignEndSettingOptions{"--end-form", "--coiling",
+                                                                          "--loading"};
+
+namespace detail {
+// Each parameter with an option of its own: a range's long end has none.
+constexpr bool ownsOption(const DesignParameter& parameter)
+{
+    return !parameter.valueName.empty();
+}
+inline constexpr std::size_t kDesignOptionCount =
+    static_cast<std::size_t>(std::count_if(kDesignParameters.begin(), kDesignParameters.end(), ownsOption)) +
+    kDesignEndSettingOptions.size() + 1;
+} // namespace detail
+
 // Every option but --json takes a value; which kind each belongs to is the command's business.
-inline constexpr OptionSpec kDesignOptions[] = {
-    {"--json"},
-    {"--P1", {}, true},
-    {"--x1", {}, true},
-    {"--od-max", {}, true},
-    {"--id-min", {}, true},
-    {"--material", {}, true},
-    {"--G", {}, true},
-    {"--tol", {}, true},
-    {"--P2", {}, true},
-    {"--x2", {}, true},
-    {"--hooks", {}, true},
-    {"--U1", {}, true},
-    {"--U2", {}, true},
-    {"--nt", {}, true},
-    {"--x0", {}, true},
-    {"--sort", {}, true},
-    {"--d", {}, true},
-    {"--D2", {}, true},
-    {"--D2-step", {}, true},
-    {"--Na-step", {}, true},
-    {"--Na-max", {}, true},
-    {"--x0-max", {}, true},
-    {"--solid-margin", {}, true},
-    {"--xs", {}, true},
-    {"--Ps", {}, true},
-    {"--end-form", {}, true},
-    {"--coiling", {}, true},
-    {"--loading", {}, true},
-};
+inline constexpr auto kDesignOptions = [] {
+    std::array<OptionSpec, detail::kDesignOptionCount> all{};
+    std::size_t next = 0;
+    all[next++] = {"--json"};
+    for (const DesignParameter& parameter : kDesignParameters) {
+        if (detail::ownsOption(parameter)) {
+            all[next++] = {parameter.option, {}, true};
+        }
+    }
+    for (const std::string_view option : kDesignEndSettingOptions) {
+        all[next++] = {option, {}, true};
+    }
+    return all;
+}();
+
+// The usage's section on the design options.
+std::string designOptionHelp();
 
 int runDesign(const ScannedArguments& arguments, const CommandContext& context);
 

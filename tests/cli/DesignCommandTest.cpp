@@ -8,10 +8,12 @@
 #include "core/calc/CompressionFieldTable.h"
 #include "core/calc/TensionField.h"
 #include "core/calc/TensionFieldTable.h"
+#include "core/design/DesignParameters.h"
 #include "core/design/SpringDesign.h"
 #include "core/sheet/SpringFile.h"
 #include "support/ScratchFolder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -30,6 +32,16 @@ const std::string kData = HELMARO_TEST_DATA;
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more)
 {
     args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// The arguments without an option and its value.
+std::vector<std::string> without(std::vector<std::string> args, std::string_view option)
+{
+    const auto at = std::find(args.begin(), args.end(), option);
+    if (at != args.end()) {
+        args.erase(at, at + 2);
+    }
     return args;
 }
 
@@ -248,6 +260,70 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
         EXPECT_EQ(run.status, 2) << c.says;
         EXPECT_EQ(run.out, "") << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+// Every parameter as its table row states it: a required one left out is named by its option,
+// one of a single kind is refused for the other, and the usage gives each option with its
+// default or that it is required.
+TEST(DesignCommand, TakesEachParameterAsItsRowStatesIt)
+{
+    const test::Finished help = runHelmaro({"design", "--help"});
+    for (const DesignParameter& parameter : kDesignParameters) {
+        const std::string option(parameter.option);
+        for (const SpringKind kind : {SpringKind::Tension, SpringKind::Compression}) {
+            const std::vector<std::string>& example =
+                kind == SpringKind::Tension ? kTensionExample : kCompressionRange;
+            if (!serves(parameter, kind)) {
+                const test::Finished refused = runHelmaro(with(example, {option, "1"}));
+                EXPECT_EQ(refused.status, 2) << option;
+                EXPECT_NE(refused.err.find(
+                              option + " は " +
+                              std::string(springKindInfo(kind == SpringKind::Tension ? SpringKind::Compression
+                                                                                     : SpringKind::Tension)
+                                              .name) +
+                              " だけのオプションです"),
+                          std::string::npos)
+                    << refused.err;
+            } else if (parameter.need == Need::Required && !parameter.valueName.empty()) {
+                const test::Finished missing = runHelmaro(without(example, option));
+                EXPECT_EQ(missing.status, 2) << option;
+                EXPECT_NE(missing.err.find(option + " を指定してください"), std::string::npos) << missing.err;
+            }
+        }
+        if (parameter.valueName.empty()) {
+            continue; // the long end of a range, given with its short end's option
+        }
+        const std::size_t line = help.out.find("\n  " + option + " ");
+        ASSERT_NE(line, std::string::npos) << option;
+        const std::string said = help.out.substr(line, help.out.find("\n  -", line + 1) - line);
+        if (parameter.need == Need::Required) {
+            EXPECT_NE(said.find("（必須）"), std::string::npos) << said;
+        } else if (!parameter.defaultText.empty()) {
+            EXPECT_NE(said.find("（既定 " + std::string(parameter.defaultText) + "）"), std::string::npos)
+                << said;
+        }
+    }
+    // U hooks make their lengths required.
+    const test::Finished uHooks = runHelmaro(with(kTensionExample, {"--hooks", "u", "--U1", "5"}));
+    EXPECT_NE(uHooks.err.find("--U2 を指定してください"), std::string::npos) << uHooks.err;
+}
+
+// A default stated once: leaving an option out asks what giving its default asks.
+TEST(DesignCommand, AnOmittedOptionMeansItsDefault)
+{
+    for (const DesignParameter& parameter : kDesignParameters) {
+        if (parameter.defaultText.empty() || parameter.valueName.empty()) {
+            continue;
+        }
+        const std::vector<std::string>& example =
+            serves(parameter, SpringKind::Compression) ? kCompressionRange : kTensionExample;
+        const std::vector<std::string> json = with(without(example, parameter.option), {"--json"});
+        const test::Finished omitted = runHelmaro(json);
+        const test::Finished given =
+            runHelmaro(with(json, {std::string(parameter.option), std::string(parameter.defaultText)}));
+        EXPECT_EQ(omitted.status, given.status) << parameter.option;
+        EXPECT_EQ(omitted.out, given.out) << parameter.option;
     }
 }
 

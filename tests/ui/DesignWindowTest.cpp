@@ -16,6 +16,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -131,6 +133,73 @@ TEST_F(DesignWindowTest, IsReachedFromItsOwnMenuOfTheMainWindow)
     (*design)->menu()->actions().front()->trigger();
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_window->objectName(), QStringLiteral("frmDesign"));
+}
+
+// Each field is the parameter it states: shown for the kinds the parameter serves, with its
+// symbol beside it, starting at its default, so that a form left alone asks what a command line
+// leaving the options out asks; the keyboard walks the fields column by column.
+TEST_F(DesignWindowTest, EachFieldIsTheParameterItStates)
+{
+    m_window->show();
+    for (QRadioButton* kind : {form()->tensionButton(), form()->compressionButton()}) {
+        kind->click();
+        const SpringKind chosen = form()->tensionChosen() ? SpringKind::Tension : SpringKind::Compression;
+        for (const DesignParameter& parameter : kDesignParameters) {
+            FieldEdit* edit = form()->field(parameter.field);
+            if (!parameter.quantity) {
+                EXPECT_EQ(edit, nullptr) << parameter.option; // a choice has its own control
+                continue;
+            }
+            ASSERT_EQ(edit != nullptr, serves(parameter, chosen)) << parameter.option;
+            if (!edit) {
+                continue;
+            }
+            EXPECT_TRUE(edit->isVisible()) << parameter.option;
+            if (parameter.field != R::ShearModulus) { // the material proposes it
+                EXPECT_EQ(edit->text().toStdString(), parameter.defaultText) << parameter.option;
+            }
+            const std::string_view symbol = quantityFor(parameter, chosen)->symbol;
+            if (!symbol.empty()) {
+                bool beside = false;
+                for (const QLabel* label : edit->parentWidget()->findChildren<QLabel*>()) {
+                    beside |= label->isVisible() &&
+                              label->text() == toQString(translate("Quantity", symbol)) &&
+                              std::abs(label->geometry().center().y() - edit->geometry().center().y()) < 6 &&
+                              label->geometry().right() < edit->x();
+                }
+                EXPECT_TRUE(beside) << parameter.option;
+            }
+        }
+    }
+    fill({{R::P1, "12"}, {R::x1, "35"}, {R::x0, "50"}, {R::OdMax, "30"}});
+    RequirementTexts stated;
+    for (const R field : {R::P1, R::x1, R::x0, R::OdMax, R::x0Max, R::ShearModulus, R::Material}) {
+        stated[static_cast<std::size_t>(field)] = form()->field(field)
+                                                      ? form()->field(field)->text().toStdString()
+                                                      : form()->materialBox()->currentText().toStdString();
+    }
+    const CompressionRequirement typed = form()->compressionRequirement();
+    const CompressionRequirement omitted = compressionRequirementOf(stated, typed.order, typed.ends);
+    EXPECT_EQ(typed.space.tolerance, omitted.space.tolerance);
+    EXPECT_EQ(typed.Nt, omitted.Nt);
+    EXPECT_EQ(typed.solidMargin, omitted.solidMargin);
+    EXPECT_EQ(typed.limits.D2Step, omitted.limits.D2Step);
+    EXPECT_EQ(typed.limits.NaStep, omitted.limits.NaStep);
+    EXPECT_EQ(typed.order, designOrderNamed(designParameter(R::Order).defaultText));
+
+    // Down the left column, then the right, in the requirement group.
+    QApplication::setActiveWindow(m_window);
+    form()->materialBox()->setFocus();
+    std::vector<QWidget*> walked{QApplication::focusWidget()};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> expected{
+        walked.front(),          form()->field(R::ShearModulus), form()->field(R::OdMax),
+        form()->field(R::IdMin), form()->field(R::Tolerance),    form()->field(R::x1),
+        form()->field(R::P1),    form()->field(R::x0),           form()->field(R::x0Max)};
+    EXPECT_EQ(walked, expected);
 }
 
 TEST_F(DesignWindowTest, OpensAFoundTensionSpringIntoItsWindowShowingTheListedValues)

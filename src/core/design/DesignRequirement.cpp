@@ -2,6 +2,7 @@
 
 #include "core/calc/Materials.h"
 #include "core/calc/NumberText.h"
+#include "core/design/DesignParameters.h"
 #include "core/design/WireDiameters.h"
 #include "core/text/Translation.h"
 
@@ -59,6 +60,12 @@ struct Numbers
     }
 };
 
+// A text left empty means its parameter's default.
+std::string orDefault(RequirementField field, const std::string& text)
+{
+    return text.empty() ? std::string(designParameter(field).defaultText) : text;
+}
+
 void readWires(const SpringLimits& limits, SearchSpace& space, Numbers& numbers)
 {
     if (limits.dMin.empty()) {
@@ -103,20 +110,20 @@ void readLimits(const SpringLimits& limits, SearchSpace& space, Numbers& numbers
             QT_TRANSLATE_NOOP("DesignRequirement", "コイル外径 D2 は最大外径以下の正の値にしてください"));
         space.outerDiameter = TriedSize{limits.D2, D2};
     }
-    if (const auto step = numbers.optional(RequirementField::D2Step, limits.D2Step,
-                                           QT_TRANSLATE_NOOP("DesignRequirement", "外径の刻み"))) {
-        const Extended tenths = std::round(*step * 10);
-        numbers.require(tenths >= 1 && std::fabs(*step * 10 - tenths) < 1e-6L, RequirementField::D2Step,
-                        QT_TRANSLATE_NOOP("DesignRequirement", "外径の刻みは 0.1 mm の倍数にしてください"));
-        space.outerStepTenths = static_cast<long>(std::min(tenths, Extended{1e6L}));
-    }
-    if (const auto step = numbers.optional(RequirementField::NaStep, limits.NaStep,
-                                           QT_TRANSLATE_NOOP("DesignRequirement", "有効巻数の刻み"))) {
-        numbers.require(
-            *step == 0.25L || *step == 0.5L || *step == 1, RequirementField::NaStep,
-            QT_TRANSLATE_NOOP("DesignRequirement", "有効巻数の刻みは 0.25、0.5、1 のいずれかにしてください"));
-        space.quarterStep = std::max(1L, std::lround(*step * 4));
-    }
+    const Extended outerStep =
+        numbers(RequirementField::D2Step, orDefault(RequirementField::D2Step, limits.D2Step),
+                QT_TRANSLATE_NOOP("DesignRequirement", "外径の刻み"));
+    const Extended tenths = std::round(outerStep * 10);
+    numbers.require(tenths >= 1 && std::fabs(outerStep * 10 - tenths) < 1e-6L, RequirementField::D2Step,
+                    QT_TRANSLATE_NOOP("DesignRequirement", "外径の刻みは 0.1 mm の倍数にしてください"));
+    space.outerStepTenths = static_cast<long>(std::clamp(tenths, Extended{1}, Extended{1e6L}));
+    const Extended coilStep =
+        numbers(RequirementField::NaStep, orDefault(RequirementField::NaStep, limits.NaStep),
+                QT_TRANSLATE_NOOP("DesignRequirement", "有効巻数の刻み"));
+    numbers.require(
+        coilStep == 0.25L || coilStep == 0.5L || coilStep == 1, RequirementField::NaStep,
+        QT_TRANSLATE_NOOP("DesignRequirement", "有効巻数の刻みは 0.25、0.5、1 のいずれかにしてください"));
+    space.quarterStep = std::max(1L, std::lround(coilStep * 4));
     space.NaMax = numbers.optional(RequirementField::NaMax, limits.NaMax,
                                    QT_TRANSLATE_NOOP("DesignRequirement", "最大の有効巻数"));
     numbers.require(!space.NaMax || *space.NaMax >= 3, RequirementField::NaMax,
@@ -145,9 +152,8 @@ SearchSpace readSpace(const DesignSpace& space, const SpringLimits& limits, Desi
     numbers.require(parsed.G > 0, RequirementField::ShearModulus,
                     QT_TRANSLATE_NOOP("DesignRequirement", "横弾性係数は正の値にしてください"));
     parsed.tolerance =
-        (space.tolerance.empty() ? 5
-                                 : numbers(RequirementField::Tolerance, space.tolerance,
-                                           QT_TRANSLATE_NOOP("DesignRequirement", "荷重の許容差"))) /
+        numbers(RequirementField::Tolerance, orDefault(RequirementField::Tolerance, space.tolerance),
+                QT_TRANSLATE_NOOP("DesignRequirement", "荷重の許容差")) /
         100;
     // A tolerance of 100 % or more would take any load, down to none.
     numbers.require(
@@ -346,10 +352,9 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
         needs.second = std::pair{xs, Ps};
     }
     needs.ends = requirement.ends;
-    needs.solidMargin = numbers
-                            .optional(RequirementField::SolidMargin, requirement.solidMargin,
-                                      QT_TRANSLATE_NOOP("DesignRequirement", "密着までの余裕"))
-                            .value_or(0);
+    needs.solidMargin = numbers(RequirementField::SolidMargin,
+                                orDefault(RequirementField::SolidMargin, requirement.solidMargin),
+                                QT_TRANSLATE_NOOP("DesignRequirement", "密着までの余裕"));
     numbers.require(needs.solidMargin >= 0, RequirementField::SolidMargin,
                     QT_TRANSLATE_NOOP("DesignRequirement", "密着までの余裕は0以上にしてください"));
     if (numbers.problem) {

@@ -54,7 +54,7 @@ struct DesignSpace
     std::string G;         // the shear modulus, as the window's field would hold it
     std::string odMax;     // the largest outer diameter
     std::string idMin;     // the smallest inner diameter; empty for none
-    std::string tolerance; // of each load, in per cent
+    std::string tolerance; // of each load, in per cent; empty for its default (DesignParameters.h)
 };
 
 // Limits on the spring itself; an empty text sets no limit.
@@ -63,8 +63,8 @@ struct SpringLimits
     std::string dMin = {};   // one wire diameter, used as given, or the least of a range of stock sizes
     std::string dMax = {};   // the largest of that range; empty when the wire is one diameter
     std::string D2 = {};     // one outer diameter, used as given
-    std::string D2Step = {}; // the outer diameters' step, a multiple of 0.1 mm; empty for 0.1
-    std::string NaStep = {}; // active coils in steps of "0.25", "0.5" or "1" turn; empty for 0.25
+    std::string D2Step = {}; // the outer diameters' step, a multiple of 0.1 mm; empty for the default
+    std::string NaStep = {}; // active coils in steps of "0.25", "0.5" or "1" turn; empty for the default
     std::string NaMax = {};  // the most active coils
     std::string freeLengthMax = {}; // tension springs: the longest free length
 };
@@ -97,32 +97,36 @@ struct CompressionRequirement
     // for none.
     std::string xs = {};
     std::string Ps = {};
-    // The least gap between the solid height and the shortest working length, in mm; empty for 0.
+    // The least gap between the solid height and the shortest working length, in mm; empty for
+    // the default.
     std::string solidMargin = {};
     // What the solid height Hs and the shortest working length Hs + Sa are judged by, as the
     // engineering checks judge them: the end form, coiling and loading (the rest unused).
     CheckSettings ends = {};
 };
 
-// The requirements that a problem of the search can name; the command line spells them as its
-// options, the window finds its fields by them.
+// The requirement's parameters (DesignParameters.h): a problem of the search names one, the
+// command line spells it as its option, the window finds its field by it.
 enum class RequirementField
 {
-    ShearModulus,
-    OdMax,
-    IdMin,
-    Tolerance,
-    x1,
     P1,
-    x2,
+    x1,
     P2,
+    x2,
     xs, // a compression spring's second working point
     Ps,
-    U1,
-    U2,
     x0,    // the free length, or the short end of its range
     x0Max, // the long end of the range
     Nt,
+    OdMax,
+    IdMin,
+    Material, // a choice, which the window states by its control, as Hooks and Order
+    ShearModulus,
+    Tolerance,
+    Hooks,
+    U1,
+    U2,
+    Order,
     d,    // the wire diameter, or the thin end of a range
     dMax, // the thick end of the range
     D2,

@@ -1,6 +1,5 @@
 #include "ui/windows/DesignRequirementForm.h"
 
-#include "core/calc/CompressionCalc.h"
 #include "core/calc/Materials.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
@@ -11,8 +10,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
 
 namespace helmaro {
 
@@ -20,18 +24,14 @@ namespace {
 
 using F = RequirementField;
 
-enum class Kinds
-{
-    Both,
-    Tension,
-    Compression,
-};
-
 // The requirement group's columns: what both kinds ask on the left, what each asks of its own
 // on the right; and the limits group's one column.
 constexpr int kLeft = 104;
 constexpr int kRight = 384;
 constexpr int kLimits = 104;
+// The room before a field for its caption and symbol: a field standing in another's room
+// continues that field's line.
+constexpr int kCaptionRoom = 96;
 
 std::size_t indexOf(RequirementField requirement)
 {
@@ -40,199 +40,77 @@ std::size_t indexOf(RequirementField requirement)
 
 } // namespace
 
-// A field's row: where it stands in its group, its object name, the caption and symbol before
-// it, the unit after it, its first text, its hint and the kind it belongs to. A row without a
-// caption continues the row on its left.
-struct DesignRequirementForm::Row
+// Where a parameter's field stands in its group, and its object name. Fields of the two kinds
+// may share a place: only one of them is shown.
+struct DesignRequirementForm::Placement
 {
-    RequirementField requirement;
+    RequirementField field;
     QRect geometry;
     const char* objectName;
-    const char* caption;
-    const char* symbol;
-    const char* unit;
-    const char* initial;
-    const char* hint;
-    Kinds kinds;
 };
 
 namespace {
 
-using Row = DesignRequirementForm::Row;
+using Placement = DesignRequirementForm::Placement;
 
-const Row kRequirementRows[] = {
-    {F::ShearModulus,
-     {kLeft, 56, 49, 20},
-     "edtDesignG",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "横弾性係数"),
-     "",
-     "kgf/mm2",
-     "",
-     "",
-     Kinds::Both},
-    {F::OdMax,
-     {kLeft, 88, 49, 20},
-     "edtDesignOdMax",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "最大外径"),
-     "",
-     "mm",
-     "",
-     "",
-     Kinds::Both},
-    {F::IdMin,
-     {kLeft, 120, 49, 20},
-     "edtDesignIdMin",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "最小内径"),
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "mm（空欄: 制限なし）"),
-     "",
-     "",
-     Kinds::Both},
-    {F::Tolerance,
-     {kLeft, 152, 49, 20},
-     "edtDesignTol",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "荷重の許容差"),
-     "±",
-     "%",
-     "5",
-     "",
-     Kinds::Both},
-    {F::x1, {kRight, 24, 49, 20}, "edtDesignX1", "", "x1", "mm", "", "", Kinds::Both},
-    {F::P1, {kRight, 56, 49, 20}, "edtDesignP1", "", "P1", "kgf", "", "", Kinds::Both},
-    {F::x2,
-     {kRight, 88, 49, 20},
-     "edtDesignX2",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "荷重長"),
-     "x2",
-     "mm",
-     "",
-     "",
-     Kinds::Tension},
-    {F::P2,
-     {kRight, 120, 49, 20},
-     "edtDesignP2",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "荷重"),
-     "P2",
-     "kgf",
-     "",
-     "",
-     Kinds::Tension},
-    {F::U1, {kRight, 152, 49, 20}, "edtDesignU1", "", "U1", "", "0", "", Kinds::Tension},
-    {F::U2, {kRight + 88, 152, 49, 20}, "edtDesignU2", "", "U2", "mm", "0", "", Kinds::Tension},
-    {F::x0,
-     {kRight, 88, 49, 20},
-     "edtDesignX0",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "自然長"),
-     "x0",
-     "",
-     "",
-     "",
-     Kinds::Compression},
-    {F::x0Max,
-     {kRight + 88, 88, 49, 20},
-     "edtDesignX0Max",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "～"),
-     "mm",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "自然長を範囲で探すときの長い方（空欄: 左の長さだけ）"),
-     Kinds::Compression},
-    {F::Nt,
-     {kRight, 120, 49, 20},
-     "edtDesignNt",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "座巻数"),
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "Nt 各"),
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "巻"),
-     "1",
-     "",
-     Kinds::Compression},
-    {F::xs,
-     {kRight, 152, 49, 20},
-     "edtDesignSecondX",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "第2作動長"),
-     "xs",
-     "mm",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "x1 より短く荷重の大きい第2の作動点（空欄: なし）"),
-     Kinds::Compression},
-    {F::Ps,
-     {kRight, 184, 49, 20},
-     "edtDesignSecondP",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "第2荷重"),
-     "Ps",
-     "kgf",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm",
-                       "第2の作動点の荷重。そこでも荷重が許容差に収まり、設計基準を満たすばねを探します"),
-     Kinds::Compression},
+constexpr QSize kFieldSize{49, 20};
+
+const Placement kRequirementPlacements[] = {
+    {F::ShearModulus, {QPoint(kLeft, 56), kFieldSize}, "edtDesignG"},
+    {F::OdMax, {QPoint(kLeft, 88), kFieldSize}, "edtDesignOdMax"},
+    {F::IdMin, {QPoint(kLeft, 120), kFieldSize}, "edtDesignIdMin"},
+    {F::Tolerance, {QPoint(kLeft, 152), kFieldSize}, "edtDesignTol"},
+    {F::x1, {QPoint(kRight, 24), kFieldSize}, "edtDesignX1"},
+    {F::P1, {QPoint(kRight, 56), kFieldSize}, "edtDesignP1"},
+    {F::x2, {QPoint(kRight, 88), kFieldSize}, "edtDesignX2"},
+    {F::P2, {QPoint(kRight, 120), kFieldSize}, "edtDesignP2"},
+    {F::U1, {QPoint(kRight, 152), kFieldSize}, "edtDesignU1"},
+    {F::U2, {QPoint(kRight + 88, 152), kFieldSize}, "edtDesignU2"},
+    {F::x0, {QPoint(kRight, 88), kFieldSize}, "edtDesignX0"},
+    {F::x0Max, {QPoint(kRight + 88, 88), kFieldSize}, "edtDesignX0Max"},
+    {F::Nt, {QPoint(kRight, 120), kFieldSize}, "edtDesignNt"},
+    {F::xs, {QPoint(kRight, 152), kFieldSize}, "edtDesignSecondX"},
+    {F::Ps, {QPoint(kRight, 184), kFieldSize}, "edtDesignSecondP"},
 };
 
-const Row kLimitRows[] = {
-    {F::d,
-     {kLimits, 24, 49, 20},
-     "edtDesignD",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "線径"),
-     "d",
-     "",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm",
-                       "線径を1つ（標準でない値もそのまま）、または範囲の細い方（空欄: 標準線径すべて）"),
-     Kinds::Both},
-    {F::dMax,
-     {kLimits + 88, 24, 49, 20},
-     "edtDesignDMax",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "～"),
-     "mm",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "標準線径の範囲の太い方（空欄: 左の線径だけ）"),
-     Kinds::Both},
-    {F::D2,
-     {kLimits, 56, 49, 20},
-     "edtDesignD2",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "コイル外径"),
-     "D2",
-     "mm",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "コイル外径を1つ（空欄: 空間に収まるすべて）"),
-     Kinds::Both},
-    {F::D2Step,
-     {kLimits + 160, 56, 49, 20},
-     "edtDesignD2Step",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "刻み"),
-     "mm",
-     "0.1",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "0.1 mm の倍数"),
-     Kinds::Both},
-    {F::NaMax,
-     {kLimits + 160, 88, 49, 20},
-     "edtDesignNaMax",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "最大"),
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "巻"),
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "有効巻数の上限（空欄: 制限なし）"),
-     Kinds::Both},
-    {F::FreeLengthMax,
-     {kLimits, 120, 49, 20},
-     "edtDesignX0Limit",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "最大自然長"),
-     "x0",
-     "mm",
-     "",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "自然長の上限（空欄: 制限なし）"),
-     Kinds::Tension},
-    {F::SolidMargin,
-     {kLimits, 120, 49, 20},
-     "edtDesignSolidMargin",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "密着の余裕"),
-     "",
-     "mm",
-     "0",
-     QT_TRANSLATE_NOOP("DesignRequirementForm", "最も短い作動長と密着高さの間に残す長さ"),
-     Kinds::Compression},
+const Placement kLimitPlacements[] = {
+    {F::d, {QPoint(kLimits, 24), kFieldSize}, "edtDesignD"},
+    {F::dMax, {QPoint(kLimits + 88, 24), kFieldSize}, "edtDesignDMax"},
+    {F::D2, {QPoint(kLimits, 56), kFieldSize}, "edtDesignD2"},
+    {F::D2Step, {QPoint(kLimits + 160, 56), kFieldSize}, "edtDesignD2Step"},
+    {F::NaMax, {QPoint(kLimits + 160, 88), kFieldSize}, "edtDesignNaMax"},
+    {F::FreeLengthMax, {QPoint(kLimits, 120), kFieldSize}, "edtDesignX0Limit"},
+    {F::SolidMargin, {QPoint(kLimits, 120), kFieldSize}, "edtDesignSolidMargin"},
 };
+
+// The kinds a parameter's field is shown for.
+std::vector<SpringKind> kindsOf(const DesignParameter& parameter)
+{
+    std::vector<SpringKind> kinds;
+    for (const SpringKind kind : {SpringKind::Tension, SpringKind::Compression}) {
+        if (serves(parameter, kind)) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
+// Whether two places are on one line of their group, and share a kind of spring.
+bool besides(const Placement& a, const Placement& b)
+{
+    if (a.geometry.y() != b.geometry.y()) {
+        return false;
+    }
+    const DesignParameter& first = designParameter(a.field);
+    const DesignParameter& second = designParameter(b.field);
+    return (serves(first, SpringKind::Tension) && serves(second, SpringKind::Tension)) ||
+           (serves(first, SpringKind::Compression) && serves(second, SpringKind::Compression));
+}
+
+QString quantityText(std::string_view text)
+{
+    return text.empty() ? QString() : toQString(translate("Quantity", text));
+}
 
 } // namespace
 
@@ -246,10 +124,10 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
     m_tension = new QRadioButton(QCoreApplication::translate("DesignRequirementForm", "引張りばね"), kind);
     m_tension->setObjectName(QStringLiteral("rbtnDesignTsp"));
     m_tension->setGeometry(16, 16, 113, 17);
-    m_tension->setChecked(true);
     m_compression = new QRadioButton(QCoreApplication::translate("DesignRequirementForm", "圧縮ばね"), kind);
     m_compression->setObjectName(QStringLiteral("rbtnDesignCsp"));
     m_compression->setGeometry(136, 16, 113, 17);
+    m_tension->setChecked(true);
 
     auto* group = new GroupFrame(QCoreApplication::translate("DesignRequirementForm", "条件"), this);
     group->setObjectName(QStringLiteral("GroupBox2"));
@@ -258,43 +136,16 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
     m_material = new MaterialBox(group);
     m_material->setObjectName(QStringLiteral("cbxDesignMatl"));
     m_material->setGeometry(kLeft, 24, 81, 20);
-    m_x1Caption = addLabel(group, 288, 32, QString());
-    m_P1Caption = addLabel(group, 288, 64, QString());
-    for (const Row& row : kRequirementRows) {
-        addRow(group, row);
-    }
+    // The hook choice stands where the hook lengths' caption would.
     m_roundHooks = new QCheckBox(QCoreApplication::translate("DesignRequirementForm", "丸フック"), group);
     m_roundHooks->setObjectName(QStringLiteral("cbxDesignHook"));
-    m_roundHooks->setGeometry(288, 154, 73, 17);
-    m_roundHooks->setChecked(true);
+    m_roundHooks->setGeometry(kRight - kCaptionRoom, 154, 73, 17);
+    m_roundHooks->setChecked(designHooksNamed(designParameter(F::Hooks).defaultText) == HookKind::Round);
     m_tensionOnly.push_back(m_roundHooks);
+    addFields(group, kRequirementPlacements);
 
     addLimitsGroup();
-
-    std::vector<QWidget*> order{m_tension, m_compression};
-    const auto chain = [&](QWidget* next) { order.push_back(next); };
-    chain(m_material);
-    for (const F r : {F::ShearModulus, F::OdMax, F::IdMin, F::Tolerance}) {
-        chain(field(r, true));
-    }
-    for (const F r : {F::x1, F::P1, F::x2, F::P2}) {
-        chain(field(r, true));
-    }
-    chain(m_roundHooks);
-    for (const F r : {F::U1, F::U2, F::x0, F::x0Max, F::Nt}) {
-        chain(field(r, r == F::U1 || r == F::U2));
-    }
-    chain(field(F::xs, false));
-    chain(field(F::Ps, false));
-    for (const F r : {F::d, F::dMax, F::D2, F::D2Step}) {
-        chain(field(r, true));
-    }
-    chain(m_coilStep);
-    chain(field(F::NaMax, true));
-    chain(field(F::FreeLengthMax, true));
-    chain(field(F::SolidMargin, false));
-    chain(m_order);
-    setTabChain(order);
+    chainTabs();
 
     connect(m_tension, &QRadioButton::toggled, this, [this] {
         showKind();
@@ -312,8 +163,8 @@ DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
     });
 
     field(F::ShearModulus, true)->setText(toQString(kInitialShearModulus));
-    field(F::U1, true)->setEnabled(false);
-    field(F::U2, true)->setEnabled(false);
+    field(F::U1, true)->setEnabled(!m_roundHooks->isChecked());
+    field(F::U2, true)->setEnabled(!m_roundHooks->isChecked());
     showKind();
 }
 
@@ -323,22 +174,21 @@ void DesignRequirementForm::addLimitsGroup()
         new GroupFrame(QCoreApplication::translate("DesignRequirementForm", "ばねの制限と並べ方"), this);
     group->setObjectName(QStringLiteral("GroupBox3"));
     group->setGeometry(577, 48, 375, 217);
-    for (const Row& row : kLimitRows) {
-        addRow(group, row);
-    }
     QLabel* coils = addLabel(group, 8, 96, QCoreApplication::translate("DesignRequirementForm", "有効巻数"));
     const QString stepCaption = QCoreApplication::translate("DesignRequirementForm", "刻み");
     const int stepX = kLimits - 6 - QFontMetrics(font()).horizontalAdvance(stepCaption);
     addLabel(group, stepX, 96, stepCaption);
     fitLabel(coils, stepX - 3);
+    const DesignParameter& coilStep = designParameter(F::NaStep);
     m_coilStep = new QComboBox(group);
     m_coilStep->setObjectName(QStringLiteral("cbxDesignNaStep"));
     m_coilStep->setGeometry(kLimits, 88, 57, 20);
     for (const char* step : {"0.25", "0.5", "1"}) {
         m_coilStep->addItem(QString::fromLatin1(step));
     }
-    m_coilStep->setToolTip(
-        QCoreApplication::translate("DesignRequirementForm", "有効巻数を 1/4、1/2、1 巻の刻みで探します"));
+    m_coilStep->setCurrentText(toQString(coilStep.defaultText));
+    m_coilStep->setToolTip(toQString(translate("DesignParameter", coilStep.hint)));
+    addFields(group, kLimitPlacements);
 
     addLabel(group, 8, 160, QCoreApplication::translate("DesignRequirementForm", "並べ方"));
     m_order = new QComboBox(group);
@@ -346,6 +196,12 @@ void DesignRequirementForm::addLimitsGroup()
     m_order->setGeometry(kLimits, 152, 248, 20);
     for (const DesignOrderInfo& order : kDesignOrders) {
         m_order->addItem(toQString(translate("DesignOrder", order.caption)));
+    }
+    const std::optional<DesignOrder> firstOrder = designOrderNamed(designParameter(F::Order).defaultText);
+    for (std::size_t i = 0; i < kDesignOrders.size(); ++i) {
+        if (kDesignOrders[i].order == firstOrder) {
+            m_order->setCurrentIndex(static_cast<int>(i));
+        }
     }
     addLabel(group, 8, 192,
              QCoreApplication::translate("DesignRequirementForm", "空欄の項目は制限しません。"));
@@ -355,46 +211,103 @@ void DesignRequirementForm::addLimitsGroup()
     connect(m_order, &QComboBox::currentIndexChanged, this, &DesignRequirementForm::orderChanged);
 }
 
-void DesignRequirementForm::addRow(QWidget* group, const Row& row)
+// Each field with what stands beside it, from its parameter: the caption where no control
+// stands in its room (a field continuing a line, a range's long end, is named by its symbol
+// alone), the symbol, and the unit unless the field continuing its line says the same one.
+void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement> placements)
 {
-    auto* edit = new FieldEdit(group, row.objectName);
-    edit->setGeometry(row.geometry);
-    edit->setText(QString::fromUtf8(row.initial));
-    if (*row.hint) {
-        edit->setToolTip(QCoreApplication::translate("DesignRequirementForm", row.hint));
-    }
-    closeInputMethod(edit);
-    const int textTop = row.geometry.y() + 8;
-    // Everything beside the field comes and goes with it.
-    std::vector<QWidget*> parts;
-    const QString symbol =
-        *row.symbol ? QCoreApplication::translate("DesignRequirementForm", row.symbol) : QString();
-    const int symbolWidth = QFontMetrics(font()).horizontalAdvance(symbol);
-    if (*row.caption) {
-        QLabel* caption = addLabel(group, row.geometry.x() - 96, textTop,
-                                   QCoreApplication::translate("DesignRequirementForm", row.caption));
-        fitLabel(caption, row.geometry.x() - 2 - (symbol.isEmpty() ? 0 : symbolWidth + 6));
-        parts.push_back(caption);
-    }
-    if (!symbol.isEmpty()) {
-        parts.push_back(addLabel(group, row.geometry.x() - 6 - symbolWidth, textTop, symbol));
-    }
-    if (*row.unit) {
-        parts.push_back(addLabel(group, row.geometry.right() + 8, textTop,
-                                 QCoreApplication::translate("DesignRequirementForm", row.unit)));
-    }
-    parts.push_back(edit);
-    for (const bool tension : {true, false}) {
-        if (row.kinds == Kinds::Both || (row.kinds == Kinds::Tension) == tension) {
-            m_fields[tension ? 0 : 1][indexOf(row.requirement)] = edit;
+    const QFontMetrics metrics(font());
+    for (const Placement& place : placements) {
+        const DesignParameter& parameter = designParameter(place.field);
+        const Quantity& quantity = *parameter.quantity;
+        auto* edit = new FieldEdit(group, place.objectName);
+        edit->setGeometry(place.geometry);
+        edit->setText(toQString(parameter.defaultText));
+        if (!parameter.hint.empty()) {
+            edit->setToolTip(toQString(translate("DesignParameter", parameter.hint)));
         }
+        closeInputMethod(edit);
+        const int textTop = place.geometry.y() + 8;
+        const auto onTheLeft = [&](const QWidget* other) {
+            return other->geometry().right() < place.geometry.x() &&
+                   other->geometry().right() > place.geometry.x() - kCaptionRoom &&
+                   std::abs(other->geometry().center().y() - place.geometry.center().y()) <
+                       place.geometry.height();
+        };
+        // A control shown only with the other kind does not count.
+        const auto shownWith = [&](const QWidget* other) {
+            const std::vector<QWidget*>& otherKinds =
+                parameter.kinds == ParameterKinds::Tension ? m_compressionOnly : m_tensionOnly;
+            return parameter.kinds == ParameterKinds::Both ||
+                   std::find(otherKinds.begin(), otherKinds.end(), other) == otherKinds.end();
+        };
+        bool captioned = !quantity.caption.empty();
+        for (const QWidget* other : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<const QLabel*>(other) && other != edit && onTheLeft(other) &&
+                shownWith(other)) {
+                captioned = false;
+            }
+        }
+        std::vector<QWidget*> parts;
+        const QString symbol = quantityText(quantity.symbol);
+        const int symbolRight = place.geometry.x() - 6;
+        const int symbolWidth = metrics.horizontalAdvance(symbol);
+        if (captioned) {
+            QLabel* caption =
+                addLabel(group, place.geometry.x() - kCaptionRoom, textTop, quantityText(quantity.caption));
+            const int right = place.geometry.x() - 2 - (symbol.isEmpty() ? 0 : symbolWidth + 6);
+            fitLabel(caption, right);
+            parts.push_back(caption);
+            if (parameter.compressionQuantity) {
+                m_kindCaptions.push_back({caption, &parameter, right});
+            }
+        }
+        if (!symbol.isEmpty()) {
+            parts.push_back(addLabel(group, symbolRight - symbolWidth, textTop, symbol));
+        }
+        const bool unitSaidAfterNext =
+            std::any_of(placements.begin(), placements.end(), [&](const Placement& next) {
+                return next.geometry.x() > place.geometry.x() &&
+                       next.geometry.x() - place.geometry.right() < kCaptionRoom && besides(place, next) &&
+                       designParameter(next.field).quantity->unit == quantity.unit;
+            });
+        if (!quantity.unit.empty() && !unitSaidAfterNext) {
+            parts.push_back(
+                addLabel(group, place.geometry.right() + 8, textTop, quantityText(quantity.unit)));
+        }
+        parts.push_back(edit);
+        for (const SpringKind kind : kindsOf(parameter)) {
+            m_fields[kind == SpringKind::Tension ? 0 : 1][indexOf(place.field)] = edit;
+        }
+        if (parameter.kinds != ParameterKinds::Both) {
+            std::vector<QWidget*>& only =
+                parameter.kinds == ParameterKinds::Tension ? m_tensionOnly : m_compressionOnly;
+            only.insert(only.end(), parts.begin(), parts.end());
+        }
+        connect(edit, &FieldEdit::changed, this, &DesignRequirementForm::changed);
+        connect(edit, &QLineEdit::returnPressed, this, &DesignRequirementForm::submitted);
     }
-    if (row.kinds != Kinds::Both) {
-        std::vector<QWidget*>& only = row.kinds == Kinds::Tension ? m_tensionOnly : m_compressionOnly;
-        only.insert(only.end(), parts.begin(), parts.end());
+}
+
+// The keyboard goes through each group column by column, and down each column line by line.
+void DesignRequirementForm::chainTabs()
+{
+    std::vector<QWidget*> order{m_tension, m_compression};
+    for (QWidget* group : {m_material->parentWidget(), m_order->parentWidget()}) {
+        std::vector<QWidget*> controls;
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->focusPolicy() & Qt::TabFocus) {
+                controls.push_back(child);
+            }
+        }
+        const auto place = [](const QWidget* w) {
+            return std::tuple(w->x() >= kRight - kCaptionRoom, w->geometry().center().y() / 16, w->x());
+        };
+        std::stable_sort(controls.begin(), controls.end(),
+                         [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+        order.insert(order.end(), controls.begin(), controls.end());
     }
-    connect(edit, &FieldEdit::changed, this, &DesignRequirementForm::changed);
-    connect(edit, &QLineEdit::returnPressed, this, &DesignRequirementForm::submitted);
+    setTabChain(order);
 }
 
 QWidget* DesignRequirementForm::lastInTabOrder() const
@@ -427,42 +340,27 @@ void DesignRequirementForm::showKind()
     }
     // x1 and P1 are the installed length and load of a tension spring, the loaded length and
     // the load of a compression spring, as the calculation windows call them.
-    const Quantity& x1 = tensionChosen() ? quantityOf(TensionInput::x1) : quantityOf(CompressionInput::x1);
-    const Quantity& P1 = tensionChosen() ? quantityOf(TensionResult::P1) : quantityOf(CompressionResult::P1);
-    m_x1Caption->setText(toQString(translate("Quantity", x1.caption)));
-    m_P1Caption->setText(toQString(translate("Quantity", P1.caption)));
-    // Set anew at their width, then fitted before the symbols (at 363) where a translation is long.
-    for (QLabel* caption : {m_x1Caption, m_P1Caption}) {
-        caption->setFont(font());
-        caption->adjustSize();
-        fitLabel(caption, 360);
+    const SpringKind kind = tensionChosen() ? SpringKind::Tension : SpringKind::Compression;
+    for (const KindCaption& caption : m_kindCaptions) {
+        caption.label->setText(quantityText(quantityFor(*caption.parameter, kind)->caption));
+        // Set anew at their width, then fitted before the symbol where a translation is long.
+        caption.label->setFont(font());
+        caption.label->adjustSize();
+        fitLabel(caption.label, caption.right);
     }
 }
 
-std::string DesignRequirementForm::text(RequirementField requirement) const
+RequirementTexts DesignRequirementForm::texts() const
 {
-    const FieldEdit* edit = field(requirement);
-    return edit ? edit->text().toStdString() : std::string();
-}
-
-DesignSpace DesignRequirementForm::space() const
-{
-    return {.material = m_material->currentText().toStdString(),
-            .G = text(F::ShearModulus),
-            .odMax = text(F::OdMax),
-            .idMin = text(F::IdMin),
-            .tolerance = text(F::Tolerance)};
-}
-
-SpringLimits DesignRequirementForm::limits() const
-{
-    return {.dMin = text(F::d),
-            .dMax = text(F::dMax),
-            .D2 = text(F::D2),
-            .D2Step = text(F::D2Step),
-            .NaStep = m_coilStep->currentText().toStdString(),
-            .NaMax = text(F::NaMax),
-            .freeLengthMax = text(F::FreeLengthMax)}; // a tension spring's only
+    RequirementTexts texts;
+    for (std::size_t i = 0; i < kRequirementFieldCount; ++i) {
+        if (const FieldEdit* edit = field(static_cast<RequirementField>(i))) {
+            texts[i] = edit->text().toStdString();
+        }
+    }
+    texts[indexOf(F::Material)] = m_material->currentText().toStdString();
+    texts[indexOf(F::NaStep)] = m_coilStep->currentText().toStdString();
+    return texts;
 }
 
 DesignOrder DesignRequirementForm::order() const
@@ -472,33 +370,15 @@ DesignOrder DesignRequirementForm::order() const
 
 TensionRequirement DesignRequirementForm::tensionRequirement() const
 {
-    return {.space = space(),
-            .hooks = m_roundHooks->isChecked() ? HookKind::Round : HookKind::U,
-            .U1 = text(F::U1),
-            .U2 = text(F::U2),
-            .x1 = text(F::x1),
-            .P1 = text(F::P1),
-            .x2 = text(F::x2),
-            .P2 = text(F::P2),
-            .limits = limits(),
-            .order = order()};
+    return tensionRequirementOf(texts(), m_roundHooks->isChecked() ? HookKind::Round : HookKind::U, order());
 }
 
 CompressionRequirement DesignRequirementForm::compressionRequirement() const
 {
-    return {.space = space(),
-            .Nt = text(F::Nt),
-            .x0Min = text(F::x0),
-            .x0Max = text(F::x0Max),
-            .x1 = text(F::x1),
-            .P1 = text(F::P1),
-            .limits = limits(),
-            .order = order(),
-            .xs = text(F::xs),
-            .Ps = text(F::Ps),
-            .solidMargin = text(F::SolidMargin),
-            // Hs and Hs + Sa as the compression checks window judges them.
-            .ends = rememberedCheckSettings(SpringKind::Compression, space().material)};
+    const RequirementTexts typed = texts();
+    // Hs and Hs + Sa as the compression checks window judges them.
+    return compressionRequirementOf(
+        typed, order(), rememberedCheckSettings(SpringKind::Compression, statedText(typed, F::Material)));
 }
 
 void DesignRequirementForm::focusProblem(RequirementField requirement)

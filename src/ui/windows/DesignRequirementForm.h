@@ -2,14 +2,16 @@
 
 // The design window's requirement: the kind of spring, the material, the loads, lengths and
 // space, the limits on the spring itself and the order of the list, laid out at fixed positions
-// like the calculation windows. It reads as the requirement the search takes
-// (DesignRequirement.h) and names its fields by the requirement they state, so a problem the
-// search reports can take the focus to its field.
+// like the calculation windows. Each field is placed here by its parameter; what it is called,
+// its symbol, unit, first text and hint are the parameter's (DesignParameters.h). It reads as the
+// requirement the search takes and names its fields by the requirement they state, so a problem
+// the search reports can take the focus to its field.
 
-#include "core/design/DesignRequirement.h"
+#include "core/design/DesignParameters.h"
 
 #include <QWidget>
 #include <array>
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -28,7 +30,7 @@ class DesignRequirementForm : public QWidget
 
 public:
     // A field's place in the form (DesignRequirementForm.cpp).
-    struct Row;
+    struct Placement;
 
     explicit DesignRequirementForm(QWidget* parent);
 
@@ -62,19 +64,25 @@ signals:
     void submitted();    // Enter in a field
 
 private:
-    void addRow(QWidget* group, const Row& row);
+    // A caption that names its field as the kind chosen calls it.
+    struct KindCaption
+    {
+        QLabel* label;
+        const DesignParameter* parameter;
+        int right; // where it ends at the latest
+    };
+
+    void addFields(QWidget* group, std::span<const Placement> placements);
     void addLimitsGroup();
+    void chainTabs();
     void showKind();
-    DesignSpace space() const;
-    SpringLimits limits() const;
-    std::string text(RequirementField requirement) const;
+    RequirementTexts texts() const;
 
     // Each kind's fields by requirement; a field both kinds ask for is in both.
     std::array<std::array<FieldEdit*, kRequirementFieldCount>, 2> m_fields{};
     std::vector<QWidget*> m_tensionOnly; // with their labels
     std::vector<QWidget*> m_compressionOnly;
-    QLabel* m_x1Caption = nullptr;
-    QLabel* m_P1Caption = nullptr;
+    std::vector<KindCaption> m_kindCaptions;
     MaterialBox* m_material = nullptr;
     QRadioButton* m_tension = nullptr;
     QRadioButton* m_compression = nullptr;
