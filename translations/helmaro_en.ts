@@ -1721,10 +1721,6 @@ working length and the solid height Hs</translation>
         <translation>End coils</translation>
     </message>
     <message>
-        <source>Nt 各</source>
-        <translation>Nt each</translation>
-    </message>
-    <message>
         <source>自然長</source>
         <translation>Free length</translation>
     </message>
@@ -1835,6 +1831,10 @@ working length and the solid height Hs</translation>
     <message>
         <source>密着の余裕</source>
         <translation>Solid margin</translation>
+    </message>
+    <message>
+        <source>%1 各</source>
+        <translation>%1 each</translation>
     </message>
 </context>
 <context>
@@ -1954,88 +1954,28 @@ working length and the solid height Hs</translation>
         <translation>Material</translation>
     </message>
     <message>
-        <source>横弾性係数 (kgf/mm2)</source>
-        <translation>Modulus G (kgf/mm2)</translation>
-    </message>
-    <message>
-        <source>線径 d (mm)</source>
-        <translation>Wire dia. d (mm)</translation>
-    </message>
-    <message>
-        <source>コイル外径 D2 (mm)</source>
-        <translation>Outer dia. D2 (mm)</translation>
-    </message>
-    <message>
-        <source>有効巻数 Na (巻)</source>
-        <translation>Active coils Na (turns)</translation>
-    </message>
-    <message>
-        <source>座巻数 Nt (巻)</source>
-        <translation>End coils Nt (turns)</translation>
-    </message>
-    <message>
-        <source>自然長 x0 (mm)</source>
-        <translation>Free length x0 (mm)</translation>
-    </message>
-    <message>
-        <source>荷重長 x1 (mm)</source>
-        <translation>Loaded length x1 (mm)</translation>
-    </message>
-    <message>
-        <source>コイル平均径 Dm (mm)</source>
-        <translation>Mean dia. Dm (mm)</translation>
-    </message>
-    <message>
-        <source>コイル内径 D1 (mm)</source>
-        <translation>Inner dia. D1 (mm)</translation>
-    </message>
-    <message>
-        <source>密着高さ x2 (mm)</source>
-        <translation>Solid height x2 (mm)</translation>
-    </message>
-    <message>
-        <source>荷重 P1 (kgf)</source>
-        <translation>Load P1 (kgf)</translation>
-    </message>
-    <message>
-        <source>ばね定数 k (kgf/mm)</source>
-        <translation>Rate k (kgf/mm)</translation>
-    </message>
-    <message>
-        <source>取付長 x1 (mm)</source>
-        <translation>Inst. length x1 (mm)</translation>
-    </message>
-    <message>
-        <source>荷重長 x2 (mm)</source>
-        <translation>Loaded len. x2 (mm)</translation>
-    </message>
-    <message>
         <source>フック形状</source>
         <translation>Hook kind</translation>
-    </message>
-    <message>
-        <source>フック長 U1 (mm)</source>
-        <translation>Hook length U1 (mm)</translation>
-    </message>
-    <message>
-        <source>フック長 U2 (mm)</source>
-        <translation>Hook length U2 (mm)</translation>
     </message>
     <message>
         <source>フックの向き</source>
         <translation>Hook direction</translation>
     </message>
     <message>
-        <source>取付荷重 P1 (kgf)</source>
-        <translation>Inst. load P1 (kgf)</translation>
+        <source>横弾性係数</source>
+        <translation>Modulus G</translation>
     </message>
     <message>
-        <source>荷重 P2 (kgf)</source>
-        <translation>Load P2 (kgf)</translation>
+        <source>ばね定数</source>
+        <translation>Rate</translation>
     </message>
     <message>
-        <source>初張力 P0 (kgf)</source>
-        <translation>Initial tension P0 (kgf)</translation>
+        <source>荷重長</source>
+        <translation>Loaded len.</translation>
+    </message>
+    <message>
+        <source>取付荷重</source>
+        <translation>Inst. load</translation>
     </message>
 </context>
 <context>
@@ -2175,28 +2115,6 @@ Print</translation>
 <context>
     <name>helmaro::CandidateTableModel</name>
     <message>
-        <source>Na
-巻</source>
-        <translation>Na
-turns</translation>
-    </message>
-    <message>
-        <source>線径</source>
-        <translation>Wire diameter</translation>
-    </message>
-    <message>
-        <source>コイル外径</source>
-        <translation>Outer diameter</translation>
-    </message>
-    <message>
-        <source>有効巻数</source>
-        <translation>Active coils</translation>
-    </message>
-    <message>
-        <source>自然長</source>
-        <translation>Free length</translation>
-    </message>
-    <message>
         <source>誤差
 %</source>
         <translation>Error
@@ -2215,10 +2133,6 @@ g</translation>
     <message>
         <source>線の質量（フック・座巻を含むおよその値）</source>
         <translation>Wire mass (hooks and end coils included, approximate)</translation>
-    </message>
-    <message>
-        <source>第2の作動点 xs での荷重</source>
-        <translation>Load at the second working point xs</translation>
     </message>
 </context>
 <context>

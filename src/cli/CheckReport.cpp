@@ -90,7 +90,7 @@ std::string textReport(std::string_view path, const SpringCheck& check)
     }
     for (const CheckedResult& result : check.results) {
         std::string line = "  " + padded(translate("Quantity", result.quantity->caption), columns) +
-                           padded(translate("Quantity", result.quantity->symbol), 4) + result.text;
+                           padded(shownSymbol(*result.quantity), 4) + result.text;
         if (!result.quantity->unit.empty()) {
             line += ' ';
             line += translate("Quantity", result.quantity->unit);

@@ -4,6 +4,7 @@
 #include "core/Version.h"
 #include "core/calc/DesignRule.h"
 #include "core/calc/NumberText.h"
+#include "core/design/DesignParameters.h"
 #include "core/report/CheckSentences.h"
 #include "core/sheet/SpringKind.h"
 
@@ -17,21 +18,18 @@ namespace helmaro {
 
 namespace {
 
-// A column of results in the table: its head, its unit and which result.
+// A column of results in the table: its head and unit, and which result.
 template <class Result>
 struct Column
 {
-    std::string_view head;
-    std::string_view unit;
+    ColumnHead head;
     Result result;
 };
 
 template <std::size_t N, class Result>
 Column<Result> resultColumn(const std::array<Quantity, N>& quantities, Result result)
 {
-    const Quantity& quantity = quantities[static_cast<std::size_t>(result)];
-    return {quantity.symbol.empty() ? translate("Quantity", quantity.caption) : quantity.symbol,
-            translate("Quantity", quantity.unit), result};
+    return {columnHead(quantities[static_cast<std::size_t>(result)]), result};
 }
 
 // The lines of the table, each cell right-aligned under a head as wide as its widest cell.
@@ -81,26 +79,28 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
                '\n';
     }
     std::vector<std::vector<std::string>> rows(2);
-    const auto addHead = [&](std::string_view head, std::string_view unit) {
-        rows[0].emplace_back(head);
-        rows[1].emplace_back(unit);
+    const auto addHead = [&](const ColumnHead& head) {
+        rows[0].push_back(head.head);
+        rows[1].push_back(head.unit);
     };
-    addHead(translate("DesignListing", "順位"), "");
-    addHead("d", "mm");
-    addHead("D2", "mm");
-    addHead("Na", translate("Quantity", "巻"));
+    // The sizes as the windows name them (alike in both kinds), the results, the load at the
+    // second working point; the rank, load error and mass are no quantity of a window.
+    addHead({std::string(translate("DesignListing", "順位")), ""});
+    for (const TensionInput size : {TensionInput::d, TensionInput::D2, TensionInput::Na}) {
+        addHead(columnHead(quantityOf(size)));
+    }
     if (freeLengthFound) {
-        addHead("x0", "mm");
+        addHead(columnHead(quantityOf(CompressionInput::x0)));
     }
     for (const auto& column : resultColumns) {
-        addHead(column.head, column.unit);
+        addHead(column.head);
     }
     const bool secondPoint = !report.candidates.front().secondLoad.empty();
     if (secondPoint) {
-        addHead("Ps", "kgf"); // the load at the second working point xs
+        addHead(columnHead(designquantity::kSecondLoad));
     }
-    addHead(translate("DesignListing", "誤差"), "%");
-    addHead(translate("DesignListing", "質量"), "g");
+    addHead({std::string(translate("DesignListing", "誤差")), "%"});
+    addHead({std::string(translate("DesignListing", "質量")), "g"});
 
     const std::size_t shown = report.candidates.size();
     for (std::size_t rank = 0; rank < shown; ++rank) {

@@ -40,18 +40,56 @@ TEST(DataSheet, PlainTextRoundTripKeepsEveryRow)
     EXPECT_EQ(DataSheet::fromPlainText("a\nb\n").lines(), (DataSheet::Lines{"a", "b", ""}));
 }
 
+// Each label on its value's line, and each the quantity's caption, symbol and unit as the
+// sheet has always said them ("座巻数 Nt (巻)", not the window's "Nt 各").
 TEST(SheetLayout, LabelColumnsPutEachLabelOnItsValueLine)
 {
     const std::vector<std::string> tension = labelColumn<TensionField>();
     ASSERT_EQ(tension.size(), 39u);
-    EXPECT_EQ(tension[0], "名称");
-    EXPECT_EQ(tension[1], "");
-    EXPECT_EQ(tension[34], "フック形状");
-    EXPECT_EQ(tension[38], "横弾性係数 (kgf/mm2)");
     const std::vector<std::string> compression = labelColumn<CompressionField>();
     ASSERT_EQ(compression.size(), 31u);
-    EXPECT_EQ(compression[14], "座巻数 Nt (巻)");
-    EXPECT_EQ(compression[30], "横弾性係数 (kgf/mm2)");
+    const std::vector<std::string> tensionLabels{"名称",
+                                                 "部品コード",
+                                                 "図番",
+                                                 "材質",
+                                                 "線径 d (mm)",
+                                                 "コイル外径 D2 (mm)",
+                                                 "有効巻数 Na (巻)",
+                                                 "取付長 x1 (mm)",
+                                                 "荷重長 x2 (mm)",
+                                                 "フック長 U1 (mm)",
+                                                 "フック長 U2 (mm)",
+                                                 "コイル平均径 Dm (mm)",
+                                                 "自然長 x0 (mm)",
+                                                 "取付荷重 P1 (kgf)",
+                                                 "荷重 P2 (kgf)",
+                                                 "ばね定数 k (kgf/mm)",
+                                                 "初張力 P0 (kgf)",
+                                                 "フック形状",
+                                                 "フックの向き",
+                                                 "横弾性係数 (kgf/mm2)"};
+    const std::vector<std::string> compressionLabels{"名称",
+                                                     "部品コード",
+                                                     "図番",
+                                                     "材質",
+                                                     "線径 d (mm)",
+                                                     "コイル外径 D2 (mm)",
+                                                     "有効巻数 Na (巻)",
+                                                     "座巻数 Nt (巻)",
+                                                     "自然長 x0 (mm)",
+                                                     "荷重長 x1 (mm)",
+                                                     "コイル平均径 Dm (mm)",
+                                                     "コイル内径 D1 (mm)",
+                                                     "密着高さ x2 (mm)",
+                                                     "荷重 P1 (kgf)",
+                                                     "ばね定数 k (kgf/mm)",
+                                                     "横弾性係数 (kgf/mm2)"};
+    for (std::size_t line = 0; line < tension.size(); ++line) {
+        EXPECT_EQ(tension[line], line % 2 ? "" : tensionLabels[line / 2]) << line;
+    }
+    for (std::size_t line = 0; line < compression.size(); ++line) {
+        EXPECT_EQ(compression[line], line % 2 ? "" : compressionLabels[line / 2]) << line;
+    }
 }
 
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(DesignWindowTest, EachFieldIsTheParameterItStates)
                 bool beside = false;
                 for (const QLabel* label : edit->parentWidget()->findChildren<QLabel*>()) {
                     beside |= label->isVisible() &&
-                              label->text() == toQString(translate("Quantity", symbol)) &&
+                              label->text() == toQString(shownSymbol(*quantityFor(parameter, chosen))) &&
                               std::abs(label->geometry().center().y() - edit->geometry().center().y()) < 6 &&
                               label->geometry().right() < edit->x();
                 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // Every field of the compression spring window: its object name, the data sheet line that
-// keeps it with the label beside that line, and the quantity it holds (Field.h). The sheet
-// lines are the .Csp file's layout: values on the even lines 0 to 30.
+// keeps it, the label beside that line for a field of no quantity, and the quantity it holds
+// (Field.h). The sheet lines are the .Csp file's layout: values on the even lines 0 to 30.
 
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/CompressionField.h"
@@ -16,30 +16,18 @@ inline constexpr std::array<FieldInfo<CompressionField>, 22> kCompressionFields{
     {CompressionField::Code, "edtCode", 2, QT_TRANSLATE_NOOP("SheetLabel", "部品コード")},
     {CompressionField::Number, "edtNum", 4, QT_TRANSLATE_NOOP("SheetLabel", "図番")},
     {CompressionField::Material, "cbxMatl", 6, QT_TRANSLATE_NOOP("SheetLabel", "材質")},
-    {CompressionField::ShearModulus, "edtYoko", 30, QT_TRANSLATE_NOOP("SheetLabel", "横弾性係数 (kgf/mm2)"),
-     &quantityOf(CompressionInput::G)},
-    {CompressionField::d, "edtd", 8, QT_TRANSLATE_NOOP("SheetLabel", "線径 d (mm)"),
-     &quantityOf(CompressionInput::d)},
-    {CompressionField::D2, "edtD2", 10, QT_TRANSLATE_NOOP("SheetLabel", "コイル外径 D2 (mm)"),
-     &quantityOf(CompressionInput::D2)},
-    {CompressionField::Na, "edtNa", 12, QT_TRANSLATE_NOOP("SheetLabel", "有効巻数 Na (巻)"),
-     &quantityOf(CompressionInput::Na)},
-    {CompressionField::Nt, "edtNt", 14, QT_TRANSLATE_NOOP("SheetLabel", "座巻数 Nt (巻)"),
-     &quantityOf(CompressionInput::Nt)},
-    {CompressionField::x0, "edtx0", 16, QT_TRANSLATE_NOOP("SheetLabel", "自然長 x0 (mm)"),
-     &quantityOf(CompressionInput::x0)},
-    {CompressionField::x1, "edtx1", 18, QT_TRANSLATE_NOOP("SheetLabel", "荷重長 x1 (mm)"),
-     &quantityOf(CompressionInput::x1)},
-    {CompressionField::Dm, "edtDm", 20, QT_TRANSLATE_NOOP("SheetLabel", "コイル平均径 Dm (mm)"),
-     &quantityOf(CompressionResult::Dm)},
-    {CompressionField::D1, "edtD1", 22, QT_TRANSLATE_NOOP("SheetLabel", "コイル内径 D1 (mm)"),
-     &quantityOf(CompressionResult::D1)},
-    {CompressionField::x2, "edtx2", 24, QT_TRANSLATE_NOOP("SheetLabel", "密着高さ x2 (mm)"),
-     &quantityOf(CompressionResult::x2)},
-    {CompressionField::P1, "edtP1", 26, QT_TRANSLATE_NOOP("SheetLabel", "荷重 P1 (kgf)"),
-     &quantityOf(CompressionResult::P1)},
-    {CompressionField::k, "edtk", 28, QT_TRANSLATE_NOOP("SheetLabel", "ばね定数 k (kgf/mm)"),
-     &quantityOf(CompressionResult::k)},
+    {CompressionField::ShearModulus, "edtYoko", 30, {}, &quantityOf(CompressionInput::G)},
+    {CompressionField::d, "edtd", 8, {}, &quantityOf(CompressionInput::d)},
+    {CompressionField::D2, "edtD2", 10, {}, &quantityOf(CompressionInput::D2)},
+    {CompressionField::Na, "edtNa", 12, {}, &quantityOf(CompressionInput::Na)},
+    {CompressionField::Nt, "edtNt", 14, {}, &quantityOf(CompressionInput::Nt)},
+    {CompressionField::x0, "edtx0", 16, {}, &quantityOf(CompressionInput::x0)},
+    {CompressionField::x1, "edtx1", 18, {}, &quantityOf(CompressionInput::x1)},
+    {CompressionField::Dm, "edtDm", 20, {}, &quantityOf(CompressionResult::Dm)},
+    {CompressionField::D1, "edtD1", 22, {}, &quantityOf(CompressionResult::D1)},
+    {CompressionField::x2, "edtx2", 24, {}, &quantityOf(CompressionResult::x2)},
+    {CompressionField::P1, "edtP1", 26, {}, &quantityOf(CompressionResult::P1)},
+    {CompressionField::k, "edtk", 28, {}, &quantityOf(CompressionResult::k)},
     {CompressionField::c, "edtc", std::nullopt, {}, &quantityOf(CompressionResult::c)},
     {CompressionField::a, "edta", std::nullopt, {}, &quantityOf(CompressionResult::a)},
     {CompressionField::p, "edtp", std::nullopt, {}, &quantityOf(CompressionResult::p)},

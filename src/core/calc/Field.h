@@ -3,8 +3,9 @@
 // A calculation window's fields as data. Each spring kind has an enum of its fields (the
 // identification, the material, the inputs, the hook controls, the results) and one table in
 // the enum's order giving, for each field, its object name (how tests, automation and
-// accessibility tools find the widget), the data sheet line that keeps its text with the label
-// beside that line, and the quantity it holds. Code names fields by the enum alone, never by
+// accessibility tools find the widget), the data sheet line that keeps its text, the label
+// beside that line where the field holds no quantity (else the quantity's), and the quantity it
+// holds. Code names fields by the enum alone, never by
 // a string, so a misspelt field is a compile error.
 
 #include "core/calc/Quantity.h"
@@ -23,8 +24,8 @@ struct FieldInfo
     Field field;
     std::string_view objectName;
     std::optional<std::size_t> sheetLine; // nullopt: the field is not kept on the data sheet
-    std::string_view sheetLabel;
-    const Quantity* quantity = nullptr; // the input or result it shows, if any
+    std::string_view sheetLabel;          // for a field of no quantity; else the quantity's (sheetLabel)
+    const Quantity* quantity = nullptr;   // the input or result it shows, if any
 };
 
 template <class Field>

@@ -1,8 +1,8 @@
 #pragma once
 
 // Every field of the tension spring window: its object name, the data sheet line that keeps
-// it with the label beside that line, and the quantity it holds (Field.h). The sheet lines are
-// the .Tsp file's layout: values on the even lines 0 to 38.
+// it, the label beside that line for a field of no quantity, and the quantity it holds
+// (Field.h). The sheet lines are the .Tsp file's layout: values on the even lines 0 to 38.
 
 #include "core/calc/Field.h"
 #include "core/calc/TensionCalc.h"
@@ -16,39 +16,25 @@ inline constexpr std::array<FieldInfo<TensionField>, 24> kTensionFields{{
     {TensionField::Code, "edtCode", 2, QT_TRANSLATE_NOOP("SheetLabel", "部品コード")},
     {TensionField::Number, "edtNum", 4, QT_TRANSLATE_NOOP("SheetLabel", "図番")},
     {TensionField::Material, "cbxMatl", 6, QT_TRANSLATE_NOOP("SheetLabel", "材質")},
-    {TensionField::ShearModulus, "edtYoko", 38, QT_TRANSLATE_NOOP("SheetLabel", "横弾性係数 (kgf/mm2)"),
-     &quantityOf(TensionInput::G)},
-    {TensionField::d, "edtd", 8, QT_TRANSLATE_NOOP("SheetLabel", "線径 d (mm)"),
-     &quantityOf(TensionInput::d)},
-    {TensionField::D2, "edtD2", 10, QT_TRANSLATE_NOOP("SheetLabel", "コイル外径 D2 (mm)"),
-     &quantityOf(TensionInput::D2)},
-    {TensionField::Na, "edtNa", 12, QT_TRANSLATE_NOOP("SheetLabel", "有効巻数 Na (巻)"),
-     &quantityOf(TensionInput::Na)},
-    {TensionField::x1, "edtx1", 14, QT_TRANSLATE_NOOP("SheetLabel", "取付長 x1 (mm)"),
-     &quantityOf(TensionInput::x1)},
-    {TensionField::x2, "edtx2", 16, QT_TRANSLATE_NOOP("SheetLabel", "荷重長 x2 (mm)"),
-     &quantityOf(TensionInput::x2)},
+    {TensionField::ShearModulus, "edtYoko", 38, {}, &quantityOf(TensionInput::G)},
+    {TensionField::d, "edtd", 8, {}, &quantityOf(TensionInput::d)},
+    {TensionField::D2, "edtD2", 10, {}, &quantityOf(TensionInput::D2)},
+    {TensionField::Na, "edtNa", 12, {}, &quantityOf(TensionInput::Na)},
+    {TensionField::x1, "edtx1", 14, {}, &quantityOf(TensionInput::x1)},
+    {TensionField::x2, "edtx2", 16, {}, &quantityOf(TensionInput::x2)},
     {TensionField::HookKind, "cbxHook", 34,
-     QT_TRANSLATE_NOOP("SheetLabel", "フック形状")}, // kRoundHooksText or kUHooksText
-    {TensionField::U1, "edtU1", 18, QT_TRANSLATE_NOOP("SheetLabel", "フック長 U1 (mm)"),
-     &quantityOf(TensionInput::U1)}, // a result for round hooks
-    {TensionField::U2, "edtU2", 20, QT_TRANSLATE_NOOP("SheetLabel", "フック長 U2 (mm)"),
-     &quantityOf(TensionInput::U2)},
+     QT_TRANSLATE_NOOP("SheetLabel", "フック形状")},                    // kRoundHooksText or kUHooksText
+    {TensionField::U1, "edtU1", 18, {}, &quantityOf(TensionInput::U1)}, // a result for round hooks
+    {TensionField::U2, "edtU2", 20, {}, &quantityOf(TensionInput::U2)},
     {TensionField::HookDirection, "rbtnTsp1", 36,
      QT_TRANSLATE_NOOP("SheetLabel", "フックの向き")}, // kOppositeHooksText or kSameHooksText
-    {TensionField::Dm, "edtDm", 22, QT_TRANSLATE_NOOP("SheetLabel", "コイル平均径 Dm (mm)"),
-     &quantityOf(TensionResult::Dm)},
+    {TensionField::Dm, "edtDm", 22, {}, &quantityOf(TensionResult::Dm)},
     {TensionField::c, "edtc", std::nullopt, {}, &quantityOf(TensionResult::c)},
-    {TensionField::x0, "edtx0", 24, QT_TRANSLATE_NOOP("SheetLabel", "自然長 x0 (mm)"),
-     &quantityOf(TensionResult::x0)},
-    {TensionField::P1, "edtP1", 26, QT_TRANSLATE_NOOP("SheetLabel", "取付荷重 P1 (kgf)"),
-     &quantityOf(TensionResult::P1)},
-    {TensionField::P2, "edtP2", 28, QT_TRANSLATE_NOOP("SheetLabel", "荷重 P2 (kgf)"),
-     &quantityOf(TensionResult::P2)},
-    {TensionField::k, "edtk", 30, QT_TRANSLATE_NOOP("SheetLabel", "ばね定数 k (kgf/mm)"),
-     &quantityOf(TensionResult::k)},
-    {TensionField::P0, "edtP0", 32, QT_TRANSLATE_NOOP("SheetLabel", "初張力 P0 (kgf)"),
-     &quantityOf(TensionResult::P0)},
+    {TensionField::x0, "edtx0", 24, {}, &quantityOf(TensionResult::x0)},
+    {TensionField::P1, "edtP1", 26, {}, &quantityOf(TensionResult::P1)},
+    {TensionField::P2, "edtP2", 28, {}, &quantityOf(TensionResult::P2)},
+    {TensionField::k, "edtk", 30, {}, &quantityOf(TensionResult::k)},
+    {TensionField::P0, "edtP0", 32, {}, &quantityOf(TensionResult::P0)},
     {TensionField::T, "edtT", std::nullopt, {}, &quantityOf(TensionResult::T)},
     {TensionField::Ta, "edtTa", std::nullopt, {}, &quantityOf(TensionResult::Ta)},
     {TensionField::TRatio, "edtAns", std::nullopt, {}, &quantityOf(TensionResult::TRatio)},

@@ -27,7 +27,7 @@ ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::o
     const Quantity& quantity = *fieldInfo(field).quantity;
     ReportRow row;
     row.caption = translate("Quantity", quantity.caption);
-    row.symbol = translate("Quantity", quantity.symbol);
+    row.symbol = shownSymbol(quantity);
     row.value = std::move(value);
     row.unit = translate("Quantity", quantity.unit);
     row.stopped = check.stop && sameQuantity(check.stop->at, &quantity);

@@ -8,16 +8,6 @@ namespace helmaro {
 
 namespace {
 
-std::string quantityName(const Quantity& at)
-{
-    std::string name(translate("Quantity", at.caption));
-    if (!at.symbol.empty()) {
-        name += ' ';
-        name += translate("Quantity", at.symbol);
-    }
-    return name;
-}
-
 std::string_view captionOf(std::string_view caption)
 {
     return translate("Check", caption);

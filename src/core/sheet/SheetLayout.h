@@ -51,8 +51,8 @@ constexpr auto sheetFields()
     return fields;
 }
 
-// The label column beside the sheet: each label on its value's line, the lines between empty,
-// up to the last value line.
+// The label column beside the sheet: each label on its value's line (the quantity's, or the
+// field's own where it holds none), the lines between empty, up to the last value line.
 template <class Field>
 std::vector<std::string> labelColumn()
 {
@@ -60,7 +60,8 @@ std::vector<std::string> labelColumn()
     for (Field field : sheetFields<Field>()) {
         const auto& info = fieldInfo(field);
         column.resize(std::max(column.size(), *info.sheetLine + 1));
-        column[*info.sheetLine] = translate("SheetLabel", info.sheetLabel);
+        column[*info.sheetLine] =
+            info.quantity ? sheetLabel(*info.quantity) : translate("SheetLabel", info.sheetLabel);
     }
     return column;
 }

@@ -83,21 +83,21 @@ void CalcWindow::addMaterialRows(QGroupBox* inputs)
     connect(m_material, &MaterialBox::changed, this, &CalcWindow::recomputed);
 }
 
-FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, int top, const Quantity& quantity,
-                                   std::string_view objectName, bool captioned)
+FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, const InputPlace& place, const Quantity& quantity,
+                                   std::string_view objectName)
 {
-    const int textTop = top + 8;
-    QLabel* caption = captioned
+    const int textTop = place.top + 8;
+    QLabel* caption = place.captioned
                           ? addLabel(inputs, 8, textTop, toQString(translate("Quantity", quantity.caption)))
                           : nullptr;
     const int fieldX = 104;
     int captionRoom = fieldX - 3;
-    if (!quantity.symbol.empty()) {
-        // "Nt 各" is wider than the other symbols and starts further left. A longer caption (a
-        // translation) moves the symbol towards the field, as far as the symbol leaves room.
-        const QString symbol = toQString(translate("Quantity", quantity.symbol));
+    const QString symbol = toQString(shownSymbol(quantity));
+    if (!symbol.isEmpty()) {
+        // A longer caption (a translation) moves the symbol towards the field, as far as the
+        // symbol leaves room.
         const int width = QFontMetrics(font()).horizontalAdvance(symbol);
-        int x = quantity.symbol.size() > 3 ? 72 : 80;
+        int x = place.symbolX;
         if (caption) {
             x = std::max(x, caption->x() + caption->width() + 4);
         }
@@ -109,35 +109,41 @@ FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, int top, const Quantity& q
         fitLabel(caption, captionRoom);
     }
     auto* edit = new FieldEdit(inputs, objectName);
-    edit->setGeometry(104, top, 49, 20);
+    edit->setGeometry(fieldX, place.top, 49, 20);
     closeInputMethod(edit);
-    const bool modulus = quantity.unit == "kgf/mm2";
-    addLabel(inputs, modulus ? 163 : 160, textTop, toQString(translate("Quantity", quantity.unit)));
+    if (!quantity.unit.empty()) {
+        addLabel(inputs, place.unitX, textTop, toQString(translate("Quantity", quantity.unit)));
+    }
     return edit;
 }
 
 FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity& quantity,
-                                    std::string_view objectName, const char* unit)
+                                    std::string_view objectName, const char* hint)
 {
     const int textTop = top + 8;
     fitLabel(addLabel(results, 8, textTop, toQString(translate("Quantity", quantity.caption))), 101);
     if (!quantity.symbol.empty()) {
-        addLabel(results, 104, textTop, toQString(quantity.symbol));
+        addLabel(results, 104, textTop, toQString(shownSymbol(quantity)));
     }
     auto* edit = new FieldEdit(results, objectName);
     edit->setGeometry(128, top, 61, 20);
     edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setFocusPolicy(Qt::NoFocus);
-    QLabel* after = addLabel(results, 200, textTop, QString::fromUtf8(unit));
+    // The unit, then the rule's range where the row has one: "mm (p<0.5*Dm)".
+    QString after = quantity.unit.empty() ? QString() : toQString(translate("Quantity", quantity.unit));
+    if (*hint) {
+        after += (after.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf8(hint);
+    }
+    QLabel* afterLabel = addLabel(results, 200, textTop, after);
     // A hint wider than the room to the group's frame is drawn a little narrower.
     const int room = results->width() - 200 - 3;
-    QFont narrower = after->font();
-    for (int stretch = 99; after->sizeHint().width() > room && stretch >= 85; --stretch) {
+    QFont narrower = afterLabel->font();
+    for (int stretch = 99; afterLabel->sizeHint().width() > room && stretch >= 85; --stretch) {
         narrower.setStretch(stretch);
-        after->setFont(narrower);
+        afterLabel->setFont(narrower);
     }
-    after->adjustSize();
+    afterLabel->adjustSize();
     return edit;
 }
 

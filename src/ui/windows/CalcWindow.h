@@ -32,8 +32,9 @@ namespace helmaro {
 class MaterialBox;
 
 // An input row: its field's top in the group, the field, its initial text, how many
-// characters the user may type (0: any), the hint after the unit, and whether the row shows
-// its caption (the second hook length row does not).
+// characters the user may type (0: any), the hint after the unit, whether the row shows its
+// caption (the second hook length row does not), and where its symbol and unit start (a wider
+// symbol or unit than most stands apart). The caption, symbol and unit are the quantity's.
 template <class Field>
 struct InputRow
 {
@@ -43,15 +44,18 @@ struct InputRow
     int typedLimit;
     const char* hint;
     bool captioned = true;
+    int symbolX = 80;
+    int unitX = 160;
 };
 
-// A result row: its field's top in the group, the field, and the unit or hint after it.
+// A result row: its field's top in the group, the field, and the hint after its quantity's
+// unit (a rule's range, or none).
 template <class Field>
 struct ResultRow
 {
     int top;
     Field field;
-    const char* unit;
+    const char* hint = "";
 };
 
 // Whether a window's rows show the fields in the order the report lists them.
@@ -110,7 +114,8 @@ protected:
     {
         for (const InputRow<Field>& row : rows) {
             const FieldInfo<Field>& info = fieldInfo(row.field);
-            FieldEdit* edit = addInputRow(inputs, row.top, *info.quantity, info.objectName, row.captioned);
+            FieldEdit* edit = addInputRow(inputs, {row.top, row.captioned, row.symbolX, row.unitX},
+                                          *info.quantity, info.objectName);
             edit->setText(toQString(row.initial));
             edit->setTypedLimit(row.typedLimit);
             if (*row.hint) {
@@ -126,7 +131,7 @@ protected:
         for (const ResultRow<Field>& row : rows) {
             const FieldInfo<Field>& info = fieldInfo(row.field);
             m_fields[indexOf(row.field)] =
-                addResultRow(results, row.top, *info.quantity, info.objectName, row.unit);
+                addResultRow(results, row.top, *info.quantity, info.objectName, row.hint);
         }
     }
 
@@ -227,10 +232,18 @@ private:
     static const QColor kRuleBroken;
     static const QColor kRulePassed;
 
-    FieldEdit* addInputRow(QGroupBox* inputs, int top, const Quantity& quantity, std::string_view objectName,
-                           bool captioned);
+    // Where an input row stands (InputRow without its field).
+    struct InputPlace
+    {
+        int top;
+        bool captioned;
+        int symbolX;
+        int unitX;
+    };
+    FieldEdit* addInputRow(QGroupBox* inputs, const InputPlace& place, const Quantity& quantity,
+                           std::string_view objectName);
     FieldEdit* addResultRow(QGroupBox* results, int top, const Quantity& quantity,
-                            std::string_view objectName, const char* unit);
+                            std::string_view objectName, const char* hint);
     std::string currentMaterial() const;
     void loadMaterial(const std::string& text);
     void showMessage(std::string_view message);

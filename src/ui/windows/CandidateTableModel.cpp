@@ -1,6 +1,7 @@
 #include "ui/windows/CandidateTableModel.h"
 
 #include "core/calc/NumberText.h"
+#include "core/design/DesignParameters.h"
 #include "ui/widgets/FormBuilder.h"
 
 #include <algorithm>
@@ -13,23 +14,28 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
                                      const std::array<Quantity, N>& quantities, bool freeLength)
 {
     beginResetModel();
-    m_heads = {QStringLiteral("d\nmm"), QStringLiteral("D2\nmm"), tr("Na\n巻")};
-    m_captions = {tr("線径"), tr("コイル外径"), tr("有効巻数")};
+    m_heads.clear();
+    m_captions.clear();
+    // Each column of a quantity headed by its symbol over its unit, its caption the head's tip.
+    const auto addQuantity = [this](const Quantity& quantity) {
+        const ColumnHead head = columnHead(quantity);
+        m_heads << toQString(head.head) + QLatin1Char('\n') + toQString(head.unit);
+        m_captions << toQString(translate("Quantity", quantity.caption));
+    };
+    // The sizes as the windows name them, alike in both kinds.
+    for (const TensionInput size : {TensionInput::d, TensionInput::D2, TensionInput::Na}) {
+        addQuantity(quantityOf(size));
+    }
     if (freeLength) {
-        m_heads << QStringLiteral("x0\nmm");
-        m_captions << tr("自然長");
+        addQuantity(quantityOf(CompressionInput::x0));
     }
     const auto firstResult = static_cast<std::size_t>(m_heads.size());
     for (const Quantity& quantity : quantities) {
-        const QString caption = toQString(translate("Quantity", quantity.caption));
-        m_heads << (quantity.symbol.empty() ? caption : toQString(quantity.symbol)) + QLatin1Char('\n') +
-                       toQString(translate("Quantity", quantity.unit));
-        m_captions << caption;
+        addQuantity(quantity);
     }
     const bool secondPoint = !report.candidates.empty() && !report.candidates.front().secondLoad.empty();
     if (secondPoint) {
-        m_heads << QStringLiteral("Ps\nkgf");
-        m_captions << tr("第2の作動点 xs での荷重");
+        addQuantity(designquantity::kSecondLoad);
     }
     m_heads << tr("誤差\n%") << tr("質量\ng");
     m_captions << tr("荷重の誤差: 求めた荷重との差の最大") << tr("線の質量（フック・座巻を含むおよその値）");

@@ -18,27 +18,32 @@ namespace {
 using F = CompressionField;
 
 constexpr InputRow<F> kInputRows[] = {
-    {56, F::ShearModulus, kInitialShearModulus, 0, ""},
+    {.top = 56,
+     .field = F::ShearModulus,
+     .initial = kInitialShearModulus,
+     .typedLimit = 0,
+     .hint = "",
+     .unitX = 163},
     {96, F::d, "", 5, ""},
     {128, F::D2, "", 5, ""},
     {160, F::Na, "", 5, "(Na≧3)"},
-    {192, F::Nt, "1", 5, ""},
+    {.top = 192, .field = F::Nt, .initial = "1", .typedLimit = 5, .hint = "", .symbolX = 72},
     {224, F::x0, "", 5, ""},
     {256, F::x1, "", 5, "(x0>x1>x2)"},
 };
 
 constexpr ResultRow<F> kResultRows[] = {
-    {16, F::Dm, "mm"},
-    {48, F::D1, "mm"},
+    {16, F::Dm},
+    {48, F::D1},
     {80, F::c, "(4<c<15)"},
     {112, F::a, "(0.8<a<4)"},
-    {144, F::p, "mm (p<0.5*Dm)"},
-    {176, F::x2, "mm"},
-    {208, F::P1, "kgf"},
-    {240, F::k, "kgf/mm"},
-    {272, F::T, "kgf/mm2"},
-    {304, F::Ta, "kgf/mm2"},
-    {336, F::TRatio, "%     ( <80% )"},
+    {144, F::p, "(p<0.5*Dm)"},
+    {176, F::x2},
+    {208, F::P1},
+    {240, F::k},
+    {272, F::T},
+    {304, F::Ta},
+    {336, F::TRatio, "    ( <80% )"},
 };
 static_assert(rowsInOrder(kInputRows, kCompressionShownInputs));
 static_assert(rowsInOrder(kResultRows, kCompressionShownResults));

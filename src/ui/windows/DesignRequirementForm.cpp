@@ -249,7 +249,7 @@ void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement>
             }
         }
         std::vector<QWidget*> parts;
-        const QString symbol = quantityText(quantity.symbol);
+        const QString symbol = toQString(shownSymbol(quantity));
         const int symbolRight = place.geometry.x() - 6;
         const int symbolWidth = metrics.horizontalAdvance(symbol);
         if (captioned) {

@@ -22,7 +22,12 @@ namespace {
 using F = TensionField;
 
 constexpr InputRow<F> kInputRows[] = {
-    {56, F::ShearModulus, kInitialShearModulus, 0, ""},
+    {.top = 56,
+     .field = F::ShearModulus,
+     .initial = kInitialShearModulus,
+     .typedLimit = 0,
+     .hint = "",
+     .unitX = 163},
     {96, F::d, "", 5, ""},
     {128, F::D2, "", 5, ""},
     {160, F::Na, "", 5, "(Na≧3)"},
@@ -33,11 +38,8 @@ constexpr InputRow<F> kInputRows[] = {
 };
 
 constexpr ResultRow<F> kResultRows[] = {
-    {24, F::Dm, "mm"},       {56, F::c, "(4<c<15)"},
-    {88, F::x0, "mm"},       {120, F::P1, "kgf"},
-    {152, F::P2, "kgf"},     {184, F::k, "kgf/mm"},
-    {216, F::P0, "kgf"},     {248, F::T, "kgf/mm2"},
-    {280, F::Ta, "kgf/mm2"}, {312, F::TRatio, "%     ( <64% )"},
+    {24, F::Dm}, {56, F::c, "(4<c<15)"}, {88, F::x0}, {120, F::P1}, {152, F::P2},
+    {184, F::k}, {216, F::P0},           {248, F::T}, {280, F::Ta}, {312, F::TRatio, "    ( <64% )"},
 };
 static_assert(rowsInOrder(kInputRows, kTensionShownInputs));
 static_assert(rowsInOrder(kResultRows, kTensionShownResults));
