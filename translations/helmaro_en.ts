@@ -377,6 +377,69 @@
     </message>
 </context>
 <context>
+    <name>CheckSetting</name>
+    <message>
+        <source>端部条件 1～5</source>
+        <translation>the end condition 1 to 5</translation>
+    </message>
+    <message>
+        <source>端部形状 unground、ground、hot</source>
+        <translation>the end form unground,
+ground or hot</translation>
+    </message>
+    <message>
+        <source>成形 cold か hot</source>
+        <translation>coiling cold or hot</translation>
+    </message>
+    <message>
+        <source>荷重 static か dynamic</source>
+        <translation>loading static or dynamic</translation>
+    </message>
+    <message>
+        <source>加振振動数 Hz（固有振動数の 13 倍則を判定）</source>
+        <translation>the forcing frequency in Hz (the 13-times rule
+for the natural frequency)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>フック根元の曲げ半径 mm</source>
+        <translation>the hook bend radius in mm</translation>
+    </message>
+    <message>
+        <source>線径の 2 倍</source>
+        <translation>twice the wire</translation>
+    </message>
+    <message>
+        <source>U フックの輪の半径 mm</source>
+        <translation>the U hook loop radius in mm</translation>
+    </message>
+    <message>
+        <source>線材の縦弾性係数 kgf/mm2</source>
+        <translation>the wire&apos;s Young&apos;s
+modulus in kgf/mm2</translation>
+    </message>
+    <message>
+        <source>一覧の材質の値</source>
+        <translation>the listed material&apos;s</translation>
+    </message>
+    <message>
+        <source>線材の密度 g/cm3</source>
+        <translation>the wire&apos;s density in g/cm3</translation>
+    </message>
+    <message>
+        <source>一覧の材質か名前の系統の値</source>
+        <translation>the material&apos;s</translation>
+    </message>
+    <message>
+        <source>第 2 の作動長 mm。荷重と応力、長さをそこで判定</source>
+        <translation>the second working length in mm; the load,
+stress and lengths judged there</translation>
+    </message>
+</context>
+<context>
     <name>ChecksWindow</name>
     <message>
         <source>端部形状</source>
@@ -548,10 +611,6 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <translation>%1 must be one of %2: %3</translation>
     </message>
     <message>
-        <source>--ends は 1 から 5 の端部条件にしてください: %1</source>
-        <translation>--ends must be an end condition from 1 to 5: %1</translation>
-    </message>
-    <message>
         <source>helmaro: この helmaro は画面なしで作られているため、%1 は使えません。</source>
         <translation>helmaro: this helmaro was built without windows, so %1 is not available.</translation>
     </message>
@@ -636,64 +695,6 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <translation>helmaro: this helmaro was built without windows. Use helmaro check and helmaro design (helmaro --help).</translation>
     </message>
     <message>
-        <source>check のオプション:
-  --json            1 ファイルにつき 1 行の JSON で報告します
-  -q, --quiet       報告を出さず、終了状態だけを返します
-  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）
-  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も
-                    報告します（終了状態は変わりません）。次の指定はこれと共に:
-  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）
-  --end-form F      端部形状 unground、ground、hot（既定 unground）
-  --coiling C       cold か hot（既定 cold）
-  --loading L       static か dynamic（既定 static）
-  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）
-  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）
-  --loop-radius MM  引張りばねの U フックの輪の半径 mm（既定 なし）
-  --E E             線材の縦弾性係数 kgf/mm2（既定 一覧の材質の値）
-  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）
-  --xs X            圧縮ばねの第 2 の作動長 mm（そこでの荷重と応力、長さの判定）
-</source>
-        <translation>check options:
-  --json            report each file as one line of JSON
-  -q, --quiet       report nothing; only the exit status tells
-  --kind KIND       the spring kind, tension or compression (over the extension;
-                    required for -)
-  --checks          report the engineering checks too (buckling, natural frequency,
-                    solid height, hook stresses, mass, ...; the exit status stays the
-                    same). These go with it:
-  --ends N          a compression spring&apos;s end condition 1 to 5 (default 2: ν=1)
-  --end-form F      end form unground, ground or hot (default unground)
-  --coiling C       cold or hot (default cold)
-  --loading L       static or dynamic (default static)
-  --frequency HZ    the forcing frequency in Hz (the 13-times rule for the natural
-                    frequency)
-  --hook-radius MM  a tension spring&apos;s hook bend radius in mm (default twice the wire)
-  --loop-radius MM  a tension spring&apos;s U hook loop radius in mm (default none)
-  --E E             the wire&apos;s Young&apos;s modulus in kgf/mm2 (default the listed material&apos;s)
-  --density RHO     the wire&apos;s density in g/cm3 (default the listed material&apos;s)
-  --xs X            a compression spring&apos;s second working length in mm (the load and
-                    stress there, the lengths judged there)
-</translation>
-    </message>
-    <message>
-        <source>report のオプション:
-  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
-  --kind KIND       check と同じ
-  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius、
-  --loop-radius、--E、--density、--xs
-                    工学的な検討の条件。check --checks と同じ
-  --author NAME     PDF の作成者（既定は空）
-</source>
-        <translation>report options:
-  -o OUT.pdf        the PDF to write (- for standard output); required
-  --kind KIND       as for check
-  --ends, --end-form, --coiling, --loading, --frequency, --hook-radius,
-  --loop-radius, --E, --density, --xs
-                    what the engineering checks assume, as for check --checks
-  --author NAME     the PDF&apos;s author (empty unless given)
-</translation>
-    </message>
-    <message>
         <source>%1 は %2 から %3 の数にしてください: %4</source>
         <translation>%1 must be a number from %2 to %3: %4</translation>
     </message>
@@ -745,16 +746,56 @@ Exit status: 0 every file computed and every design rule met (print and report: 
 </translation>
     </message>
     <message>
-        <source>  --end-form F、--coiling C、--loading L
-                    圧縮ばね: 密着高さ Hs と最小作動長 Hs+Sa を判定する端部形状、
-                    成形、荷重。check --checks と同じ（既定 unground、cold、static）
-  --json            見つかったばね 1 件につき 1 行の JSON で報告します
+        <source>check のオプション:
+  --json            1 ファイルにつき 1 行の JSON で報告します
+  -q, --quiet       報告を出さず、終了状態だけを返します
+  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）
+  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も
+                    報告します（終了状態は変わりません）。次の指定はこれと共に:
 </source>
-        <translation>  --end-form F, --coiling C, --loading L
-                    compression: the end form, coiling and loading by which the solid
-                    height Hs and the shortest working length Hs+Sa are judged, as for
-                    check --checks (default unground, cold, static)
-  --json            report each spring found as one line of JSON
+        <translation>check options:
+  --json            report each file as one line of JSON
+  -q, --quiet       report nothing; only the exit status tells
+  --kind KIND       the spring kind, tension or compression (over the extension;
+                    required for -)
+  --checks          report the engineering checks too (buckling, natural frequency,
+                    solid height, hook stresses, mass, ...; the exit status stays the
+                    same). These go with it:
+</translation>
+    </message>
+    <message>
+        <source>report のオプション:
+  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です
+  --kind KIND       check と同じ
+</source>
+        <translation>report options:
+  -o OUT.pdf        the PDF to write (- for standard output); required
+  --kind KIND       as for check
+</translation>
+    </message>
+    <message>
+        <source>                    工学的な検討の条件。check --checks と同じ
+  --author NAME     PDF の作成者（既定は空）
+</source>
+        <translation>                    what the engineering checks assume, as for check --checks
+  --author NAME     the PDF&apos;s author (empty unless given)
+</translation>
+    </message>
+    <message>
+        <source>  --json            見つかったばね 1 件につき 1 行の JSON で報告します
+</source>
+        <translation>  --json            report each spring found as one line of JSON
+</translation>
+    </message>
+    <message>
+        <source>%1 は 1 から %2 の端部条件にしてください: %3</source>
+        <translation>%1 must be an end condition from 1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>  密着高さ Hs と最小作動長 Hs+Sa を判定する条件（check --checks と同じ）:
+</source>
+        <translation>  what judges the solid height Hs and the shortest working length Hs+Sa
+  (as for check --checks):
 </translation>
     </message>
 </context>

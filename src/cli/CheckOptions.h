@@ -8,27 +8,25 @@
 
 #include "cli/OptionScanner.h"
 #include "core/checks/EngineeringChecks.h"
+#include "core/report/CheckSettingTable.h"
 #include "core/report/SpringCheck.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace helmaro {
 
-inline constexpr std::array<OptionSpec, 10> kCheckSettingOptions{{
-    {"--ends", {}, true},
-    {"--end-form", {}, true},
-    {"--loading", {}, true},
-    {"--coiling", {}, true},
-    {"--frequency", {}, true},
-    {"--hook-radius", {}, true},
-    {"--loop-radius", {}, true},
-    {"--E", {}, true},
-    {"--density", {}, true},
-    {"--xs", {}, true},
-}};
+// Each setting's option (CheckSettingTable.h), each taking a value.
+inline constexpr auto kCheckSettingOptions = [] {
+    std::array<OptionSpec, kCheckSettings.size()> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = {kCheckSettings[i].option, {}, true};
+    }
+    return all;
+}();
 
 // A command's own options followed by the checks' settings.
 template <std::size_t N>
@@ -49,6 +47,13 @@ withCheckSettingOptions(const std::array<OptionSpec, N>& own)
 // The settings those of the options given say, the defaults for the rest; the usage error
 // naming the first option whose value is not one it takes.
 Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& arguments);
+
+// The usage lines of these settings, or of all, one for each, with the kind it serves and its
+// default.
+std::string checkSettingHelp(std::span<const CheckSetting> settings);
+std::string checkSettingHelp();
+// The settings' options in a list, "--ends、--end-form、…", in lines of the usage.
+std::string checkSettingOptionList();
 
 // The settings given that a spring refuses, each as its option and why: "--hook-radius 0.5:
 // フック曲げ半径は…"; empty when the spring takes them all. The command's status is then 2.

@@ -63,6 +63,12 @@ struct Command
 // Says what is wrong ("helmaro check: …"), then the usage, on `err`; returns kExitUsage.
 int usageError(std::ostream& err, std::string_view command, const std::string& problem);
 
+// One option's line of the usage: the option and its value at the margin, then the words from
+// the usage's column, their later lines under the first; the words said of the kinds it serves
+// ("圧縮ばね: …") and followed by what it is when left out, if anything.
+std::string optionUsageLine(std::string_view option, std::string_view value, KindsServed kinds,
+                            std::string_view words, std::string_view unlessGiven);
+
 // The start of the message for a report or a PDF that standard output would not take.
 std::string_view cannotWriteStandardOutput();
 

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CheckCommand.h"
+#include "cli/CheckOptions.h"
 #include "cli/DesignCommand.h"
 #include "cli/EnglishTexts.h"
 #include "cli/PrintCommand.h"
@@ -17,29 +18,40 @@ namespace helmaro {
 
 namespace {
 
+std::string checkOptionHelp()
+{
+    return std::string(translate(
+               "CommandLine",
+               "check のオプション:\n"
+               "  --json            1 ファイルにつき 1 行の JSON で報告します\n"
+               "  -q, --quiet       報告を出さず、終了状態だけを返します\n"
+               "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"
+               "  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も\n"
+               "                    報告します（終了状態は変わりません）。次の指定はこれと共に:\n")) +
+           checkSettingHelp();
+}
+
+std::string reportOptionHelp()
+{
+    return std::string(translate("CommandLine", "report のオプション:\n"
+                                                "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
+                                                "  --kind KIND       check と同じ\n")) +
+           checkSettingOptionList() +
+           std::string(translate("CommandLine",
+                                 "                    工学的な検討の条件。check --checks と同じ\n"
+                                 "  --author NAME     PDF の作成者（既定は空）\n"));
+}
+
 constexpr Command kCommands[] = {
-    {"check", kCheckOptions, runCheck, false,
+    {"check",
+     kCheckOptions,
+     runCheck,
+     false,
      QT_TRANSLATE_NOOP("CommandLine",
                        "  helmaro check [オプション] [--] FILE...   ばねデータファイルを画面なしで計算し、\n"
                        "                                            設計基準を確かめます\n"),
-     QT_TRANSLATE_NOOP(
-         "CommandLine",
-         "check のオプション:\n"
-         "  --json            1 ファイルにつき 1 行の JSON で報告します\n"
-         "  -q, --quiet       報告を出さず、終了状態だけを返します\n"
-         "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"
-         "  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も\n"
-         "                    報告します（終了状態は変わりません）。次の指定はこれと共に:\n"
-         "  --ends N          圧縮ばねの端部条件 1～5（既定 2: ν=1）\n"
-         "  --end-form F      端部形状 unground、ground、hot（既定 unground）\n"
-         "  --coiling C       cold か hot（既定 cold）\n"
-         "  --loading L       static か dynamic（既定 static）\n"
-         "  --frequency HZ    加振振動数 Hz（固有振動数の 13 倍則を判定）\n"
-         "  --hook-radius MM  引張りばねのフック根元の曲げ半径 mm（既定 線径の 2 倍）\n"
-         "  --loop-radius MM  引張りばねの U フックの輪の半径 mm（既定 なし）\n"
-         "  --E E             線材の縦弾性係数 kgf/mm2（既定 一覧の材質の値）\n"
-         "  --density RHO     線材の密度 g/cm3（既定 一覧の材質の値）\n"
-         "  --xs X            圧縮ばねの第 2 の作動長 mm（そこでの荷重と応力、長さの判定）\n")},
+     {},
+     checkOptionHelp},
     {"print", kPrintOptions, runPrint, true,
      QT_TRANSLATE_NOOP(
          "CommandLine",
@@ -48,19 +60,16 @@ constexpr Command kCommands[] = {
      QT_TRANSLATE_NOOP("CommandLine", "print のオプション:\n"
                                       "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
                                       "  --kind KIND       check と同じ\n")},
-    {"report", kReportOptions, runReport, true,
+    {"report",
+     kReportOptions,
+     runReport,
+     true,
      QT_TRANSLATE_NOOP(
          "CommandLine",
          "  helmaro report [オプション] [--] FILE     ばねデータファイルの計算書を PDF に描きます\n"
          "                                            （画面不要）\n"),
-     QT_TRANSLATE_NOOP("CommandLine",
-                       "report のオプション:\n"
-                       "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
-                       "  --kind KIND       check と同じ\n"
-                       "  --ends、--end-form、--coiling、--loading、--frequency、--hook-radius、\n"
-                       "  --loop-radius、--E、--density、--xs\n"
-                       "                    工学的な検討の条件。check --checks と同じ\n"
-                       "  --author NAME     PDF の作成者（既定は空）\n")},
+     {},
+     reportOptionHelp},
     {"design",
      kDesignOptions,
      runDesign,
@@ -110,6 +119,25 @@ int usageError(std::ostream& err, std::string_view command, const std::string& p
     }
     err << ": " << problem << "\n\n" << usageText();
     return kExitUsage;
+}
+
+std::string optionUsageLine(std::string_view option, std::string_view value, KindsServed kinds,
+                            std::string_view words, std::string_view unlessGiven)
+{
+    constexpr std::size_t kWordsColumn = 20;
+    std::string line = "  " + std::string(option) + ' ' + std::string(value);
+    line.resize(std::max(line.size() + 2, kWordsColumn), ' ');
+    std::string said(words);
+    if (kinds == KindsServed::Tension) {
+        said = filledIn(translate("CommandLine", "引張りばね: %1"), {said});
+    } else if (kinds == KindsServed::Compression) {
+        said = filledIn(translate("CommandLine", "圧縮ばね: %1"), {said});
+    }
+    said += unlessGiven;
+    for (std::size_t at = said.find('\n'); at != std::string::npos; at = said.find('\n', at + 1)) {
+        said.insert(at + 1, kWordsColumn, ' ');
+    }
+    return line + said + '\n';
 }
 
 std::string unknownOptionMessage(const std::string& option)

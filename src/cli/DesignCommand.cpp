@@ -299,33 +299,23 @@ int designCompressionSprings(const ScannedArguments& arguments, const DesignOpti
         [&](const DesignReport<CompressionResult>& found) { return designTable(found, requirement); });
 }
 
-// A parameter's usage line: the option and its value, then what it states, for which kind,
-// and whether it is needed or what it is when left out.
+// A parameter's usage line, saying whether it is needed or what it is when left out.
 std::string usageLine(const DesignParameter& parameter)
 {
-    constexpr std::size_t kWordsColumn = 20;
-    std::string line = "  " + std::string(parameter.option) + ' ' + std::string(parameter.valueName);
+    std::string value(parameter.valueName);
     if (!parameter.rangeExample.empty()) {
-        line += " | " + std::string(parameter.rangeExample);
+        value += " | " + std::string(parameter.rangeExample);
     }
-    line.resize(std::max(line.size() + 2, kWordsColumn), ' ');
-    std::string words(translate("DesignParameter", parameter.usage));
-    if (parameter.kinds == ParameterKinds::Tension) {
-        words = filledIn(translate("CommandLine", "引張りばね: %1"), {words});
-    } else if (parameter.kinds == ParameterKinds::Compression) {
-        words = filledIn(translate("CommandLine", "圧縮ばね: %1"), {words});
-    }
+    std::string unlessGiven;
     if (parameter.need == Need::Required) {
-        words += translate("CommandLine", "（必須）");
+        unlessGiven = translate("CommandLine", "（必須）");
     } else if (parameter.need == Need::WithUHooks) {
-        words += filledIn(translate("CommandLine", "（%1 u のとき必須）"), {optionOf(F::Hooks)});
+        unlessGiven = filledIn(translate("CommandLine", "（%1 u のとき必須）"), {optionOf(F::Hooks)});
     } else if (!parameter.defaultText.empty()) {
-        words += filledIn(translate("CommandLine", "（既定 %1）"), {parameter.defaultText});
+        unlessGiven = filledIn(translate("CommandLine", "（既定 %1）"), {parameter.defaultText});
     }
-    for (std::size_t at = words.find('\n'); at != std::string::npos; at = words.find('\n', at + 1)) {
-        words.insert(at + 1, kWordsColumn, ' ');
-    }
-    return line + words + '\n';
+    return optionUsageLine(parameter.option, value, parameter.kinds,
+                           translate("DesignParameter", parameter.usage), unlessGiven);
 }
 
 } // namespace
@@ -338,12 +328,13 @@ std::string designOptionHelp()
             help += usageLine(parameter);
         }
     }
-    return help + std::string(translate(
-                      "CommandLine",
-                      "  --end-form F、--coiling C、--loading L\n"
-                      "                    圧縮ばね: 密着高さ Hs と最小作動長 Hs+Sa を判定する端部形状、\n"
-                      "                    成形、荷重。check --checks と同じ（既定 unground、cold、static）\n"
-                      "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"));
+    return help +
+           std::string(
+               translate("CommandLine",
+                         "  密着高さ Hs と最小作動長 Hs+Sa を判定する条件（check --checks と同じ）:\n")) +
+           checkSettingHelp(kDesignEndSettings) +
+           std::string(translate("CommandLine",
+                                 "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"));
 }
 
 int runDesign(const ScannedArguments& arguments, const CommandContext& context)

@@ -6,6 +6,7 @@
 
 #include "cli/Command.h"
 #include "core/design/DesignParameters.h"
+#include "core/report/CheckSettingTable.h"
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,9 @@
 
 namespace helmaro {
 
-// The checks' settings that judge a compression spring's solid height (CheckOptions.h).
-inline constexpr std::array<std::string_view, 3> kDesignEndSettingOptions{"--end-form", "--coiling",
-                                                                          "--loading"};
+// The checks' settings that judge a compression spring's solid height (CheckSettingTable.h).
+inline constexpr std::array<CheckSetting, 3> kDesignEndSettings{CheckSetting::EndForm, CheckSetting::Coiling,
+                                                                CheckSetting::Loading};
 
 namespace detail {
 // Each parameter with an option of its own: a range's long end has none.
@@ -25,7 +26,7 @@ constexpr bool ownsOption(const DesignParameter& parameter)
 }
 inline constexpr std::size_t kDesignOptionCount =
     static_cast<std::size_t>(std::count_if(kDesignParameters.begin(), kDesignParameters.end(), ownsOption)) +
-    kDesignEndSettingOptions.size() + 1;
+    kDesignEndSettings.size() + 1;
 } // namespace detail
 
 // Every option but --json takes a value; which kind each belongs to is the command's business.
@@ -38,8 +39,8 @@ inline constexpr auto kDesignOptions = [] {
             all[next++] = {parameter.option, {}, true};
         }
     }
-    for (const std::string_view option : kDesignEndSettingOptions) {
-        all[next++] = {option, {}, true};
+    for (const CheckSetting setting : kDesignEndSettings) {
+        all[next++] = {checkSettingInfo(setting).option, {}, true};
     }
     return all;
 }();

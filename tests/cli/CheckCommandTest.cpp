@@ -1,6 +1,7 @@
 // `helmaro check`: the reports on real files, the exit statuses, usage errors, and that the
 // program runs it without any display.
 
+#include "cli/CheckOptions.h"
 #include "cli/CommandLine.h"
 #include "core/calc/CompressionFieldTable.h"
 #include "support/ScratchFolder.h"
@@ -319,6 +320,43 @@ TEST_F(CheckCommand, SettingsOutsideTheirRangeAreRefused)
     }
     const Run slow = check({"--checks", "--frequency", "0.001", spring});
     EXPECT_EQ(slow.out.find("inf"), std::string::npos) << slow.out;
+}
+
+// Every setting as its table row states it: given on the command line it is read into the
+// settings and said back as given, a text it cannot be names its option, and the usage lists
+// it.
+TEST_F(CheckCommand, EverySettingIsReadAndSaidAsItsRowStatesIt)
+{
+    std::ostringstream help;
+    std::ostringstream unused;
+    const std::vector<std::string> askHelp{"--help"};
+    runCommandLine(askHelp, help, unused);
+    for (const CheckSettingInfo& info : kCheckSettings) {
+        const std::string option(info.option);
+        // A text the setting takes other than its default: a number, or one of its names.
+        std::string given;
+        for (const char* candidate : {"3", "ground", "hot", "dynamic"}) {
+            CheckSettings probe;
+            if (!info.read(candidate, info.option, probe) && info.text(probe) != info.text(CheckSettings{})) {
+                given = candidate;
+                break;
+            }
+        }
+        ASSERT_FALSE(given.empty()) << option;
+        const std::vector<std::string> args{option, given};
+        const auto scanned = scanArguments(args, kCheckSettingOptions);
+        ASSERT_TRUE(scanned) << option;
+        const auto settings = checkSettingsFrom(scanned.value());
+        ASSERT_TRUE(settings) << option;
+        EXPECT_EQ(info.text(settings.value()), given) << option;
+
+        const std::vector<std::string> wrong{option, "x"};
+        const auto refused = checkSettingsFrom(scanArguments(wrong, kCheckSettingOptions).value());
+        ASSERT_FALSE(refused) << option;
+        EXPECT_EQ(refused.error().rfind(option + " は ", 0), 0u) << refused.error();
+
+        EXPECT_NE(help.str().find("\n  " + option + " "), std::string::npos) << option;
+    }
 }
 
 // Settings in their ranges that the spring in the file cannot have: refused with status 2 and

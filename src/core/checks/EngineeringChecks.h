@@ -88,6 +88,22 @@ constexpr const ChoiceName<Choice>& choiceName(const std::array<ChoiceName<Choic
     return names.front();
 }
 
+// Each of the settings below, as its table (CheckSettingTable.h) and a refused setting name it.
+enum class CheckSetting
+{
+    EndCondition,
+    EndForm,
+    Coiling,
+    Loading,
+    Frequency,
+    HookBendRadius,
+    HookLoopRadius,
+    YoungsModulus,
+    Density,
+    SecondLength, // the last
+};
+inline constexpr std::size_t kCheckSettingCount = static_cast<std::size_t>(CheckSetting::SecondLength) + 1;
+
 // What the checks assume. The defaults are the cautious ones: ν = 1, ends not ground, cold
 // coiled, static loading.
 struct CheckSettings

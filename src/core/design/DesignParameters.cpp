@@ -24,8 +24,7 @@ const DesignParameter* designParameterOfOption(std::string_view option)
 
 bool serves(const DesignParameter& parameter, SpringKind kind)
 {
-    return parameter.kinds == ParameterKinds::Both ||
-           (parameter.kinds == ParameterKinds::Tension) == (kind == SpringKind::Tension);
+    return serves(parameter.kinds, kind);
 }
 
 const Quantity* quantityFor(const DesignParameter& parameter, SpringKind kind)

@@ -48,7 +48,7 @@ void collect(SpringCheck& check, const Outcome& outcome, const std::array<Quanti
 }
 
 // A hook radius given that the spring's wire refuses.
-void refuseRadius(SpringCheck& check, SpringSetting setting, HookRadius which, std::optional<Extended> radius,
+void refuseRadius(SpringCheck& check, CheckSetting setting, HookRadius which, std::optional<Extended> radius,
                   Extended d)
 {
     if (radius) {
@@ -75,10 +75,10 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
                 wireDataOf(tensionTextsOfSheet(sheet).fields.text(TensionField::Material), *settings);
             check.engineering = tensionChecks(outcome.values, inputs.hook, wire, *settings);
             if (outcome.values) {
-                refuseRadius(check, SpringSetting::HookBendRadius, HookRadius::Bend, settings->hookBendRadius,
+                refuseRadius(check, CheckSetting::HookBendRadius, HookRadius::Bend, settings->hookBendRadius,
                              outcome.values->d);
                 if (inputs.hook == HookKind::U) {
-                    refuseRadius(check, SpringSetting::HookLoopRadius, HookRadius::Loop,
+                    refuseRadius(check, CheckSetting::HookLoopRadius, HookRadius::Loop,
                                  settings->hookLoopRadius, outcome.values->d);
                 }
             }
@@ -94,12 +94,12 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
             check.engineering = compressionChecks(outcome.values, wire, *settings);
             if (outcome.values && settings->youngsModulus) {
                 if (const auto problem = modulusProblem(*settings->youngsModulus, outcome.values->G)) {
-                    check.refusedSettings.push_back({SpringSetting::YoungsModulus, *problem});
+                    check.refusedSettings.push_back({CheckSetting::YoungsModulus, *problem});
                 }
             }
             if (outcome.values && settings->secondLength) {
                 if (const auto problem = secondLengthProblem(*settings->secondLength, outcome.values->x1)) {
-                    check.refusedSettings.push_back({SpringSetting::SecondLength, *problem});
+                    check.refusedSettings.push_back({CheckSetting::SecondLength, *problem});
                 }
             }
         }

@@ -29,16 +29,9 @@ struct CheckedResult
 
 // A setting given for the checks that this spring cannot have though it lies in its range
 // (see hookRadiusProblem and modulusProblem), with the message its checks show.
-enum class SpringSetting
-{
-    HookBendRadius,
-    HookLoopRadius,
-    YoungsModulus,
-    SecondLength,
-};
 struct RefusedSetting
 {
-    SpringSetting setting;
+    CheckSetting setting;     // a hook radius, Young's modulus or the second working length
     std::string_view message; // shown translated: translate("Check", message)
 };
 

@@ -36,6 +36,19 @@ constexpr const SpringKindInfo& springKindInfo(SpringKind kind)
     return kSpringKinds[static_cast<std::size_t>(kind)];
 }
 
+// Which kinds of spring a parameter or setting serves.
+enum class KindsServed
+{
+    Both,
+    Tension,
+    Compression,
+};
+
+constexpr bool serves(KindsServed kinds, SpringKind kind)
+{
+    return kinds == KindsServed::Both || (kinds == KindsServed::Tension) == (kind == SpringKind::Tension);
+}
+
 // By the file name's extension in any letter case; nullopt for any other name.
 std::optional<SpringKind> springKindOfPath(std::string_view path);
 

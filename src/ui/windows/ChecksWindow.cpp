@@ -378,10 +378,10 @@ void ChecksWindow::showSettingProblems(const SpringCheck& check)
         }
     }
     for (const RefusedSetting& refused : check.refusedSettings) {
-        FieldEdit* field = refused.setting == SpringSetting::HookBendRadius   ? m_hookRadius
-                           : refused.setting == SpringSetting::HookLoopRadius ? m_loopRadius
-                           : refused.setting == SpringSetting::SecondLength   ? m_secondLength
-                                                                              : m_modulus;
+        FieldEdit* field = refused.setting == CheckSetting::HookBendRadius   ? m_hookRadius
+                           : refused.setting == CheckSetting::HookLoopRadius ? m_loopRadius
+                           : refused.setting == CheckSetting::SecondLength   ? m_secondLength
+                                                                             : m_modulus;
         if (field) {
             field->setTextColour(kFailing);
         }

@@ -237,8 +237,8 @@ void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement>
         // A control shown only with the other kind does not count.
         const auto shownWith = [&](const QWidget* other) {
             const std::vector<QWidget*>& otherKinds =
-                parameter.kinds == ParameterKinds::Tension ? m_compressionOnly : m_tensionOnly;
-            return parameter.kinds == ParameterKinds::Both ||
+                parameter.kinds == KindsServed::Tension ? m_compressionOnly : m_tensionOnly;
+            return parameter.kinds == KindsServed::Both ||
                    std::find(otherKinds.begin(), otherKinds.end(), other) == otherKinds.end();
         };
         bool captioned = !quantity.caption.empty();
@@ -279,9 +279,9 @@ void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement>
         for (const SpringKind kind : kindsOf(parameter)) {
             m_fields[kind == SpringKind::Tension ? 0 : 1][indexOf(place.field)] = edit;
         }
-        if (parameter.kinds != ParameterKinds::Both) {
+        if (parameter.kinds != KindsServed::Both) {
             std::vector<QWidget*>& only =
-                parameter.kinds == ParameterKinds::Tension ? m_tensionOnly : m_compressionOnly;
+                parameter.kinds == KindsServed::Tension ? m_tensionOnly : m_compressionOnly;
             only.insert(only.end(), parts.begin(), parts.end());
         }
         connect(edit, &FieldEdit::changed, this, &DesignRequirementForm::changed);
