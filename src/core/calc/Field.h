@@ -9,6 +9,7 @@
 // a string, so a misspelt field is a compile error.
 
 #include "core/calc/Quantity.h"
+#include "core/text/TableOrder.h"
 
 #include <array>
 #include <cstddef>
@@ -38,12 +39,7 @@ constexpr std::size_t indexOf(Field field)
 template <class Field, std::size_t N>
 constexpr bool inEnumOrder(const std::array<FieldInfo<Field>, N>& table)
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (indexOf(table[i].field) != i) {
-            return false;
-        }
-    }
-    return true;
+    return inEnumOrder(table, &FieldInfo<Field>::field);
 }
 
 // A field's row in its kind's table; each table header declares fieldTable() for its enum.

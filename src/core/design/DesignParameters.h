@@ -16,6 +16,7 @@
 #include "core/calc/Quantity.h"
 #include "core/design/DesignRequirement.h"
 #include "core/sheet/SpringKind.h"
+#include "core/text/TableOrder.h"
 #include "core/text/Translation.h"
 
 #include <array>
@@ -260,18 +261,7 @@ inline constexpr std::array<DesignParameter, kRequirementFieldCount> kDesignPara
      .hint = QT_TRANSLATE_NOOP("DesignParameter", "最も短い作動長と密着高さの間に残す長さ")},
 }};
 
-namespace detail {
-constexpr bool inFieldOrder()
-{
-    for (std::size_t i = 0; i < kDesignParameters.size(); ++i) {
-        if (static_cast<std::size_t>(kDesignParameters[i].field) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-} // namespace detail
-static_assert(detail::inFieldOrder());
+static_assert(inEnumOrder(kDesignParameters, &DesignParameter::field));
 
 const DesignParameter& designParameter(RequirementField field);
 // The row whose option this is (a range's short end), if any.

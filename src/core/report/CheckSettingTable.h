@@ -12,6 +12,7 @@
 
 #include "core/checks/EngineeringChecks.h"
 #include "core/sheet/SpringKind.h"
+#include "core/text/TableOrder.h"
 #include "core/text/Translation.h"
 
 #include <array>
@@ -171,17 +172,6 @@ constexpr const CheckSettingInfo& checkSettingInfo(CheckSetting setting)
     return kCheckSettings[static_cast<std::size_t>(setting)];
 }
 
-namespace detail {
-constexpr bool inSettingOrder()
-{
-    for (std::size_t i = 0; i < kCheckSettings.size(); ++i) {
-        if (static_cast<std::size_t>(kCheckSettings[i].setting) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-} // namespace detail
-static_assert(detail::inSettingOrder());
+static_assert(inEnumOrder(kCheckSettings, &CheckSettingInfo::setting));
 
 } // namespace helmaro
