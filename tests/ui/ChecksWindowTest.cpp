@@ -241,6 +241,14 @@ TEST_F(ChecksWindowTest, ATypedWireOfAKnownFamilyTakesItsDensity)
     test::retype(compressionWindow()->materialBox()->lineEdit(), QStringLiteral("Ti-6Al-4V"));
     EXPECT_EQ(window->densityField()->placeholderText(), QString());
     EXPECT_EQ(cell(window, QStringLiteral("線の質量"), 1), QStringLiteral("材料の密度が必要です"));
+
+    // The same spring opened from a file of another material, every figure equal: the checks
+    // follow the material it brings, though nothing is recomputed.
+    CompressionTexts opened = compressionWindow()->texts();
+    opened.fields.set(CompressionField::Material, "SWP-B");
+    compressionWindow()->load(opened);
+    EXPECT_EQ(window->densityField()->placeholderText(), QStringLiteral("7.85"));
+    EXPECT_TRUE(cell(window, QStringLiteral("線の質量"), 1).front().isDigit());
 }
 
 // The report's first page says which rules and checks do not hold, not only the rules.

@@ -154,7 +154,13 @@ std::string CalcWindow::currentMaterial() const
 
 void CalcWindow::loadMaterial(const std::string& text)
 {
+    // The material proposes no shear modulus here (the spring brings its own), but what follows
+    // the spring live follows its material even where no figure changes and nothing recomputes.
+    const bool another = currentMaterial() != text;
     m_material->setMaterialText(QString::fromStdString(text));
+    if (another) {
+        emit recomputed();
+    }
 }
 
 void CalcWindow::addMessageLabel(QGroupBox* results, const QRect& geometry)

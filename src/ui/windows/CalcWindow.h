@@ -97,7 +97,7 @@ signals:
     void dataSheetRequested();
     // The engineering checks' window is to be shown (Ctrl+K or the window's context menu).
     void checksRequested();
-    // The spring was recomputed: what follows it live recomputes too.
+    // The spring was recomputed, or its material changed: what follows it live recomputes too.
     void recomputed();
 
 protected:
