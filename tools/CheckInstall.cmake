@@ -13,7 +13,6 @@ set(root "${SCRATCH}/usr")
 
 set(expected
     bin/helmaro
-    ${LIBDIR}/helmaro/helmaro-core.so
     ${LIBDIR}/helmaro/helmaro-gui.so
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml

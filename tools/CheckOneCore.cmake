@@ -1,9 +1,10 @@
-# Checks that the program and the window module share one core: the core's functions and its
-# translator in force are defined in helmaro-core.so alone, the command line's English table in
-# the program alone, and the module holds neither. Run as a test:
-#   cmake -DNM=nm -DPROGRAM=<helmaro> -DMODULE=<helmaro-gui.so> -DCORE=<helmaro-core.so> -P CheckOneCore.cmake
-function(defined_symbols binary result)
-    execute_process(COMMAND "${NM}" --defined-only --demangle "${binary}" RESULT_VARIABLE status
+# Checks that the program and the window module run one core: the translator in force and the
+# core's functions are the program's alone, the command line's English table too; every symbol
+# of the core that the module asks for, the program exports; and no function of the core is
+# linked into both (the module carries only the parts no command uses). Run as a test:
+#   cmake -DNM=nm -DPROGRAM=<helmaro> -DMODULE=<helmaro-gui.so> -P CheckOneCore.cmake
+function(symbols binary options result)
+    execute_process(COMMAND "${NM}" ${options} "${binary}" RESULT_VARIABLE status
                     OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${NM} ${binary} failed (${status}): ${err}")
@@ -11,24 +12,66 @@ function(defined_symbols binary result)
     set(${result} "${out}" PARENT_SCOPE)
 endfunction()
 
-defined_symbols("${PROGRAM}" program)
-defined_symbols("${MODULE}" module)
-defined_symbols("${CORE}" core)
+function(count_of text pattern result)
+    string(REGEX MATCHALL "[^\n]*${pattern}[^\n]*" found "${text}")
+    list(LENGTH found count)
+    set(${result} ${count} PARENT_SCOPE)
+endfunction()
 
-# What to look for, and the one binary that may define it.
+# The names in nm's listing of one kind of symbol ("T": a function defined here), mangled.
+function(names_of text kinds result)
+    string(REGEX MATCHALL "[0-9a-f ]+ [${kinds}] [^\n]+" lines "${text}")
+    set(names)
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[0-9a-f ]+ [${kinds}] " "" name "${line}")
+        if(name MATCHES "7helmaro")
+            list(APPEND names "${name}")
+        endif()
+    endforeach()
+    set(${result} "${names}" PARENT_SCOPE)
+endfunction()
+
+symbols("${PROGRAM}" "--defined-only;--demangle" program)
+symbols("${MODULE}" "--defined-only;--demangle" module)
+
 set(state "helmaro::\\(anonymous namespace\\)::g_translator")
 set(core_function "helmaro::translate\\(std::")
 set(english_table "helmaro::\\(anonymous namespace\\)::kTexts")
-foreach(check "core;${state}" "core;${core_function}" "program;${english_table}")
-    list(GET check 0 owner)
-    list(GET check 1 pattern)
-    foreach(binary program module core)
-        string(REGEX MATCHALL "[^\n]*${pattern}[^\n]*" found "${${binary}}")
-        list(LENGTH found count)
-        if(binary STREQUAL owner AND NOT count EQUAL 1)
-            message(FATAL_ERROR "${binary} defines ${pattern} ${count} times, not once")
-        elseif(NOT binary STREQUAL owner AND count GREATER 0)
-            message(FATAL_ERROR "${binary} defines ${pattern} too:\n${found}")
-        endif()
-    endforeach()
+foreach(pattern "${state}" "${core_function}" "${english_table}")
+    count_of("${program}" "${pattern}" in_program)
+    count_of("${module}" "${pattern}" in_module)
+    if(NOT in_program EQUAL 1)
+        message(FATAL_ERROR "the program defines ${pattern} ${in_program} times, not once")
+    endif()
+    if(in_module GREATER 0)
+        message(FATAL_ERROR "the module defines ${pattern} too")
+    endif()
 endforeach()
+
+# What the module asks of the core, the program exports.
+symbols("${MODULE}" "--dynamic;--undefined-only" module_asks)
+symbols("${PROGRAM}" "--dynamic;--defined-only" program_exports)
+names_of("${module_asks}" "U" asked)
+names_of("${program_exports}" "TDRBVW" exported)
+list(LENGTH asked asked_count)
+if(asked_count EQUAL 0)
+    message(FATAL_ERROR "the module asks nothing of the core: does it link a core of its own?")
+endif()
+list(REMOVE_ITEM asked ${exported})
+if(asked)
+    message(FATAL_ERROR "the module asks for what the program does not export:\n${asked}")
+endif()
+
+# No function of the core in both.
+symbols("${PROGRAM}" "--defined-only" program_raw)
+symbols("${MODULE}" "--defined-only" module_raw)
+names_of("${program_raw}" "T" program_functions)
+names_of("${module_raw}" "T" module_functions)
+set(both ${module_functions})
+list(REMOVE_ITEM both ${program_functions})
+list(LENGTH module_functions module_count)
+list(LENGTH both left)
+if(NOT left EQUAL module_count)
+    list(REMOVE_ITEM module_functions ${both})
+    message(FATAL_ERROR "the program and the module both carry:\n${module_functions}")
+endif()

@@ -3,8 +3,9 @@
 // The entry point of the GUI module, helmaro-gui.so (helmaro-gui.dll on Windows): everything that
 // needs Qt. The program loads it only to open its windows or to draw a PDF (a drawing or a
 // calculation report), so that `helmaro check` starts without loading Qt at all; one function,
-// looked up by name. The module and the program share the core (helmaro-core), and with it the
-// translator in force; the module installs its own, Qt's, for what it shows.
+// looked up by name. The module and the program share one core (helmaro-core.dll on Windows;
+// elsewhere the program's, which the module completes with the parts only it uses), and with it
+// the translator in force; the module installs its own, Qt's, for what it shows.
 
 #include "core/report/CalculationReport.h"
 #include "core/text/Language.h"

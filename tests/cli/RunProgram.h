@@ -225,13 +225,12 @@ public:
         std::error_code error;
         std::filesystem::copy_file(HELMARO_EXECUTABLE, path(), error);
         ::chmod(path().c_str(), 0755);
-        for (const char* library : {"helmaro-core.so", "helmaro-gui.so"}) {
-            const std::filesystem::path built =
-                std::filesystem::path(HELMARO_EXECUTABLE).parent_path() / library;
-            if (std::filesystem::exists(built, error)) {
-                std::filesystem::copy_file(built, m_folder + "/" + library, error);
-                ::chmod((m_folder + "/" + library).c_str(), 0755);
-            }
+        // The window module, where the build made one (the program carries its core).
+        const std::string module = "helmaro-gui.so";
+        const std::filesystem::path built = std::filesystem::path(HELMARO_EXECUTABLE).parent_path() / module;
+        if (std::filesystem::exists(built, error)) {
+            std::filesystem::copy_file(built, m_folder + "/" + module, error);
+            ::chmod((m_folder + "/" + module).c_str(), 0755);
         }
     }
     ~ProgramCopy()

@@ -207,8 +207,8 @@ TEST_F(Scripting, PrintSaysNothingWhenAllGoesWell)
 }
 
 // The program finds its window module beside itself, in a folder whose name no ANSI code page
-// holds; without it (the program and its core alone), it says which module is missing and why,
-// and writes nothing.
+// holds; without it (the program alone, with its core library on Windows), it says which module
+// is missing and why, and writes nothing.
 TEST_F(Scripting, TheWindowModuleIsLoadedFromBesideTheProgram)
 {
     const fs::path built = fs::path(HELMARO_EXECUTABLE).parent_path();
@@ -216,12 +216,11 @@ TEST_F(Scripting, TheWindowModuleIsLoadedFromBesideTheProgram)
     const fs::path copy = fs::path(std::u8string(reinterpret_cast<const char8_t*>(path(folderName).c_str())));
     fs::create_directory(copy);
     fs::copy_file(HELMARO_EXECUTABLE, copy / fs::path(HELMARO_EXECUTABLE).filename());
+    // The program's core beside it on Windows; elsewhere the program carries its core.
+    const fs::path core = "helmaro-core.dll";
 #ifdef _WIN32
-    const std::string core = "helmaro-core.dll";
-#else
-    const std::string core = "helmaro-core.so";
-#endif
     fs::copy_file(built / core, copy / core);
+#endif
     const std::string program = path(folderName + "/" + fs::path(HELMARO_EXECUTABLE).filename().string());
     test::RunOptions options;
     options.program = program;

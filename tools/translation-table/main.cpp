@@ -1,7 +1,10 @@
 // Writes the command line's English texts as C++: the finished translations of a Qt Linguist
-// file, one line `{"context", "source", "translation"},` each, sorted by context and source as
-// bytes, so that the program finds a text by binary search in a constant array and reads no
-// translation file when it runs. Usage: helmaro-translation-table INPUT.ts OUTPUT.inc
+// file, sorted by context and source as bytes, so that the program finds a text by binary search
+// in a constant array and reads no translation file when it runs. The texts stand in one array
+// of bytes (`kTextBytes`) and each row of `kTexts` gives where its context, source and
+// translation start in it and how long they are: a table of numbers, which the loader does not
+// relocate when the program starts, as it would a table of pointers.
+// Usage: helmaro-translation-table INPUT.ts OUTPUT.inc
 
 #include "TranslationFile.h"
 
@@ -65,13 +68,29 @@ int main(int argc, char** argv)
                             [&](const auto& a, const auto& b) { return key(a) == key(b); }),
                 texts.end());
 
+    std::ostringstream bytes;
+    std::ostringstream rows;
+    std::size_t at = 0;
+    // Where a text starts in the bytes and its length, with the text appended.
+    const auto place = [&](const std::string& text) {
+        bytes << "    " << literal(text) << '\n';
+        const std::string span = "{" + std::to_string(at) + ", " + std::to_string(text.size()) + "}";
+        at += text.size();
+        return span;
+    };
+    for (const helmaro::TranslatedText& text : texts) {
+        const std::string context = place(text.context);
+        const std::string source = place(text.source);
+        const std::string translation = place(text.translation);
+        rows << "    {" << context << ", " << source << ", " << translation << "},\n";
+    }
     std::ostringstream out;
     out << "// Generated from " << std::filesystem::path(argv[1]).filename().string()
-        << " by helmaro-translation-table: edit that file.\n";
-    for (const helmaro::TranslatedText& text : texts) {
-        out << '{' << literal(text.context) << ", " << literal(text.source) << ", "
-            << literal(text.translation) << "},\n";
-    }
+        << " by helmaro-translation-table: edit that file.\n"
+        << "constexpr char kTextBytes[] =\n"
+        << bytes.str() << "    \"\";\n"
+        << "constexpr EnglishText kTexts[] = {\n"
+        << rows.str() << "};\n";
     // Written only when it changed, so that an unchanged table compiles nothing again.
     std::ifstream previous(argv[2], std::ios::binary);
     const std::string before{std::istreambuf_iterator<char>(previous), std::istreambuf_iterator<char>()};

@@ -3,6 +3,9 @@
 #include "core/drawing/SheetMapping.h"
 #include "core/text/Translation.h"
 
+#include <array>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +19,21 @@ struct Label
     std::string_view text;
 };
 
-// A straight rule or a polyline, in sheet units.
+// A straight rule or a polyline of a few points, in sheet units: a constant, so that the
+// tables of rules cost nothing when the program starts.
 struct Rule
 {
-    std::vector<SheetPoint> points;
+    static constexpr std::size_t kMostPoints = 5;
+    std::array<SheetPoint, kMostPoints> points{};
+    std::size_t count = 0;
+
+    constexpr Rule(std::initializer_list<SheetPoint> list)
+    {
+        for (const SheetPoint& point : list) {
+            points.at(count++) = point; // a rule of more points does not compile
+        }
+    }
+    constexpr std::span<const SheetPoint> shown() const { return {points.data(), count}; }
 };
 
 // A title block label: the form's Japanese one, and where the form has one below it, its
@@ -91,7 +105,7 @@ constexpr long double dataRowY(std::size_t row)
 }
 
 // Rules, all thin, in drawing order by group.
-const Rule kRules[] = {
+constexpr Rule kRules[] = {
     // Title block.
     {{{16, 222}, {191, 222}}},
     {{{16, 237}, {191, 237}}},
@@ -169,7 +183,7 @@ const Rule kRules[] = {
 // The projection symbol's view from above, and its dash-dot centre lines.
 constexpr SheetPoint kOuterCircle[] = {{110, 238}, {120, 248}};
 constexpr SheetPoint kInnerCircle[] = {{112, 240}, {118, 246}};
-const Rule kCentreLines[] = {{{{109, 243}, {121, 243}}}, {{{115, 238}, {115, 256}}}};
+constexpr Rule kCentreLines[] = {{{{109, 243}, {121, 243}}}, {{{115, 238}, {115, 256}}}};
 
 // A canvas seen in sheet units.
 class SheetPen
@@ -179,7 +193,7 @@ public:
 
     const SheetMapping& map() const { return m_map; }
 
-    void polyline(const std::vector<SheetPoint>& points) { polyline(points.begin(), points.end()); }
+    void polyline(std::span<const SheetPoint> points) { polyline(points.begin(), points.end()); }
 
     template <class Iterator>
     void polyline(Iterator first, Iterator last)
@@ -299,7 +313,7 @@ void DrawingSheet::draw(PrintCanvas& canvas, const DrawingContent& content)
     // 8. Every rule, thin, over the texts; then the projection symbol.
     canvas.setPenWidth(map.thinPen());
     for (const Rule& rule : kRules) {
-        pen.polyline(rule.points);
+        pen.polyline(rule.shown());
     }
     canvas.ellipse(map.x(kOuterCircle[0].x), map.y(kOuterCircle[0].y), map.x(kOuterCircle[1].x),
                    map.y(kOuterCircle[1].y));
@@ -310,7 +324,7 @@ void DrawingSheet::draw(PrintCanvas& canvas, const DrawingContent& content)
     canvas.setPenStyle(PenStyle::DashDot);
     canvas.setPenWidth(map.thinPen());
     for (const Rule& line : kCentreLines) {
-        pen.polyline(line.points);
+        pen.polyline(line.shown());
     }
 }
 
