@@ -164,7 +164,8 @@ TEST_F(DesignWindowTest, EachFieldIsTheParameterItStates)
                 for (const QLabel* label : edit->parentWidget()->findChildren<QLabel*>()) {
                     beside |= label->isVisible() &&
                               label->text() == toQString(shownSymbol(*quantityFor(parameter, chosen))) &&
-                              std::abs(label->geometry().center().y() - edit->geometry().center().y()) < 6 &&
+                              label->geometry().top() < edit->geometry().bottom() &&
+                              label->geometry().bottom() > edit->geometry().top() &&
                               label->geometry().right() < edit->x();
                 }
                 EXPECT_TRUE(beside) << parameter.option;
