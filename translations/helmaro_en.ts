@@ -2071,6 +2071,33 @@ working length and the solid height Hs</translation>
     </message>
 </context>
 <context>
+    <name>Tolerance</name>
+    <message>
+        <source>ばね指数が表の範囲（4～22）の外です。許容差は受渡当事者間の協定によります</source>
+        <translation>The spring index lies outside the table (4 to 22); the tolerance is by agreement between the parties</translation>
+    </message>
+    <message>
+        <source>有効巻数が 3 未満です。許容差は受渡当事者間の協定によります</source>
+        <translation>Fewer than 3 active coils; the tolerance is by agreement between the parties</translation>
+    </message>
+    <message>
+        <source>指定長さでのたわみが 4 mm 未満です。荷重の許容差は 4 mm 以上のたわみを前提とします</source>
+        <translation>The deflection at the specified length is below 4 mm; the load tolerance assumes at least 4 mm</translation>
+    </message>
+    <message>
+        <source>1級</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <source>2級</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <source>3級</source>
+        <translation>Grade 3</translation>
+    </message>
+</context>
+<context>
     <name>UsageWindow</name>
     <message>
         <source>Helmaro使用方法

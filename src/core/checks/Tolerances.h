@@ -1,0 +1,127 @@
+#pragma once
+
+// The tolerances a spring maker works to, by the grade of JIS B 2704-2 (compression springs) and
+// JIS B 2704-3 (tension springs): 1級, 2級, 3級. The standard's own tables could not be read
+// where this program was written; every figure here follows the spring makers' pages that
+// reproduce them (docs/engineering-checks.md names each page), taking the figure most of them
+// give where they disagree. The tables are data, each row with its source, so that a user
+// holding the standard can check and correct them in one place.
+//
+// The tolerances are computed from the recomputation's stored values, like the engineering
+// checks: the loads at the specified lengths, the spring rate, the free length, the coil's outer
+// diameter, for ground compression springs the inclination of the outer surface, and the total
+// coils. Where loads are specified (a spring of this program always states its loads at its
+// lengths), the free length and the total coils are reference values (参考値), without a
+// tolerance.
+
+#include "core/calc/CompressionCalc.h"
+#include "core/calc/StoredReal.h"
+#include "core/calc/TensionCalc.h"
+#include "core/checks/EngineeringChecks.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace helmaro {
+
+enum class ToleranceGrade
+{
+    First,  // 1級
+    Second, // 2級, what a drawing means without a grade
+    Third,  // 3級
+};
+inline constexpr ToleranceGrade kDefaultToleranceGrade = ToleranceGrade::Second;
+
+// Each grade's number on the command line (`--grade 2`) and its caption ("2級").
+struct ToleranceGradeInfo
+{
+    ToleranceGrade grade;
+    int number;
+    std::string_view caption; // shown translated: translate("Tolerance", caption)
+};
+inline constexpr std::array<ToleranceGradeInfo, 3> kToleranceGrades{{
+    {ToleranceGrade::First, 1, QT_TRANSLATE_NOOP("Tolerance", "1級")},
+    {ToleranceGrade::Second, 2, QT_TRANSLATE_NOOP("Tolerance", "2級")},
+    {ToleranceGrade::Third, 3, QT_TRANSLATE_NOOP("Tolerance", "3級")},
+}};
+const ToleranceGradeInfo& toleranceGradeInfo(ToleranceGrade grade);
+std::optional<ToleranceGrade> toleranceGradeNumbered(int number);
+
+// A cell of a dimension table: ±percent of the nominal value, at least ±least mm; the larger
+// of the two holds.
+struct PercentAtLeast
+{
+    Extended percent;
+    Extended least; // mm
+};
+
+// A band of the spring index D/d (from, above `from` unless it is the first band, to `to`
+// inclusive) with a cell for each grade.
+struct IndexBandRow
+{
+    Extended from;
+    Extended to;
+    std::array<PercentAtLeast, 3> grades;
+    std::string_view source;
+};
+
+// A band of active coils (3 to 10 inclusive, or above 10) with a percentage for each grade.
+struct CoilBandRow
+{
+    bool aboveTen;
+    std::array<Extended, 3> percent;
+    std::string_view source;
+};
+
+// The tables (Tolerances.cpp states each row's source).
+extern const std::array<CoilBandRow, 2> kLoadAndRateTolerances;   // compression load, both kinds' rate
+extern const std::array<IndexBandRow, 3> kFreeLengthTolerances;   // mm, both kinds
+extern const std::array<IndexBandRow, 3> kCoilDiameterTolerances; // mm, both kinds
+extern const std::array<Extended, 3> kInitialTensionScatter;      // α1 of the tension load
+extern const std::array<CoilBandRow, 2> kTensionLoadSlopes;       // β of the tension load, in %
+extern const std::array<Extended, 3> kSquareness;                 // × H0, ground compression ends
+
+enum class ToleranceItem
+{
+    LoadAtFirstLength,  // P1 at x1
+    LoadAtSecondLength, // P2 at x2 (tension springs)
+    SpringRate,
+    FreeLength,
+    CoilDiameter, // the outer diameter D2
+    Squareness,   // compression springs with ground ends
+    TotalCoils,   // compression springs
+};
+
+struct ToleranceRow
+{
+    ToleranceItem item;
+    Extended nominal;
+    // ± this much in the nominal's unit; none for a reference value or where the standard leaves
+    // it to agreement.
+    std::optional<Extended> plusMinus;
+    bool reference = false; // 参考値
+    // Advice on the standard's conditions for this item; empty when it meets them. A source text,
+    // shown through translate("Tolerance", advice).
+    std::string_view advice = {};
+    std::string_view source = {};
+};
+
+// The least deflection at a specified length of a tension spring that the load tolerance
+// assumes, in mm (ST, SN).
+inline constexpr Extended kLeastTensionDeflection = 4;
+
+std::vector<ToleranceRow> compressionTolerances(const CompressionValues& values,
+                                                const CheckSettings& settings, ToleranceGrade grade);
+std::vector<ToleranceRow> tensionTolerances(const TensionValues& values, ToleranceGrade grade);
+
+// A band's cell for a spring index; none outside the table (D/d below 4 or above 22), where the
+// standard gives no figure.
+std::optional<PercentAtLeast> cellFor(const std::array<IndexBandRow, 3>& table, Extended index,
+                                      ToleranceGrade grade);
+// A percentage for active coils; none below 3 coils, where the standard leaves it to agreement.
+std::optional<Extended> percentFor(const std::array<CoilBandRow, 2>& table, Extended Na,
+                                   ToleranceGrade grade);
+
+} // namespace helmaro
