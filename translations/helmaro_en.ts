@@ -272,6 +272,18 @@
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>  許容差（JIS B 2704-2/-3、%1）:</source>
+        <translation>  Tolerances (JIS B 2704-2/-3, %1):</translation>
+    </message>
+    <message>
+        <source>%1 %2 以下</source>
+        <translation>at most %1 %2</translation>
+    </message>
+    <message>
+        <source>参考値</source>
+        <translation>reference</translation>
+    </message>
 </context>
 <context>
     <name>CheckSentences</name>
@@ -437,6 +449,10 @@ modulus in kgf/mm2</translation>
         <source>第 2 の作動長 mm。荷重と応力、長さをそこで判定</source>
         <translation>the second working length in mm; the load,
 stress and lengths judged there</translation>
+    </message>
+    <message>
+        <source>許容差の等級 1、2、3（JIS B 2704-2/-3）</source>
+        <translation>the tolerance grade 1, 2 or 3 (JIS B 2704-2/-3)</translation>
     </message>
 </context>
 <context>
@@ -797,6 +813,10 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <translation>  what judges the solid height Hs and the shortest working length Hs+Sa
   (as for check --checks):
 </translation>
+    </message>
+    <message>
+        <source>%1 は 1、2、3 のいずれかの等級にしてください: %2</source>
+        <translation>%1 must be the grade 1, 2 or 3: %2</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2103,34 @@ working length and the solid height Hs</translation>
     <message>
         <source>指定長さでのたわみが 4 mm 未満です。荷重の許容差は 4 mm 以上のたわみを前提とします</source>
         <translation>The deflection at the specified length is below 4 mm; the load tolerance assumes at least 4 mm</translation>
+    </message>
+    <message>
+        <source>荷重 P1（長さ x1）</source>
+        <translation>Load P1 (at x1)</translation>
+    </message>
+    <message>
+        <source>荷重 P2（長さ x2）</source>
+        <translation>Load P2 (at x2)</translation>
+    </message>
+    <message>
+        <source>ばね定数 k</source>
+        <translation>Spring rate k</translation>
+    </message>
+    <message>
+        <source>自然長 x0</source>
+        <translation>Free length x0</translation>
+    </message>
+    <message>
+        <source>コイル外径 D2</source>
+        <translation>Outer diameter D2</translation>
+    </message>
+    <message>
+        <source>コイル外側面の傾き</source>
+        <translation>Inclination of the outer surface</translation>
+    </message>
+    <message>
+        <source>総巻数</source>
+        <translation>Total coils</translation>
     </message>
     <message>
         <source>1級</source>

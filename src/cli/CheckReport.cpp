@@ -3,6 +3,7 @@
 #include "cli/SpringSource.h"
 #include "cli/TerminalText.h"
 #include "core/Version.h"
+#include "core/calc/DisplayText.h"
 #include "core/calc/NumberText.h"
 #include "core/report/CheckSentences.h"
 
@@ -76,6 +77,47 @@ std::string checksText(const SpringCheck& check)
     return text;
 }
 
+// A figure of the tolerances as the calculation window shows its values: four decimals.
+std::string toleranceFigure(Extended value)
+{
+    return displayText(value, DisplayScale::FourDecimals).value_or(std::string());
+}
+
+// The makers' tolerances of the grade: each item's nominal value and its tolerance, "参考値"
+// for a reference value, and the advice on the standard's conditions.
+std::string tolerancesText(const SpringCheck& check)
+{
+    std::string text = filledIn(translate("CheckReport", "  許容差（JIS B 2704-2/-3、%1）:"),
+                                {translate("Tolerance", toleranceGradeInfo(check.settings.grade).caption)}) +
+                       '\n';
+    std::size_t columns = 34;
+    for (const ToleranceRow& row : *check.tolerances) {
+        columns =
+            std::max(columns, displayWidth(translate("Tolerance", toleranceItemInfo(row.item).caption)) + 2);
+    }
+    for (const ToleranceRow& row : *check.tolerances) {
+        const ToleranceItemInfo& info = toleranceItemInfo(row.item);
+        const std::string unit(translate("Quantity", info.unit));
+        std::string line = "    " + padded(translate("Tolerance", info.caption), columns);
+        if (row.item == ToleranceItem::Squareness) {
+            line += filledIn(translate("CheckReport", "%1 %2 以下"),
+                             {toleranceFigure(row.plusMinus.value_or(0)), unit});
+        } else {
+            line += toleranceFigure(row.nominal) + ' ' + unit;
+            if (row.reference) {
+                line += "  " + std::string(translate("CheckReport", "参考値"));
+            } else if (row.plusMinus) {
+                line += "  ±" + toleranceFigure(*row.plusMinus) + ' ' + unit;
+            }
+        }
+        if (!row.advice.empty()) {
+            line += "  " + std::string(translate("Tolerance", row.advice));
+        }
+        text += line + '\n';
+    }
+    return text;
+}
+
 } // namespace
 
 std::string textReport(std::string_view path, const SpringCheck& check)
@@ -100,6 +142,9 @@ std::string textReport(std::string_view path, const SpringCheck& check)
     report += "  " + verdictSentence(check) + '\n';
     if (check.engineering) {
         report += checksText(check);
+    }
+    if (check.tolerances) {
+        report += tolerancesText(check);
     }
     return report;
 }
@@ -179,6 +224,29 @@ nlohmann::ordered_json checksRecord(const SpringCheck& check)
     return checks;
 }
 
+// {"grade": 2, key: {"nominal": number or null, "plusMinus": number or null, "reference": bool,
+// "advice": text or null}, ...}; the inclination's limit stands under plusMinus.
+nlohmann::ordered_json tolerancesRecord(const SpringCheck& check)
+{
+    nlohmann::ordered_json tolerances;
+    tolerances["grade"] = toleranceGradeInfo(check.settings.grade).number;
+    const auto figure = [](Extended value) {
+        return static_cast<double>(parseNumberText(toleranceFigure(value)).value_or(0));
+    };
+    for (const ToleranceRow& row : *check.tolerances) {
+        nlohmann::ordered_json entry;
+        entry["nominal"] = row.item == ToleranceItem::Squareness
+                               ? nlohmann::ordered_json(nullptr)
+                               : nlohmann::ordered_json(figure(row.nominal));
+        entry["plusMinus"] = row.plusMinus ? nlohmann::ordered_json(figure(*row.plusMinus)) : nullptr;
+        entry["reference"] = row.reference;
+        entry["advice"] = row.advice.empty() ? nlohmann::ordered_json(nullptr)
+                                             : nlohmann::ordered_json(translate("Tolerance", row.advice));
+        tolerances[std::string(toleranceItemInfo(row.item).key)] = std::move(entry);
+    }
+    return tolerances;
+}
+
 } // namespace
 
 std::string jsonReport(const RecordSource& source, const SpringCheck& check)
@@ -197,6 +265,9 @@ std::string jsonReport(const RecordSource& source, const SpringCheck& check)
     record["stop"] = stopRecord(check);
     if (check.engineering) {
         record["checks"] = checksRecord(check);
+    }
+    if (check.tolerances) {
+        record["tolerances"] = tolerancesRecord(check);
     }
     return line(record);
 }

@@ -322,6 +322,45 @@ TEST_F(CheckCommand, SettingsOutsideTheirRangeAreRefused)
     EXPECT_EQ(slow.out.find("inf"), std::string::npos) << slow.out;
 }
 
+// The makers' tolerances of the grade asked for (2級 unless given), after the checks in the
+// text and under "tolerances" in JSON; the figures as the window shows values, the reference
+// values without a tolerance; `check --json` without the checks has none.
+TEST_F(CheckCommand, TolerancesOfTheGradeInTextAndJson)
+{
+    const std::string compression = kData + "/example.Csp"; // d 2, D2 20, Na 10: D/d 9
+    const Run first = check({"--checks", "--grade", "1", compression});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find("許容差（JIS B 2704-2/-3、1級）:"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("2.7435 kgf  ±0.1372 kgf"), std::string::npos) << first.out; // 5 %
+    EXPECT_NE(first.out.find("20 mm  ±0.3 mm"), std::string::npos) << first.out;          // 1.5 % above 0.2
+
+    const auto tolerances = [&](const std::vector<std::string>& args) {
+        const Run run = check(args);
+        return nlohmann::json::parse(run.out)["tolerances"];
+    };
+    const nlohmann::json second = tolerances({"--checks", "--json", compression});
+    EXPECT_EQ(second["grade"], 2);
+    EXPECT_EQ(second["P1_kgf"]["plusMinus"], 0.2743);
+    EXPECT_EQ(second["D2_mm"]["plusMinus"], 0.4);
+    for (const char* reference : {"k_kgfmm", "x0_mm", "totalCoils"}) {
+        EXPECT_EQ(second[reference]["reference"], true) << reference;
+        EXPECT_TRUE(second[reference]["plusMinus"].is_null()) << reference;
+    }
+    EXPECT_EQ(second["totalCoils"]["nominal"], 12);
+    EXPECT_FALSE(second.contains("inclination_mm")) << "ends not ground";
+    EXPECT_EQ(tolerances(
+                  {"--checks", "--json", "--end-form", "ground", compression})["inclination_mm"]["plusMinus"],
+              2.5); // 0.05 × 50
+
+    // A tension spring's loads: ±(P0·α1 + (P − P0)·β), 3級 α1 0.20 and β 0.15 for Na 10.
+    const nlohmann::json third = tolerances({"--checks", "--json", "--grade", "3", kData + "/example.Tsp"});
+    EXPECT_EQ(third["P1_kgf"]["plusMinus"], 0.4745);
+    EXPECT_TRUE(third.contains("P2_kgf"));
+
+    EXPECT_FALSE(nlohmann::json::parse(check({"--json", compression}).out).contains("tolerances"));
+    EXPECT_EQ(check({"--checks", "--grade", "4", compression}).status, kExitUsage);
+}
+
 // Every setting as its table row states it: given on the command line it is read into the
 // settings and said back as given, a text it cannot be names its option, and the usage lists
 // it.

@@ -10,6 +10,7 @@
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
+#include "core/checks/ToleranceGrade.h"
 #include "core/text/Expected.h"
 #include "core/text/Translation.h"
 
@@ -100,9 +101,10 @@ enum class CheckSetting
     HookLoopRadius,
     YoungsModulus,
     Density,
-    SecondLength, // the last
+    SecondLength,
+    Grade, // the last
 };
-inline constexpr std::size_t kCheckSettingCount = static_cast<std::size_t>(CheckSetting::SecondLength) + 1;
+inline constexpr std::size_t kCheckSettingCount = static_cast<std::size_t>(CheckSetting::Grade) + 1;
 
 // What the checks assume. The defaults are the cautious ones: ν = 1, ends not ground, cold
 // coiled, static loading.
@@ -121,6 +123,8 @@ struct CheckSettings
     // The wire's data when given for the spring's material; a listed material's otherwise.
     std::optional<Extended> youngsModulus; // kgf/mm²
     std::optional<Extended> density;       // g/cm³
+    // The grade of the makers' tolerances (Tolerances.h).
+    ToleranceGrade grade = kDefaultToleranceGrade;
 };
 
 // The range each number among the settings may take: what a machine, a spring and a wire can

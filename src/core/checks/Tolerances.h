@@ -18,6 +18,8 @@
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
 #include "core/checks/EngineeringChecks.h"
+#include "core/checks/ToleranceGrade.h"
+#include "core/text/TableOrder.h"
 
 #include <array>
 #include <optional>
@@ -25,29 +27,6 @@
 #include <vector>
 
 namespace helmaro {
-
-enum class ToleranceGrade
-{
-    First,  // 1級
-    Second, // 2級, what a drawing means without a grade
-    Third,  // 3級
-};
-inline constexpr ToleranceGrade kDefaultToleranceGrade = ToleranceGrade::Second;
-
-// Each grade's number on the command line (`--grade 2`) and its caption ("2級").
-struct ToleranceGradeInfo
-{
-    ToleranceGrade grade;
-    int number;
-    std::string_view caption; // shown translated: translate("Tolerance", caption)
-};
-inline constexpr std::array<ToleranceGradeInfo, 3> kToleranceGrades{{
-    {ToleranceGrade::First, 1, QT_TRANSLATE_NOOP("Tolerance", "1級")},
-    {ToleranceGrade::Second, 2, QT_TRANSLATE_NOOP("Tolerance", "2級")},
-    {ToleranceGrade::Third, 3, QT_TRANSLATE_NOOP("Tolerance", "3級")},
-}};
-const ToleranceGradeInfo& toleranceGradeInfo(ToleranceGrade grade);
-std::optional<ToleranceGrade> toleranceGradeNumbered(int number);
 
 // A cell of a dimension table: ±percent of the nominal value, at least ±least mm; the larger
 // of the two holds.
@@ -94,6 +73,30 @@ enum class ToleranceItem
     TotalCoils,   // compression springs
 };
 
+// Each item's key in JSON records (the unit in the name), its caption and its unit.
+struct ToleranceItemInfo
+{
+    ToleranceItem item;
+    std::string_view key;
+    std::string_view caption; // shown translated: translate("Tolerance", caption)
+    std::string_view unit;    // shown translated: translate("Quantity", unit)
+};
+inline constexpr std::array<ToleranceItemInfo, 7> kToleranceItems{{
+    {ToleranceItem::LoadAtFirstLength, "P1_kgf", QT_TRANSLATE_NOOP("Tolerance", "荷重 P1（長さ x1）"), "kgf"},
+    {ToleranceItem::LoadAtSecondLength, "P2_kgf", QT_TRANSLATE_NOOP("Tolerance", "荷重 P2（長さ x2）"),
+     "kgf"},
+    {ToleranceItem::SpringRate, "k_kgfmm", QT_TRANSLATE_NOOP("Tolerance", "ばね定数 k"), "kgf/mm"},
+    {ToleranceItem::FreeLength, "x0_mm", QT_TRANSLATE_NOOP("Tolerance", "自然長 x0"), "mm"},
+    {ToleranceItem::CoilDiameter, "D2_mm", QT_TRANSLATE_NOOP("Tolerance", "コイル外径 D2"), "mm"},
+    {ToleranceItem::Squareness, "inclination_mm", QT_TRANSLATE_NOOP("Tolerance", "コイル外側面の傾き"), "mm"},
+    {ToleranceItem::TotalCoils, "totalCoils", QT_TRANSLATE_NOOP("Tolerance", "総巻数"),
+     QT_TRANSLATE_NOOP("Quantity", "巻")},
+}};
+constexpr const ToleranceItemInfo& toleranceItemInfo(ToleranceItem item)
+{
+    return kToleranceItems[static_cast<std::size_t>(item)];
+}
+
 struct ToleranceRow
 {
     ToleranceItem item;
@@ -107,6 +110,8 @@ struct ToleranceRow
     std::string_view advice = {};
     std::string_view source = {};
 };
+
+static_assert(inEnumOrder(kToleranceItems, &ToleranceItemInfo::item));
 
 // The least deflection at a specified length of a tension spring that the load tolerance
 // assumes, in mm (ST, SN).

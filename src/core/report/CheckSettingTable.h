@@ -45,6 +45,8 @@ namespace checksetting {
 std::optional<std::string> readEndCondition(std::string_view text, std::string_view option,
                                             CheckSettings& settings);
 std::string endConditionText(const CheckSettings& settings);
+std::optional<std::string> readGrade(std::string_view text, std::string_view option, CheckSettings& settings);
+std::string gradeText(const CheckSettings& settings);
 
 template <auto Member, const auto& Names>
 std::optional<std::string> readChoice(std::string_view text, std::string_view option, CheckSettings& settings)
@@ -165,6 +167,13 @@ inline constexpr std::array<CheckSettingInfo, kCheckSettingCount> kCheckSettings
      .text = checksetting::numberText<&CheckSettings::secondLength>,
      .usage = QT_TRANSLATE_NOOP("CheckSetting", "第 2 の作動長 mm。荷重と応力、長さをそこで判定"),
      .whenNotGiven = QT_TRANSLATE_NOOP("CheckSetting", "なし")},
+    {.setting = CheckSetting::Grade,
+     .option = "--grade",
+     .kinds = KindsServed::Both,
+     .valueName = "G",
+     .read = checksetting::readGrade,
+     .text = checksetting::gradeText,
+     .usage = QT_TRANSLATE_NOOP("CheckSetting", "許容差の等級 1、2、3（JIS B 2704-2/-3）")},
 }};
 
 constexpr const CheckSettingInfo& checkSettingInfo(CheckSetting setting)

@@ -75,6 +75,7 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
                 wireDataOf(tensionTextsOfSheet(sheet).fields.text(TensionField::Material), *settings);
             check.engineering = tensionChecks(outcome.values, inputs.hook, wire, *settings);
             if (outcome.values) {
+                check.tolerances = tensionTolerances(*outcome.values, settings->grade);
                 refuseRadius(check, CheckSetting::HookBendRadius, HookRadius::Bend, settings->hookBendRadius,
                              outcome.values->d);
                 if (inputs.hook == HookKind::U) {
@@ -92,6 +93,9 @@ SpringCheck checkSpringSheet(SpringKind kind, const DataSheet& sheet,
             const WireData wire =
                 wireDataOf(compressionTextsOfSheet(sheet).fields.text(CompressionField::Material), *settings);
             check.engineering = compressionChecks(outcome.values, wire, *settings);
+            if (outcome.values) {
+                check.tolerances = compressionTolerances(*outcome.values, *settings, settings->grade);
+            }
             if (outcome.values && settings->youngsModulus) {
                 if (const auto problem = modulusProblem(*settings->youngsModulus, outcome.values->G)) {
                     check.refusedSettings.push_back({CheckSetting::YoungsModulus, *problem});

@@ -10,6 +10,7 @@
 #include "core/calc/TensionCalc.h"
 #include "core/checks/EngineeringChecks.h"
 #include "core/checks/ForceDiagram.h"
+#include "core/checks/Tolerances.h"
 #include "core/sheet/DataSheet.h"
 #include "core/sheet/SpringKind.h"
 
@@ -46,6 +47,9 @@ struct SpringCheck
     std::string stopText;                // ... and its text
     // The engineering checks, when they were asked for, and what they assumed.
     std::optional<std::vector<CheckResult>> engineering;
+    // The makers' tolerances of the settings' grade, beside the checks, once the recomputation
+    // ran to its end.
+    std::optional<std::vector<ToleranceRow>> tolerances;
     CheckSettings settings;
     // The settings given that this spring refuses; only where the checks ran.
     std::vector<RefusedSetting> refusedSettings;
