@@ -1,6 +1,7 @@
-// The makers' tolerances by grade: the worked examples of the spring specification reference
-// for each grade, the edges of the bands of spring index and active coils on both sides, the
-// tension load's formula with and without initial tension, and the reference values.
+// The makers' tolerances by grade: three worked springs (two compression springs, one tension
+// spring) checked by hand against the makers' tables for each grade, the edges of the bands of
+// spring index and active coils on both sides, the tension load's formula with and without
+// initial tension, and the reference values.
 
 #include "core/checks/Tolerances.h"
 
