@@ -818,6 +818,10 @@ Exit status: 0 every file computed and every design rule met (print and report: 
         <source>%1 は 1、2、3 のいずれかの等級にしてください: %2</source>
         <translation>%1 must be the grade 1, 2 or 3: %2</translation>
     </message>
+    <message>
+        <source>%1 の値が空です</source>
+        <translation>%1 has an empty value</translation>
+    </message>
 </context>
 <context>
     <name>CompressionWindow</name>

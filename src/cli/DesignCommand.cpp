@@ -68,6 +68,11 @@ bool take(const DesignParameter& parameter, const std::string& value, DesignOpti
           std::ostream& err)
 {
     const auto index = static_cast<std::size_t>(parameter.field);
+    // An option given no value asks for nothing: refused, not taken as its default.
+    if (value.empty()) {
+        designUsageError(err, filledIn(translate("CommandLine", "%1 の値が空です"), {parameter.option}));
+        return false;
+    }
     if (parameter.rangeExample.empty()) {
         options.texts[index] = value;
         return true;

@@ -226,6 +226,9 @@ TEST(DesignCommand, UsageErrorsExitTwoAndSayWhatIsWrong)
         {with(kTensionExample, {"--hooks", "u"}), "--U1 を指定してください"},
         {with(kTensionExample, {"--hooks", "square"}), "--hooks は round か u"},
         {with(kTensionExample, {"--tol", "five"}), "--tol: "},
+        // An empty value is no default.
+        {with(kTensionExample, {"--tol", ""}), "--tol の値が空です"},
+        {with(kCompressionRange, {"--solid-margin", ""}), "--solid-margin の値が空です"},
         {{"design", "tension", "--P1", "6", "--x1", "60", "--P2", "5", "--x2", "70", "--od-max", "20"},
          "--P2: "},
         {{"design", "compression", "--P1", "3", "--x1", "40", "--x0", "55..", "--od-max", "20"},
