@@ -42,6 +42,10 @@
         <source>総合: 次を満たしていません: %1。</source>
         <translation>Overall: these do not hold: %1.</translation>
     </message>
+    <message>
+        <source>許容差について注意が %1 件あります（要目表の注）。</source>
+        <translation> Tolerances: %1 note(s) of the makers (see the spec table).</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -277,12 +281,12 @@
         <translation>  Tolerances (JIS B 2704-2/-3, %1):</translation>
     </message>
     <message>
-        <source>%1 %2 以下</source>
-        <translation>at most %1 %2</translation>
-    </message>
-    <message>
         <source>参考値</source>
         <translation>reference</translation>
+    </message>
+    <message>
+        <source>%1 以下</source>
+        <translation>at most %1</translation>
     </message>
 </context>
 <context>
@@ -821,6 +825,20 @@ Exit status: 0 every file computed and every design rule met (print and report: 
     <message>
         <source>%1 の値が空です</source>
         <translation>%1 has an empty value</translation>
+    </message>
+    <message>
+        <source>%1 は kgf か si にしてください: %2</source>
+        <translation>%1 must be kgf or si: %2</translation>
+    </message>
+    <message>
+        <source>（既定 kgf）</source>
+        <translation> (default kgf)</translation>
+    </message>
+    <message>
+        <source>荷重、ばね定数と応力の単位。si は N、N/mm、N/mm²
+で示し、文書では kgf の値を括弧で添えます</source>
+        <translation>units of loads, rates and stresses; si: N, N/mm, N/mm²,
+the kgf figure in parentheses in documents</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +1764,21 @@ working length and the solid height Hs</translation>
     </message>
 </context>
 <context>
+    <name>MakerExtras</name>
+    <message>
+        <source>指定なし</source>
+        <translation>not specified</translation>
+    </message>
+    <message>
+        <source>右巻</source>
+        <translation>right-hand</translation>
+    </message>
+    <message>
+        <source>左巻</source>
+        <translation>left-hand</translation>
+    </message>
+</context>
+<context>
     <name>NumberText</name>
     <message>
         <source>%1の「%2」は数値ではありません</source>
@@ -1999,6 +2032,46 @@ working length and the solid height Hs</translation>
         <source>出典</source>
         <translation>Source</translation>
     </message>
+    <message>
+        <source>応力はワールの修正係数 %1 を含みます。</source>
+        <translation>The stresses include the Wahl factor %1.</translation>
+    </message>
+    <message>
+        <source>注: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>要目表（%1）</source>
+        <translation>Specification (%1)</translation>
+    </message>
+    <message>
+        <source>kgf での値（参考）</source>
+        <translation>In kgf (reference)</translation>
+    </message>
+    <message>
+        <source>許容差</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>作動点</source>
+        <translation>Working point</translation>
+    </message>
+    <message>
+        <source>長さ mm</source>
+        <translation>Length mm</translation>
+    </message>
+    <message>
+        <source>荷重 %1</source>
+        <translation>Load %1</translation>
+    </message>
+    <message>
+        <source>たわみ mm</source>
+        <translation>Deflection mm</translation>
+    </message>
+    <message>
+        <source>応力 τ %1</source>
+        <translation>Stress τ %1</translation>
+    </message>
 </context>
 <context>
     <name>SheetLabel</name>
@@ -2048,6 +2121,129 @@ working length and the solid height Hs</translation>
     <message>
         <source>ファイル</source>
         <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>SpecificationTable</name>
+    <message>
+        <source>%1 以下</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>巻方向</source>
+        <translation>Coiling direction</translation>
+    </message>
+    <message>
+        <source>端部形状</source>
+        <translation>End form</translation>
+    </message>
+    <message>
+        <source>フック形状</source>
+        <translation>Hooks</translation>
+    </message>
+    <message>
+        <source>表面処理</source>
+        <translation>Surface treatment</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>線径</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>コイル外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>コイル平均径</source>
+        <translation>Mean diameter</translation>
+    </message>
+    <message>
+        <source>総巻数</source>
+        <translation>Total coils</translation>
+    </message>
+    <message>
+        <source>座巻数（各端）</source>
+        <translation>End coils (each end)</translation>
+    </message>
+    <message>
+        <source>有効巻数</source>
+        <translation>Active coils</translation>
+    </message>
+    <message>
+        <source>自由長</source>
+        <translation>Free length</translation>
+    </message>
+    <message>
+        <source>指定長さ</source>
+        <translation>Specified length</translation>
+    </message>
+    <message>
+        <source>指定長さのときの荷重</source>
+        <translation>Load at the specified length</translation>
+    </message>
+    <message>
+        <source>ばね定数</source>
+        <translation>Spring rate</translation>
+    </message>
+    <message>
+        <source>密着高さ（最大）</source>
+        <translation>Solid height (max.)</translation>
+    </message>
+    <message>
+        <source>コイル外側面の傾き</source>
+        <translation>Inclination of the outer surface</translation>
+    </message>
+    <message>
+        <source>指定長さ x1</source>
+        <translation>Specified length x1</translation>
+    </message>
+    <message>
+        <source>第2作動点 xs</source>
+        <translation>Second working point xs</translation>
+    </message>
+    <message>
+        <source>密着時 Hs</source>
+        <translation>Solid Hs</translation>
+    </message>
+    <message>
+        <source>フック長</source>
+        <translation>Hook length</translation>
+    </message>
+    <message>
+        <source>初張力</source>
+        <translation>Initial tension</translation>
+    </message>
+    <message>
+        <source>自由長 x0（初張力）</source>
+        <translation>Free length x0 (initial tension)</translation>
+    </message>
+    <message>
+        <source>指定長さ x2</source>
+        <translation>Specified length x2</translation>
+    </message>
+    <message>
+        <source>許容差の等級</source>
+        <translation>Tolerance grade</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>参考値</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>協定による</source>
+        <translation>by agreement</translation>
+    </message>
+    <message>
+        <source>指定なし</source>
+        <translation>not specified</translation>
     </message>
 </context>
 <context>
@@ -2147,6 +2343,17 @@ working length and the solid height Hs</translation>
     <message>
         <source>3級</source>
         <translation>Grade 3</translation>
+    </message>
+</context>
+<context>
+    <name>UnitSystem</name>
+    <message>
+        <source>kgf（従来単位）</source>
+        <translation>kgf (the program&apos;s units)</translation>
+    </message>
+    <message>
+        <source>SI（N、N/mm、N/mm²）</source>
+        <translation>SI (N, N/mm, N/mm²)</translation>
     </message>
 </context>
 <context>

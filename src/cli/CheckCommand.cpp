@@ -57,6 +57,11 @@ int runCheck(const ScannedArguments& arguments, const CommandContext& context)
     if (!settings) {
         return usageError(err, "check", settings.error());
     }
+    // The JSON records keep the program's kgf (their keys name the unit) whatever the units.
+    const auto units = unitSystemFrom(arguments);
+    if (!units) {
+        return usageError(err, "check", units.error());
+    }
     // Each file's kind, decided once before anything is read.
     std::vector<std::optional<SpringKind>> kinds;
     for (const std::string& file : files) {
@@ -92,7 +97,7 @@ int runCheck(const ScannedArguments& arguments, const CommandContext& context)
         if (json && !quiet) {
             out << jsonReport(source, check);
         } else if (!quiet) {
-            out << (reported ? "\n" : "") << textReport(shownSourceName(file), check);
+            out << (reported ? "\n" : "") << textReport(shownSourceName(file), check, units.value());
         }
         reported = true;
         for (const std::string& refused : refusedSettingMessages(check)) {

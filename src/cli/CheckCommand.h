@@ -8,11 +8,12 @@
 
 namespace helmaro {
 
-inline constexpr auto kCheckOptions = withCheckSettingOptions(std::array<OptionSpec, 4>{{
+inline constexpr auto kCheckOptions = withCheckSettingOptions(std::array<OptionSpec, 5>{{
     {"--json"},
     {"--quiet", "-q"},
     {"--kind", {}, true},
     {"--checks"},
+    kUnitsOption,
 }});
 
 int runCheck(const ScannedArguments& arguments, const CommandContext& context);

@@ -22,6 +22,27 @@ Expected<CheckSettings, std::string> checkSettingsFrom(const ScannedArguments& a
     return settings;
 }
 
+Expected<UnitSystem, std::string> unitSystemFrom(const ScannedArguments& arguments)
+{
+    const std::optional<std::string> given = arguments.value(kUnitsOption.name);
+    if (!given) {
+        return UnitSystem::Kgf;
+    }
+    if (const std::optional<UnitSystem> system = unitSystemNamed(*given)) {
+        return *system;
+    }
+    return Unexpected(filledIn(translate("CommandLine", "%1 は kgf か si にしてください: %2"),
+                               {kUnitsOption.name, *given}));
+}
+
+std::string unitsHelp()
+{
+    return optionUsageLine(kUnitsOption.name, "kgf|si", KindsServed::Both,
+                           translate("CommandLine", "荷重、ばね定数と応力の単位。si は N、N/mm、N/mm²\n"
+                                                    "で示し、文書では kgf の値を括弧で添えます"),
+                           translate("CommandLine", "（既定 kgf）"));
+}
+
 std::vector<std::string> refusedSettingMessages(const SpringCheck& check)
 {
     std::vector<std::string> messages;

@@ -55,6 +55,12 @@ std::string checkSettingHelp();
 // The settings' options in a list, "--ends、--end-form、…", in lines of the usage.
 std::string checkSettingOptionList();
 
+// The unit system `--units kgf|si` names, kgf unless given; the usage error naming the option
+// and the two names otherwise. Its usage line.
+inline constexpr OptionSpec kUnitsOption{"--units", {}, true};
+Expected<UnitSystem, std::string> unitSystemFrom(const ScannedArguments& arguments);
+std::string unitsHelp();
+
 // The settings given that a spring refuses, each as its option and why: "--hook-radius 0.5:
 // フック曲げ半径は…"; empty when the spring takes them all. The command's status is then 2.
 std::vector<std::string> refusedSettingMessages(const SpringCheck& check);

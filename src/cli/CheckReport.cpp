@@ -47,7 +47,7 @@ std::string_view verdictWord(CheckVerdict verdict)
     return "advice";
 }
 
-std::string checksText(const SpringCheck& check)
+std::string checksText(const SpringCheck& check, UnitSystem units)
 {
     std::string text = filledIn(translate("CheckReport", "  工学的な検討（%1）:"),
                                 {settingsSentence(check.kind, check.settings)}) +
@@ -61,11 +61,7 @@ std::string checksText(const SpringCheck& check)
         const CheckInfo& info = checkInfo(result.id);
         std::string line = "    " + padded(translate("Check", info.caption), columns);
         if (result.value) {
-            line += checkFigureText(*result.value);
-            if (!info.unit.empty()) {
-                line += ' ';
-                line += info.unit;
-            }
+            line += checkFigureWithUnit(units, info.unit, *result.value);
         } else {
             line += checkNote(result);
         }
@@ -85,7 +81,7 @@ std::string toleranceFigure(Extended value)
 
 // The makers' tolerances of the grade: each item's nominal value and its tolerance, "参考値"
 // for a reference value, and the advice on the standard's conditions.
-std::string tolerancesText(const SpringCheck& check)
+std::string tolerancesText(const SpringCheck& check, UnitSystem units)
 {
     std::string text = filledIn(translate("CheckReport", "  許容差（JIS B 2704-2/-3、%1）:"),
                                 {translate("Tolerance", toleranceGradeInfo(check.settings.grade).caption)}) +
@@ -97,17 +93,18 @@ std::string tolerancesText(const SpringCheck& check)
     }
     for (const ToleranceRow& row : *check.tolerances) {
         const ToleranceItemInfo& info = toleranceItemInfo(row.item);
-        const std::string unit(translate("Quantity", info.unit));
+        const auto figure = [&](Extended value) {
+            return figureWithUnit(units, info.unit, toleranceFigure(value));
+        };
         std::string line = "    " + padded(translate("Tolerance", info.caption), columns);
         if (row.item == ToleranceItem::Squareness) {
-            line += filledIn(translate("CheckReport", "%1 %2 以下"),
-                             {toleranceFigure(row.plusMinus.value_or(0)), unit});
+            line += filledIn(translate("CheckReport", "%1 以下"), {figure(row.plusMinus.value_or(0))});
         } else {
-            line += toleranceFigure(row.nominal) + ' ' + unit;
+            line += figure(row.nominal);
             if (row.reference) {
                 line += "  " + std::string(translate("CheckReport", "参考値"));
             } else if (row.plusMinus) {
-                line += "  ±" + toleranceFigure(*row.plusMinus) + ' ' + unit;
+                line += "  ±" + figure(*row.plusMinus);
             }
         }
         if (!row.advice.empty()) {
@@ -120,7 +117,7 @@ std::string tolerancesText(const SpringCheck& check)
 
 } // namespace
 
-std::string textReport(std::string_view path, const SpringCheck& check)
+std::string textReport(std::string_view path, const SpringCheck& check, UnitSystem units)
 {
     std::string report = filledIn(translate("CheckReport", "%1（%2）"),
                                   {path, translate("SpringKind", springKindInfo(check.kind).caption)}) +
@@ -132,19 +129,16 @@ std::string textReport(std::string_view path, const SpringCheck& check)
     }
     for (const CheckedResult& result : check.results) {
         std::string line = "  " + padded(translate("Quantity", result.quantity->caption), columns) +
-                           padded(shownSymbol(*result.quantity), 4) + result.text;
-        if (!result.quantity->unit.empty()) {
-            line += ' ';
-            line += translate("Quantity", result.quantity->unit);
-        }
+                           padded(shownSymbol(*result.quantity), 4) +
+                           figureWithUnit(units, result.quantity->unit, result.text);
         report += line + '\n';
     }
     report += "  " + verdictSentence(check) + '\n';
     if (check.engineering) {
-        report += checksText(check);
+        report += checksText(check, units);
     }
     if (check.tolerances) {
-        report += tolerancesText(check);
+        report += tolerancesText(check, units);
     }
     return report;
 }

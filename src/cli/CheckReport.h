@@ -11,8 +11,9 @@
 
 namespace helmaro {
 
-// Several lines, each ended by a line break.
-std::string textReport(std::string_view path, const SpringCheck& check);
+// Several lines, each ended by a line break. In SI every load, rate, stress and energy is given
+// in newtons with the kgf figure in parentheses: "26.0003 N (2.6513 kgf)".
+std::string textReport(std::string_view path, const SpringCheck& check, UnitSystem units = UnitSystem::Kgf);
 
 // Which argument a JSON record answers: its position among the files named (from 0), which
 // maps it back to the argument even when the name is no valid UTF-8, and the name.

@@ -28,7 +28,7 @@ std::string checkOptionHelp()
                "  --kind KIND       ばねの種類 tension か compression（拡張子より優先、- には必須）\n"
                "  --checks          工学的な検討（座屈、固有振動数、密着高さ、フック応力、質量など）も\n"
                "                    報告します（終了状態は変わりません）。次の指定はこれと共に:\n")) +
-           checkSettingHelp();
+           checkSettingHelp() + unitsHelp();
 }
 
 std::string reportOptionHelp()
@@ -39,7 +39,8 @@ std::string reportOptionHelp()
            checkSettingOptionList() +
            std::string(translate("CommandLine",
                                  "                    工学的な検討の条件。check --checks と同じ\n"
-                                 "  --author NAME     PDF の作成者（既定は空）\n"));
+                                 "  --author NAME     PDF の作成者（既定は空）\n")) +
+           unitsHelp();
 }
 
 constexpr Command kCommands[] = {

@@ -37,6 +37,7 @@ struct DesignOptions
 {
     SpringKind kind = SpringKind::Tension;
     bool json = false;
+    UnitSystem units = UnitSystem::Kgf;
     RequirementTexts texts; // by field: each option's value, a range's ends apart
 
     bool has(F field) const { return texts[static_cast<std::size_t>(field)].has_value(); }
@@ -123,6 +124,15 @@ std::optional<DesignOptions> parse(const ScannedArguments& arguments, std::ostre
         const std::string_view name = option.spec->name;
         if (name == "--json") {
             options.json = true;
+            continue;
+        }
+        if (name == kUnitsOption.name) {
+            const auto units = unitSystemFrom(arguments);
+            if (!units) {
+                designUsageError(err, units.error());
+                return std::nullopt;
+            }
+            options.units = units.value();
             continue;
         }
         const DesignParameter* parameter = designParameterOfOption(name);
@@ -278,11 +288,11 @@ int designTensionSprings(const DesignOptions& options, HookKind hooks, DesignOrd
                         {optionOf(F::U1), optionOf(F::U2), optionOf(F::Hooks)})
             << '\n';
     }
-    const TensionRequirement requirement = tensionRequirementOf(options.texts, hooks, order);
+    const TensionRequirement requirement = tensionRequirementOf(options.texts, hooks, order, options.units);
     return answer(
         designTension(requirement), options, out, err,
         [&](const DesignReport<TensionResult>& found) { return designRecords(found, requirement); },
-        [](const DesignReport<TensionResult>& found) { return designTable(found); });
+        [&](const DesignReport<TensionResult>& found) { return designTable(found, requirement); });
 }
 
 int designCompressionSprings(const ScannedArguments& arguments, const DesignOptions& options,
@@ -297,7 +307,8 @@ int designCompressionSprings(const ScannedArguments& arguments, const DesignOpti
     if (!ends) {
         return designUsageError(err, ends.error());
     }
-    const CompressionRequirement requirement = compressionRequirementOf(options.texts, order, ends.value());
+    const CompressionRequirement requirement =
+        compressionRequirementOf(options.texts, order, ends.value(), options.units);
     return answer(
         designCompression(requirement), options, out, err,
         [&](const DesignReport<CompressionResult>& found) { return designRecords(found, requirement); },
@@ -337,7 +348,7 @@ std::string designOptionHelp()
            std::string(
                translate("CommandLine",
                          "  密着高さ Hs と最小作動長 Hs+Sa を判定する条件（check --checks と同じ）:\n")) +
-           checkSettingHelp(kDesignEndSettings) +
+           checkSettingHelp(kDesignEndSettings) + unitsHelp() +
            std::string(translate("CommandLine",
                                  "  --json            見つかったばね 1 件につき 1 行の JSON で報告します\n"));
 }

@@ -4,6 +4,7 @@
 // given space, as a table or one JSON record a spring. Its options are the design parameters'
 // (DesignParameters.h), the end settings it shares with the checks, and --json.
 
+#include "cli/CheckOptions.h"
 #include "cli/Command.h"
 #include "core/design/DesignParameters.h"
 #include "core/report/CheckSettingTable.h"
@@ -26,7 +27,7 @@ constexpr bool ownsOption(const DesignParameter& parameter)
 }
 inline constexpr std::size_t kDesignOptionCount =
     static_cast<std::size_t>(std::count_if(kDesignParameters.begin(), kDesignParameters.end(), ownsOption)) +
-    kDesignEndSettings.size() + 1;
+    kDesignEndSettings.size() + 2;
 } // namespace detail
 
 // Every option but --json takes a value; which kind each belongs to is the command's business.
@@ -34,6 +35,7 @@ inline constexpr auto kDesignOptions = [] {
     std::array<OptionSpec, detail::kDesignOptionCount> all{};
     std::size_t next = 0;
     all[next++] = {"--json"};
+    all[next++] = kUnitsOption;
     for (const DesignParameter& parameter : kDesignParameters) {
         if (detail::ownsOption(parameter)) {
             all[next++] = {parameter.option, {}, true};

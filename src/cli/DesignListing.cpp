@@ -22,14 +22,20 @@ namespace {
 template <class Result>
 struct Column
 {
-    ColumnHead head;
+    const Quantity* quantity;
     Result result;
 };
 
 template <std::size_t N, class Result>
 Column<Result> resultColumn(const std::array<Quantity, N>& quantities, Result result)
 {
-    return {columnHead(quantities[static_cast<std::size_t>(result)]), result};
+    return {&quantities[static_cast<std::size_t>(result)], result};
+}
+
+// A figure of the calculation in the listing's units: in SI a load, rate or stress in newtons.
+std::string inUnits(UnitSystem units, Unit unit, const std::string& text)
+{
+    return figureIn(units, unit, text).value_or(text);
 }
 
 // The lines of the table, each cell right-aligned under a head as wide as its widest cell.
@@ -70,7 +76,7 @@ std::string heading(std::size_t found, DesignOrder order)
 // `assumed`: a line under the heading, or none.
 template <class Result>
 std::string table(const DesignReport<Result>& report, const std::vector<Column<Result>>& resultColumns,
-                  bool freeLengthFound, const std::string& assumed = {})
+                  bool freeLengthFound, UnitSystem units, const std::string& assumed = {})
 {
     if (report.candidates.empty()) {
         return filledIn(translate("DesignListing",
@@ -93,11 +99,11 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
         addHead(columnHead(quantityOf(CompressionInput::x0)));
     }
     for (const auto& column : resultColumns) {
-        addHead(column.head);
+        addHead(columnHead(*column.quantity, units));
     }
     const bool secondPoint = !report.candidates.front().secondLoad.empty();
     if (secondPoint) {
-        addHead(columnHead(designquantity::kSecondLoad));
+        addHead(columnHead(designquantity::kSecondLoad, units));
     }
     addHead({std::string(translate("DesignListing", "誤差")), "%"});
     addHead({std::string(translate("DesignListing", "質量")), "g"});
@@ -110,10 +116,11 @@ std::string table(const DesignReport<Result>& report, const std::vector<Column<R
             row.push_back(candidate.x0);
         }
         for (const auto& column : resultColumns) {
-            row.emplace_back(reachedText(candidate.results, column.result));
+            row.push_back(inUnits(units, column.quantity->unit,
+                                  std::string(reachedText(candidate.results, column.result))));
         }
         if (secondPoint) {
-            row.push_back(candidate.secondLoad);
+            row.push_back(inUnits(units, designquantity::kSecondLoad.unit, candidate.secondLoad));
         }
         row.push_back(loadErrorText(candidate.loadError));
         row.push_back(shownMass(report, candidate));
@@ -163,13 +170,13 @@ std::string records(const DesignReport<Result>& report, std::string_view kind,
 
 } // namespace
 
-std::string designTable(const DesignReport<TensionResult>& report)
+std::string designTable(const DesignReport<TensionResult>& report, const TensionRequirement& requirement)
 {
     const auto column = [](TensionResult result) { return resultColumn(kTensionResultQuantities, result); };
     return table(report,
                  {column(TensionResult::x0), column(TensionResult::k), column(TensionResult::P1),
                   column(TensionResult::P2), column(TensionResult::T), column(TensionResult::TRatio)},
-                 false);
+                 false, requirement.units);
 }
 
 std::string designTable(const DesignReport<CompressionResult>& report,
@@ -181,7 +188,7 @@ std::string designTable(const DesignReport<CompressionResult>& report,
     return table(report,
                  {column(CompressionResult::k), column(CompressionResult::P1), column(CompressionResult::x2),
                   column(CompressionResult::T), column(CompressionResult::TRatio)},
-                 true, solidAssumptionSentence(requirement.ends));
+                 true, requirement.units, solidAssumptionSentence(requirement.ends));
 }
 
 std::string designRecords(const DesignReport<TensionResult>& report, const TensionRequirement& requirement)

@@ -10,8 +10,9 @@
 
 namespace helmaro {
 
-// The heading line, the table and its column heads, each line ended by a line break.
-std::string designTable(const DesignReport<TensionResult>& report);
+// The heading line, the table and its column heads, each line ended by a line break; loads,
+// rates and stresses in the requirement's unit system. (The JSON records keep the program's kgf.)
+std::string designTable(const DesignReport<TensionResult>& report, const TensionRequirement& requirement);
 // A compression spring's list says under its heading what Hs and Hs + Sa were judged by.
 std::string designTable(const DesignReport<CompressionResult>& report,
                         const CompressionRequirement& requirement);

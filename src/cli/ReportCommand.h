@@ -9,10 +9,11 @@
 
 namespace helmaro {
 
-inline constexpr auto kReportOptions = withCheckSettingOptions(std::array<OptionSpec, 3>{{
+inline constexpr auto kReportOptions = withCheckSettingOptions(std::array<OptionSpec, 4>{{
     {"-o", {}, true, kOutputNeeded},
     {"--kind", {}, true},
     {"--author", {}, true},
+    kUnitsOption,
 }});
 
 int runReport(const ScannedArguments& arguments, const CommandContext& context);

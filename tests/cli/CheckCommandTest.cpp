@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -575,6 +576,53 @@ TEST_F(CheckCommand, LangChoosesTheMessagesLanguage)
     const Run wrong = check({"--lang", "fr", broken});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_NE(wrong.err.find("--lang は ja か en にしてください: fr"), std::string::npos) << wrong.err;
+}
+
+} // namespace
+} // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// In SI every load, rate, stress and energy of the text report is followed by its kgf figure,
+// and is that figure times 9.80665: by the display rule for the calculation's and the
+// tolerances' four-decimal figures, to six significant digits for the checks'.
+TEST_F(CheckCommand, UnitsSiGiveNewtonsWithTheKgfFigureBeside)
+{
+    const std::regex pair(R"(([-0-9.e+]+) (N|N/mm|N/mm²|N·mm) \(([-0-9.e+]+) (kgf|kgf/mm|kgf/mm2|kgf·mm)\))");
+    const std::map<std::string, Unit> units{
+        {"kgf", Unit::Force}, {"kgf/mm", Unit::Rate}, {"kgf/mm2", Unit::Stress}, {"kgf·mm", Unit::Energy}};
+    for (const std::string& file : {kData + "/example.Tsp", kData + "/example.Csp"}) {
+        const Run si = check({"--checks", "--units", "si", "--xs", "35", file});
+        const Run kgf = check({"--checks", "--xs", "35", file});
+        ASSERT_LE(si.status, 1) << si.err;
+        std::size_t pairs = 0;
+        std::istringstream lines(si.out);
+        bool inChecks = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("  ") && !line.starts_with("    ")) {
+                inChecks = line.find("工学的な検討") != std::string::npos;
+            }
+            const bool checkFigure = inChecks && line.starts_with("    ");
+            for (std::sregex_iterator at(line.begin(), line.end(), pair), end; at != end; ++at) {
+                const std::string n = (*at)[1];
+                const std::string shownKgf = (*at)[3];
+                ++pairs;
+                EXPECT_NE(kgf.out.find(shownKgf + " " + std::string((*at)[4])), std::string::npos)
+                    << "the kgf figure is the one shown without --units: " << line;
+                if (checkFigure) {
+                    EXPECT_NEAR(std::stod(n), std::stod(shownKgf) * 9.80665, std::fabs(std::stod(n)) * 1e-5)
+                        << line;
+                } else {
+                    EXPECT_EQ(std::optional(n), figureIn(UnitSystem::Si, units.at((*at)[4]), shownKgf))
+                        << line;
+                }
+            }
+        }
+        EXPECT_GT(pairs, 10u) << si.out;
+        EXPECT_EQ(si.out.find(" kgf "), std::string::npos) << "no load stands in kgf alone";
+    }
+    EXPECT_EQ(check({"--units", "newton", kData + "/example.Csp"}).status, kExitUsage);
 }
 
 } // namespace

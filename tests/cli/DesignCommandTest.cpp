@@ -553,3 +553,67 @@ TEST(DesignCommand, FindsFineWireSprings)
 
 } // namespace
 } // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+std::vector<std::vector<std::string>> listingRows(const std::string& listing)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;) {
+            words.push_back(word);
+        }
+        rows.push_back(std::move(words));
+    }
+    return rows;
+}
+
+// With --units si the loads are typed in newtons and the listing shows the same springs with
+// their rates, loads and stresses in N, N/mm and N/mm², each its kgf figure times 9.80665; the
+// JSON records are those of the loads in kgf.
+TEST(DesignCommand, UnitsSiTakesAndShowsNewtons)
+{
+    const std::vector<std::string> kgf{"design", "tension", "--P1", "2.6467",   "--x1", "60",         "--P2",
+                                       "5.3901", "--x2",    "70",   "--od-max", "20",   "--material", "SWP"};
+    std::vector<std::string> si = kgf;
+    si[3] = "25.955260555";
+    si[7] = "52.858824165";
+    si.insert(si.end(), {"--units", "si"});
+    const test::Finished inKgf = test::runHelmaro(kgf);
+    const test::Finished inSi = test::runHelmaro(si);
+    ASSERT_EQ(inKgf.status, 0) << inKgf.err;
+    ASSERT_EQ(inSi.status, 0) << inSi.err;
+    const auto a = listingRows(inKgf.out);
+    const auto b = listingRows(inSi.out);
+    ASSERT_EQ(a.size(), b.size());
+    // The heads, the units under them, then one row a spring.
+    const std::vector<std::string>& heads = a[1];
+    EXPECT_EQ(b[2],
+              (std::vector<std::string>{"mm", "mm", "巻", "mm", "N/mm", "N", "N", "N/mm²", "%", "%", "g"}));
+    EXPECT_EQ(a[2], (std::vector<std::string>{"mm", "mm", "巻", "mm", "kgf/mm", "kgf", "kgf", "kgf/mm2", "%",
+                                              "%", "g"}));
+    const std::map<std::string, Unit> converted{
+        {"k", Unit::Rate}, {"P1", Unit::Force}, {"P2", Unit::Force}, {"τ", Unit::Stress}};
+    for (std::size_t row = 3; row < a.size(); ++row) {
+        ASSERT_EQ(a[row].size(), heads.size()) << row;
+        for (std::size_t column = 0; column < heads.size(); ++column) {
+            const auto unit = converted.find(heads[column]);
+            EXPECT_EQ(b[row][column], unit == converted.end()
+                                          ? a[row][column]
+                                          : *figureIn(UnitSystem::Si, unit->second, a[row][column]))
+                << heads[column] << " of row " << row;
+        }
+    }
+    const auto json = [](std::vector<std::string> args) {
+        args.push_back("--json");
+        return test::runHelmaro(args).out;
+    };
+    EXPECT_EQ(json(si), json(kgf));
+}
+
+} // namespace
+} // namespace helmaro

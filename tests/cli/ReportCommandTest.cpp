@@ -10,6 +10,7 @@
 #include "support/ScratchFolder.h"
 #include "support/ToolOutput.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -227,7 +228,7 @@ TEST_F(ReportCommand, ReportsWhatCheckGivesToTheDigit)
     }
 }
 
-// A document of A4 pages, one or two, with its title, subject and creator, no author unless
+// A document of A4 pages with its title, subject and creator, no author unless
 // given, and every font embedded; Poppler reads it without a complaint.
 TEST_F(ReportCommand, IsADocumentWithItsMetadataAndFontsEmbedded)
 {
@@ -236,12 +237,12 @@ TEST_F(ReportCommand, IsADocumentWithItsMetadataAndFontsEmbedded)
     EXPECT_TRUE(hasRow(read.info, {"Title:", "試作ばね", "圧縮ばね計算書"}, {})) << read.info;
     EXPECT_TRUE(hasRow(read.info, {"Subject:", "圧縮ばねの計算書:"}, {})) << read.info;
     EXPECT_TRUE(hasRow(read.info, {"Creator:", "Helmaro", "2.01"}, {})) << read.info;
-    EXPECT_TRUE(hasRow(read.info, {"Pages:", "2"}, {})) << read.info;
+    EXPECT_TRUE(hasRow(read.info, {"Pages:", "3"}, {})) << read.info;
     EXPECT_TRUE(hasRow(read.info, {"Page", "size:", "595", "x", "842", "pts", "(A4)"}, {})) << read.info;
     EXPECT_EQ(read.info.find("Author:"), std::string::npos) << read.info;
     EXPECT_EQ(read.info.find("rror"), std::string::npos) << read.info;
-    EXPECT_NE(read.text.find("1/2"), std::string::npos) << "page n/m";
-    EXPECT_NE(read.text.find("2/2"), std::string::npos);
+    EXPECT_NE(read.text.find("1/3"), std::string::npos) << "page n/m";
+    EXPECT_NE(read.text.find("3/3"), std::string::npos);
 
     std::istringstream fonts(read.fonts);
     int embedded = 0;
@@ -411,6 +412,51 @@ TEST_F(ReportCommand, FailuresKeepTheOldReport)
         EXPECT_EQ(test::contents(pdf), good);
     }
     EXPECT_EQ(m_folder.names(), (std::vector<std::string>{"in.Csp", "out.pdf", "report.pdf"}));
+}
+
+} // namespace
+} // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// What the maker reads first: the spec table of the grade in newtons with the kgf figure beside
+// each load, rate and stress, the same figures `check --checks --units si` gives; the loads
+// table; the JSON records and the spring file as without --units.
+TEST_F(ReportCommand, TheSpecificationInNewtonsIsWhatCheckReports)
+{
+    const std::string file = path("example.Csp");
+    const std::string bytes = test::contents(kData + "/example.Csp");
+    std::ofstream(file, std::ios::binary) << bytes;
+    const Read read = report(file, {"--grade", "2", "--units", "si", "--end-form", "ground"});
+    ASSERT_EQ(read.run.status, 0) << read.run.err;
+    EXPECT_NE(read.text.find("1. 要目表（2級）"), std::string::npos) << read.text;
+    const test::Finished checked =
+        runHelmaro({"check", "--checks", "--units", "si", "--end-form", "ground", file});
+    ASSERT_EQ(checked.status, 0) << checked.err;
+    // The load at x1: 2.7435 kgf × 9.80665, ±10 % of it (Na 10), in both.
+    EXPECT_NE(checked.out.find("26.9045 N (2.7435 kgf)  ±2.69 N (0.2743 kgf)"), std::string::npos)
+        << checked.out;
+    EXPECT_TRUE(
+        hasRow(read.text, tokens("指定長さのときの荷重 P1"), {"26.9045", "N", "(2.7435", "kgf)", "±2.69"}))
+        << read.text;
+    EXPECT_TRUE(hasRow(read.text, tokens("ばね定数 k"), {"2.69", "N/mm", "(0.2743", "kgf/mm)", "参考値"}));
+    EXPECT_TRUE(hasRow(read.text, tokens("コイル外径 D2"), {"20", "mm", "±0.4"}));
+    EXPECT_TRUE(hasRow(read.text, tokens("自由長 x0"), {"50", "mm", "参考値"}));
+    EXPECT_TRUE(hasRow(read.text, tokens("総巻数"), {"12", "参考値"}));
+    EXPECT_TRUE(hasRow(read.text, tokens("コイル外側面の傾き"), {"2.5", "以下"})) << "0.05 × x0, ground ends";
+    EXPECT_TRUE(hasRow(read.text, tokens("材料"), {"SWO～"}));
+    // The loads table: at x1 the window's load and stress, in N and N/mm² with kgf beside.
+    EXPECT_TRUE(hasRow(read.text, tokens("指定長さ x1"),
+                       {"40", "26.9045", "(2.7435)", "10", "179.1361", "(18.2668)"}))
+        << read.text;
+    EXPECT_NE(read.text.find("応力はワールの修正係数 κ = 1.1621 を含みます。"), std::string::npos);
+
+    const test::Finished kgf = runHelmaro({"check", "--checks", "--json", file});
+    const test::Finished si = runHelmaro({"check", "--checks", "--json", "--units", "si", file});
+    EXPECT_EQ(si.out, kgf.out) << "the records keep the program's units";
+    EXPECT_EQ(test::contents(file), bytes) << "the spring file is read only";
+    EXPECT_EQ(runHelmaro({"report", file, "-o", path("r.pdf"), "--units", "N"}).status, 2);
 }
 
 } // namespace

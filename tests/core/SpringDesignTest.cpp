@@ -656,3 +656,59 @@ TEST(SpringDesign, RefusesRequirementsThatAreNoNumbersOrContradictThemselves)
 
 } // namespace
 } // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// The same springs, in the same order, whatever the units the loads were typed in.
+template <class Result>
+void expectSameSprings(const Expected<DesignReport<Result>, DesignProblem>& kgf,
+                       const Expected<DesignReport<Result>, DesignProblem>& si)
+{
+    ASSERT_TRUE(kgf.has_value()) << kgf.error().message.shown();
+    ASSERT_TRUE(si.has_value()) << si.error().message.shown();
+    ASSERT_FALSE(kgf.value().candidates.empty());
+    EXPECT_EQ(si.value().found, kgf.value().found);
+    ASSERT_EQ(si.value().candidates.size(), kgf.value().candidates.size());
+    for (std::size_t i = 0; i < kgf.value().candidates.size(); ++i) {
+        const Candidate<Result>& a = kgf.value().candidates[i];
+        const Candidate<Result>& b = si.value().candidates[i];
+        EXPECT_EQ(std::tie(a.d, a.D2, a.Na, a.x0, a.results, a.secondLoad),
+                  std::tie(b.d, b.D2, b.Na, b.x0, b.results, b.secondLoad))
+            << i;
+    }
+}
+
+// Loads typed in newtons (each the kgf load times 9.80665, as a decimal) find the springs the
+// loads in kgf find.
+TEST(SpringDesign, LoadsTypedInNewtonsFindTheSameSprings)
+{
+    const TensionRequirement kgf{space("25"), HookKind::Round, "", "", "60", "2.6467", "70", "5.3901"};
+    TensionRequirement newtons = kgf;
+    newtons.P1 = "25.955260555";
+    newtons.P2 = "52.858824165";
+    newtons.units = UnitSystem::Si;
+    expectSameSprings(designTension(kgf), designTension(newtons));
+
+    // The compression example, with a second working point at 30 mm.
+    CompressionRequirement compression{space("20"), "1", "50", "", "40", "2.7435"};
+    compression.xs = "30";
+    compression.Ps = "5.486";
+    CompressionRequirement inNewtons = compression;
+    inNewtons.P1 = "26.904544275";
+    inNewtons.Ps = "53.7992819";
+    inNewtons.units = UnitSystem::Si;
+    expectSameSprings(designCompression(compression), designCompression(inNewtons));
+
+    // Typed in kgf but read as newtons, the same figures ask for ten times lighter springs.
+    TensionRequirement misread = kgf;
+    misread.units = UnitSystem::Si;
+    const auto lighter = designTension(misread);
+    ASSERT_TRUE(lighter.has_value());
+    EXPECT_TRUE(lighter.value().candidates.empty() ||
+                lighter.value().candidates.front().results !=
+                    designTension(kgf).value().candidates.front().results);
+}
+
+} // namespace
+} // namespace helmaro

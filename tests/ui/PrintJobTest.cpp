@@ -44,18 +44,18 @@ TEST(PrintJob, TheDrawingThenEveryReportPageFromThePapersCorner)
 
     const std::string file = pdf.toStdString();
     const std::string info = toolOutput("pdfinfo '" + file + "'");
-    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           4"), std::string::npos) << info;
     // The same document information as `helmaro report` writes.
     EXPECT_NE(info.find("Creator:         " + job.report->program), std::string::npos) << info;
     EXPECT_NE(info.find("Subject:         " + job.report->subject), std::string::npos) << info;
     EXPECT_NE(info.find("Title:           " + reportTitle(*job.report)), std::string::npos) << info;
     EXPECT_EQ(toolOutput("pdftotext -f 1 -l 1 '" + file + "' -").find("計算書"), std::string::npos)
         << "the drawing comes first, alone";
-    for (const int page : {2, 3}) {
+    for (const int page : {2, 3, 4}) {
         const std::string text = toolOutput("pdftotext -f " + std::to_string(page) + " -l " +
                                             std::to_string(page) + " '" + file + "' -");
         EXPECT_NE(text.find("圧縮ばね計算書"), std::string::npos) << page;
-        EXPECT_NE(text.find(std::to_string(page - 1) + "/2"), std::string::npos) << page;
+        EXPECT_NE(text.find(std::to_string(page - 1) + "/3"), std::string::npos) << page;
     }
     // The title stands 15 mm from the paper's left edge (42.5 pt), not from the printable area's.
     const std::string boxes = toolOutput("pdftotext -bbox -f 2 -l 2 '" + file + "' -");

@@ -47,17 +47,17 @@ enum class CompressionInput
 };
 
 inline constexpr std::array<Quantity, 7> kCompressionInputQuantities{{
-    {"d", QT_TRANSLATE_NOOP("Quantity", "線径"), "d", "mm"},
-    {"D2", QT_TRANSLATE_NOOP("Quantity", "コイル外径"), "D2", "mm"},
-    {"Na", QT_TRANSLATE_NOOP("Quantity", "有効巻数"), "Na", QT_TRANSLATE_NOOP("Quantity", "巻")},
+    {"d", QT_TRANSLATE_NOOP("Quantity", "線径"), "d", Unit::Millimetre},
+    {"D2", QT_TRANSLATE_NOOP("Quantity", "コイル外径"), "D2", Unit::Millimetre},
+    {"Na", QT_TRANSLATE_NOOP("Quantity", "有効巻数"), "Na", Unit::Coils},
     {.key = "Nt",
      .caption = QT_TRANSLATE_NOOP("Quantity", "座巻数"),
      .symbol = "Nt",
-     .unit = QT_TRANSLATE_NOOP("Quantity", "巻"),
+     .unit = Unit::Coils,
      .eachEnd = true},
-    {"x0", QT_TRANSLATE_NOOP("Quantity", "自然長"), "x0", "mm"},
-    {"x1", QT_TRANSLATE_NOOP("Quantity", "荷重長"), "x1", "mm"},
-    {"G", QT_TRANSLATE_NOOP("Quantity", "横弾性係数"), "", "kgf/mm2"},
+    {"x0", QT_TRANSLATE_NOOP("Quantity", "自然長"), "x0", Unit::Millimetre},
+    {"x1", QT_TRANSLATE_NOOP("Quantity", "荷重長"), "x1", Unit::Millimetre},
+    {"G", QT_TRANSLATE_NOOP("Quantity", "横弾性係数"), "", Unit::Stress},
 }};
 
 // The shown results, in the order in which they are computed.
@@ -77,22 +77,22 @@ enum class CompressionResult
 };
 
 inline constexpr std::array<Quantity, 11> kCompressionResultQuantities{{
-    {"Dm", QT_TRANSLATE_NOOP("Quantity", "コイル平均径"), "Dm", "mm"},
-    {"D1", QT_TRANSLATE_NOOP("Quantity", "コイル内径"), "D1", "mm"},
-    {"Ta", QT_TRANSLATE_NOOP("Quantity", "許容ねじり応力"), "τa", "kgf/mm2"},
-    {"c", QT_TRANSLATE_NOOP("Quantity", "ばね指数"), "c", ""},
-    {"k", QT_TRANSLATE_NOOP("Quantity", "ばね定数"), "k", "kgf/mm"},
-    {"P1", QT_TRANSLATE_NOOP("Quantity", "荷重"), "P1", "kgf"},
-    {"x2", QT_TRANSLATE_NOOP("Quantity", "密着高さ"), "x2", "mm"},
-    {"T", QT_TRANSLATE_NOOP("Quantity", "最大ねじり応力"), "τ", "kgf/mm2"},
-    {"TRatio", QT_TRANSLATE_NOOP("Quantity", "τ／τa"), "", "%", DisplayScale::Percent},
-    {"a", QT_TRANSLATE_NOOP("Quantity", "縦横比"), "a", ""},
-    {"p", QT_TRANSLATE_NOOP("Quantity", "ピッチ"), "p", "mm"},
+    {"Dm", QT_TRANSLATE_NOOP("Quantity", "コイル平均径"), "Dm", Unit::Millimetre},
+    {"D1", QT_TRANSLATE_NOOP("Quantity", "コイル内径"), "D1", Unit::Millimetre},
+    {"Ta", QT_TRANSLATE_NOOP("Quantity", "許容ねじり応力"), "τa", Unit::Stress},
+    {"c", QT_TRANSLATE_NOOP("Quantity", "ばね指数"), "c", Unit::None},
+    {"k", QT_TRANSLATE_NOOP("Quantity", "ばね定数"), "k", Unit::Rate},
+    {"P1", QT_TRANSLATE_NOOP("Quantity", "荷重"), "P1", Unit::Force},
+    {"x2", QT_TRANSLATE_NOOP("Quantity", "密着高さ"), "x2", Unit::Millimetre},
+    {"T", QT_TRANSLATE_NOOP("Quantity", "最大ねじり応力"), "τ", Unit::Stress},
+    {"TRatio", QT_TRANSLATE_NOOP("Quantity", "τ／τa"), "", Unit::Percent, DisplayScale::Percent},
+    {"a", QT_TRANSLATE_NOOP("Quantity", "縦横比"), "a", Unit::None},
+    {"p", QT_TRANSLATE_NOOP("Quantity", "ピッチ"), "p", Unit::Millimetre},
 }};
 
 // The pitch over the mean coil diameter, which the pitch rule compares and no field shows;
 // named by its key where a calculation stops at it.
-inline constexpr Quantity kPitchRatioQuantity{"pDm", "pDm", "", ""};
+inline constexpr Quantity kPitchRatioQuantity{"pDm", "pDm", "", Unit::None};
 
 constexpr const Quantity& quantityOf(CompressionInput input)
 {

@@ -22,4 +22,8 @@ enum class DisplayScale
 // an invalid operation and stops.
 std::optional<std::string> displayText(Extended value, DisplayScale scale);
 
+// Four decimals by the same rule, for a figure converted from one the calculation displayed
+// (ten times larger, beyond the 32-bit range): nullopt only beyond 10^14.
+std::optional<std::string> wideDisplayText(Extended value);
+
 } // namespace helmaro

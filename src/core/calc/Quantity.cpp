@@ -49,16 +49,16 @@ std::string sheetLabel(const Quantity& quantity)
     if (!quantity.symbol.empty()) {
         label += " " + translated(quantity.symbol);
     }
-    if (!quantity.unit.empty()) {
-        label += " (" + translated(quantity.unit) + ")";
+    if (quantity.unit != Unit::None) {
+        label += " (" + unitText(quantity.unit) + ")";
     }
     return label;
 }
 
-ColumnHead columnHead(const Quantity& quantity)
+ColumnHead columnHead(const Quantity& quantity, UnitSystem system)
 {
     return {quantity.symbol.empty() ? translated(quantity.caption) : translated(quantity.symbol),
-            translated(quantity.unit)};
+            unitText(quantity.unit, system)};
 }
 
 } // namespace helmaro

@@ -7,6 +7,7 @@
 // (Field.h).
 
 #include "core/calc/DisplayText.h"
+#include "core/calc/Units.h"
 
 #include <array>
 #include <cstddef>
@@ -21,7 +22,7 @@ struct Quantity
     std::string_view key;
     std::string_view caption;
     std::string_view symbol;
-    std::string_view unit;
+    Unit unit = Unit::None;
     DisplayScale scale = DisplayScale::FourDecimals;
     // Counted at each end of the spring (the end coils): shown "Nt 各" beside its field.
     bool eachEnd = false;
@@ -36,13 +37,13 @@ std::string quantityName(const Quantity& quantity);
 std::string sheetLabel(const Quantity& quantity);
 
 // A column of a list of springs: its symbol (the caption for a quantity without one) over its
-// unit.
+// unit in the system.
 struct ColumnHead
 {
     std::string head;
     std::string unit;
 };
-ColumnHead columnHead(const Quantity& quantity);
+ColumnHead columnHead(const Quantity& quantity, UnitSystem system = UnitSystem::Kgf);
 
 // Whether two entries of the quantity tables are the same quantity: compared by key, never by
 // address, since the tables live in headers and each library of the program (the core, the window

@@ -64,14 +64,14 @@ enum class TensionInput
 };
 
 inline constexpr std::array<Quantity, 8> kTensionInputQuantities{{
-    {"d", QT_TRANSLATE_NOOP("Quantity", "線径"), "d", "mm"},
-    {"D2", QT_TRANSLATE_NOOP("Quantity", "コイル外径"), "D2", "mm"},
-    {"U1", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U1", "mm"},
-    {"U2", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U2", "mm"},
-    {"Na", QT_TRANSLATE_NOOP("Quantity", "有効巻数"), "Na", QT_TRANSLATE_NOOP("Quantity", "巻")},
-    {"x1", QT_TRANSLATE_NOOP("Quantity", "取付長"), "x1", "mm"},
-    {"x2", QT_TRANSLATE_NOOP("Quantity", "荷重長"), "x2", "mm"},
-    {"G", QT_TRANSLATE_NOOP("Quantity", "横弾性係数"), "", "kgf/mm2"},
+    {"d", QT_TRANSLATE_NOOP("Quantity", "線径"), "d", Unit::Millimetre},
+    {"D2", QT_TRANSLATE_NOOP("Quantity", "コイル外径"), "D2", Unit::Millimetre},
+    {"U1", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U1", Unit::Millimetre},
+    {"U2", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U2", Unit::Millimetre},
+    {"Na", QT_TRANSLATE_NOOP("Quantity", "有効巻数"), "Na", Unit::Coils},
+    {"x1", QT_TRANSLATE_NOOP("Quantity", "取付長"), "x1", Unit::Millimetre},
+    {"x2", QT_TRANSLATE_NOOP("Quantity", "荷重長"), "x2", Unit::Millimetre},
+    {"G", QT_TRANSLATE_NOOP("Quantity", "横弾性係数"), "", Unit::Stress},
 }};
 
 // In the order in which they are computed; U1 and U2 only with round hooks.
@@ -92,18 +92,18 @@ enum class TensionResult
 };
 
 inline constexpr std::array<Quantity, 12> kTensionResultQuantities{{
-    {"U1", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U1", "mm"},
-    {"U2", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U2", "mm"},
-    {"Dm", QT_TRANSLATE_NOOP("Quantity", "コイル平均径"), "Dm", "mm"},
-    {"Ta", QT_TRANSLATE_NOOP("Quantity", "許容ねじり応力"), "τa", "kgf/mm2"},
-    {"c", QT_TRANSLATE_NOOP("Quantity", "ばね指数"), "c", ""},
-    {"x0", QT_TRANSLATE_NOOP("Quantity", "自然長"), "x0", "mm"},
-    {"k", QT_TRANSLATE_NOOP("Quantity", "ばね定数"), "k", "kgf/mm"},
-    {"P0", QT_TRANSLATE_NOOP("Quantity", "初張力"), "P0", "kgf"},
-    {"P1", QT_TRANSLATE_NOOP("Quantity", "取付荷重"), "P1", "kgf"},
-    {"P2", QT_TRANSLATE_NOOP("Quantity", "荷重"), "P2", "kgf"},
-    {"T", QT_TRANSLATE_NOOP("Quantity", "最大ねじり応力"), "τ", "kgf/mm2"},
-    {"TRatio", QT_TRANSLATE_NOOP("Quantity", "τ／τa"), "", "%", DisplayScale::Percent},
+    {"U1", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U1", Unit::Millimetre},
+    {"U2", QT_TRANSLATE_NOOP("Quantity", "フック長"), "U2", Unit::Millimetre},
+    {"Dm", QT_TRANSLATE_NOOP("Quantity", "コイル平均径"), "Dm", Unit::Millimetre},
+    {"Ta", QT_TRANSLATE_NOOP("Quantity", "許容ねじり応力"), "τa", Unit::Stress},
+    {"c", QT_TRANSLATE_NOOP("Quantity", "ばね指数"), "c", Unit::None},
+    {"x0", QT_TRANSLATE_NOOP("Quantity", "自然長"), "x0", Unit::Millimetre},
+    {"k", QT_TRANSLATE_NOOP("Quantity", "ばね定数"), "k", Unit::Rate},
+    {"P0", QT_TRANSLATE_NOOP("Quantity", "初張力"), "P0", Unit::Force},
+    {"P1", QT_TRANSLATE_NOOP("Quantity", "取付荷重"), "P1", Unit::Force},
+    {"P2", QT_TRANSLATE_NOOP("Quantity", "荷重"), "P2", Unit::Force},
+    {"T", QT_TRANSLATE_NOOP("Quantity", "最大ねじり応力"), "τ", Unit::Stress},
+    {"TRatio", QT_TRANSLATE_NOOP("Quantity", "τ／τa"), "", Unit::Percent, DisplayScale::Percent},
 }};
 
 constexpr const Quantity& quantityOf(TensionInput input)

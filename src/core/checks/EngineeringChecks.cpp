@@ -235,6 +235,24 @@ std::string checkFigureText(Extended value)
     return text;
 }
 
+std::string checkFigureIn(UnitSystem system, Unit unit, Extended value)
+{
+    return checkFigureText(system == UnitSystem::Si ? value * unitInfo(unit).siPerKgf : value);
+}
+
+std::string checkFigureWithUnit(UnitSystem system, Unit unit, Extended value)
+{
+    const auto withUnit = [&](Extended figure, UnitSystem in) {
+        const std::string name = unitText(unit, in);
+        return checkFigureText(figure) + (name.empty() ? std::string() : " " + name);
+    };
+    if (system == UnitSystem::Kgf || !convertsToSi(unit)) {
+        return withUnit(value, UnitSystem::Kgf);
+    }
+    return withUnit(value * unitInfo(unit).siPerKgf, UnitSystem::Si) + " (" +
+           withUnit(value, UnitSystem::Kgf) + ")";
+}
+
 WireData wireDataOf(std::string_view material)
 {
     for (const SpringMaterial& listed : kSpringMaterials) {

@@ -10,6 +10,7 @@
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
+#include "core/calc/Units.h"
 #include "core/checks/ToleranceGrade.h"
 #include "core/text/Expected.h"
 #include "core/text/Translation.h"
@@ -177,6 +178,12 @@ Extended coilGapsOf(const CompressionValues& v, const CheckSettings& settings);
 
 // A check's figure as the reports and the window show it: six significant digits, "27.5392".
 std::string checkFigureText(Extended value);
+// A check's figure with its unit in the system; in SI a converted figure is followed by the kgf
+// figure in parentheses: "254.973 N (26 kgf)". Six significant digits each: the SI figure is
+// the check's value times 9.80665.
+std::string checkFigureWithUnit(UnitSystem system, Unit unit, Extended value);
+// The figure alone in the system: the value times 9.80665 in SI for a unit that converts.
+std::string checkFigureIn(UnitSystem system, Unit unit, Extended value);
 
 // In the order the checks are listed; each kind's own first, then those of both.
 enum class CheckId
@@ -225,7 +232,7 @@ struct CheckInfo
     CheckId id;
     std::string_view key;     // in JSON records, the unit in the name: "solidHeight_mm"
     std::string_view caption; // in the window and the text report
-    std::string_view unit;    // "" for a pure number
+    Unit unit;
     std::string_view source;
     std::string_view inputs; // what it is computed from
 };
@@ -237,58 +244,59 @@ inline constexpr std::string_view kHookSource =
     QT_TRANSLATE_NOOP("Check", "Associated Spring / Shigley のフック応力式");
 
 inline constexpr std::array<CheckInfo, 26> kCheckInfos{{
-    {CheckId::Slenderness, "slenderness", QT_TRANSLATE_NOOP("Check", "細長比 λ = ν·x0/Dm"), "", kEnSource,
-     "ν, x0, Dm"},
-    {CheckId::BucklingDeflection, "bucklingDeflection_mm", QT_TRANSLATE_NOOP("Check", "座屈たわみ sK"), "mm",
-     kEnSource, "ν, x0, Dm, E, G, x1"},
-    {CheckId::CriticalLoad, "criticalLoad_kgf", QT_TRANSLATE_NOOP("Check", "座屈荷重 PK = k·sK"), "kgf",
+    {CheckId::Slenderness, "slenderness", QT_TRANSLATE_NOOP("Check", "細長比 λ = ν·x0/Dm"), Unit::None,
+     kEnSource, "ν, x0, Dm"},
+    {CheckId::BucklingDeflection, "bucklingDeflection_mm", QT_TRANSLATE_NOOP("Check", "座屈たわみ sK"),
+     Unit::Millimetre, kEnSource, "ν, x0, Dm, E, G, x1"},
+    {CheckId::CriticalLoad, "criticalLoad_kgf", QT_TRANSLATE_NOOP("Check", "座屈荷重 PK = k·sK"), Unit::Force,
      kEnSource, "k, sK"},
-    {CheckId::BucklingMargin, "bucklingMargin", QT_TRANSLATE_NOOP("Check", "座屈の余裕 sK/(x0−x1)"), "",
-     kEnSource, "sK, x0, x1"},
-    {CheckId::SecondLoad, "secondLoad_kgf", QT_TRANSLATE_NOOP("Check", "第2作動点の荷重 Ps（xs）"), "kgf",
-     kPhysicsSource, "k, x0, xs"},
+    {CheckId::BucklingMargin, "bucklingMargin", QT_TRANSLATE_NOOP("Check", "座屈の余裕 sK/(x0−x1)"),
+     Unit::None, kEnSource, "sK, x0, x1"},
+    {CheckId::SecondLoad, "secondLoad_kgf", QT_TRANSLATE_NOOP("Check", "第2作動点の荷重 Ps（xs）"),
+     Unit::Force, kPhysicsSource, "k, x0, xs"},
     {CheckId::SecondStressRatio, "secondStressRatio_percent",
-     QT_TRANSLATE_NOOP("Check", "第2作動点の応力比 τs/τa"), "%", kJapaneseSource, "Ps, Dm, d, τa"},
+     QT_TRANSLATE_NOOP("Check", "第2作動点の応力比 τs/τa"), Unit::Percent, kJapaneseSource, "Ps, Dm, d, τa"},
     {CheckId::ProgramSolidHeight, "programSolidHeight_mm",
-     QT_TRANSLATE_NOOP("Check", "密着高さ（計算画面の x2）"), "mm", kJapaneseSource, "x2, x1"},
+     QT_TRANSLATE_NOOP("Check", "密着高さ（計算画面の x2）"), Unit::Millimetre, kJapaneseSource, "x2, x1"},
     {CheckId::SolidHeight, "solidHeight_mm", QT_TRANSLATE_NOOP("Check", "密着高さ Hs（端部形状による）"),
-     "mm", kEnSource, "d, Na, Nt, end form, x1"},
-    {CheckId::CoilGaps, "coilGaps_mm", QT_TRANSLATE_NOOP("Check", "コイル間の最小すきまの和 Sa"), "mm",
-     kEnSource, "d, Dm, Na, coiling, loading"},
+     Unit::Millimetre, kEnSource, "d, Na, Nt, end form, x1"},
+    {CheckId::CoilGaps, "coilGaps_mm", QT_TRANSLATE_NOOP("Check", "コイル間の最小すきまの和 Sa"),
+     Unit::Millimetre, kEnSource, "d, Dm, Na, coiling, loading"},
     {CheckId::ShortestWorkingLength, "shortestWorkingLength_mm",
-     QT_TRANSLATE_NOOP("Check", "最小作動長 Hs+Sa"), "mm", kEnSource, "Hs, Sa, x1"},
+     QT_TRANSLATE_NOOP("Check", "最小作動長 Hs+Sa"), Unit::Millimetre, kEnSource, "Hs, Sa, x1"},
     {CheckId::EightyPercentLength, "eightyPercentLength_mm", QT_TRANSLATE_NOOP("Check", "80 % たわみの長さ"),
-     "mm", kJapaneseSource, "x0, Hs, x1"},
-    {CheckId::SolidLoad, "solidLoad_kgf", QT_TRANSLATE_NOOP("Check", "密着荷重 Pc"), "kgf", kPhysicsSource,
-     "k, x0, Hs"},
-    {CheckId::SolidStress, "solidStress_kgfmm2", QT_TRANSLATE_NOOP("Check", "密着時の応力 τc"), "kgf/mm2",
+     Unit::Millimetre, kJapaneseSource, "x0, Hs, x1"},
+    {CheckId::SolidLoad, "solidLoad_kgf", QT_TRANSLATE_NOOP("Check", "密着荷重 Pc"), Unit::Force,
+     kPhysicsSource, "k, x0, Hs"},
+    {CheckId::SolidStress, "solidStress_kgfmm2", QT_TRANSLATE_NOOP("Check", "密着時の応力 τc"), Unit::Stress,
      kJapaneseSource, "Pc, Dm, d, τa"},
     {CheckId::SolidStressRatio, "solidStressRatio_percent",
-     QT_TRANSLATE_NOOP("Check", "密着時の応力比 τc/τa"), "%", kJapaneseSource, "τc, τa"},
-    {CheckId::HelixAngle, "helixAngle_deg", QT_TRANSLATE_NOOP("Check", "ピッチ角"), "°", kPhysicsSource,
-     "p, Dm"},
-    {CheckId::StoredEnergy, "energyAtX1_kgfmm", QT_TRANSLATE_NOOP("Check", "x1 で蓄えるエネルギー"), "kgf·mm",
-     kPhysicsSource, "k, x0, x1"},
-    {CheckId::InitialStress, "initialStress_kgfmm2", QT_TRANSLATE_NOOP("Check", "初応力 τi"), "kgf/mm2",
+     QT_TRANSLATE_NOOP("Check", "密着時の応力比 τc/τa"), Unit::Percent, kJapaneseSource, "τc, τa"},
+    {CheckId::HelixAngle, "helixAngle_deg", QT_TRANSLATE_NOOP("Check", "ピッチ角"), Unit::Degree,
+     kPhysicsSource, "p, Dm"},
+    {CheckId::StoredEnergy, "energyAtX1_kgfmm", QT_TRANSLATE_NOOP("Check", "x1 で蓄えるエネルギー"),
+     Unit::Energy, kPhysicsSource, "k, x0, x1"},
+    {CheckId::InitialStress, "initialStress_kgfmm2", QT_TRANSLATE_NOOP("Check", "初応力 τi"), Unit::Stress,
      kPhysicsSource, "P0, Dm, d"},
     {CheckId::HookBendingStress, "hookBendingStress_kgfmm2",
-     QT_TRANSLATE_NOOP("Check", "フックの曲げ応力 σA（P2）"), "kgf/mm2", kHookSource, "P2, d, loop radius"},
-    {CheckId::HookBendingRatio, "hookBendingRatio", QT_TRANSLATE_NOOP("Check", "σA / 本体の応力 τ"), "",
-     kHookSource, "σA, τ"},
+     QT_TRANSLATE_NOOP("Check", "フックの曲げ応力 σA（P2）"), Unit::Stress, kHookSource,
+     "P2, d, loop radius"},
+    {CheckId::HookBendingRatio, "hookBendingRatio", QT_TRANSLATE_NOOP("Check", "σA / 本体の応力 τ"),
+     Unit::None, kHookSource, "σA, τ"},
     {CheckId::HookTorsionStress, "hookTorsionStress_kgfmm2",
-     QT_TRANSLATE_NOOP("Check", "フック根元のねじり応力 τB（P2）"), "kgf/mm2", kHookSource,
+     QT_TRANSLATE_NOOP("Check", "フック根元のねじり応力 τB（P2）"), Unit::Stress, kHookSource,
      "P2, Dm, d, bend radius"},
-    {CheckId::HookTorsionRatio, "hookTorsionRatio", QT_TRANSLATE_NOOP("Check", "τB / 本体の応力 τ"), "",
-     kHookSource, "τB, τ"},
-    {CheckId::WorkEnergy, "energyX1toX2_kgfmm", QT_TRANSLATE_NOOP("Check", "x1 から x2 までの仕事"), "kgf·mm",
-     kPhysicsSource, "P1, P2, x1, x2"},
-    {CheckId::NaturalFrequency, "naturalFrequency_Hz", QT_TRANSLATE_NOOP("Check", "固有振動数 f1"), "Hz",
-     kEnSource, "d, Dm, Na, G, density"},
+    {CheckId::HookTorsionRatio, "hookTorsionRatio", QT_TRANSLATE_NOOP("Check", "τB / 本体の応力 τ"),
+     Unit::None, kHookSource, "τB, τ"},
+    {CheckId::WorkEnergy, "energyX1toX2_kgfmm", QT_TRANSLATE_NOOP("Check", "x1 から x2 までの仕事"),
+     Unit::Energy, kPhysicsSource, "P1, P2, x1, x2"},
+    {CheckId::NaturalFrequency, "naturalFrequency_Hz", QT_TRANSLATE_NOOP("Check", "固有振動数 f1"),
+     Unit::Hertz, kEnSource, "d, Dm, Na, G, density"},
     {CheckId::FrequencyRatio, "frequencyRatio", QT_TRANSLATE_NOOP("Check", "f1 / 加振振動数（13 倍以上）"),
-     "", kEnSource, "f1, forcing frequency"},
-    {CheckId::WireLength, "wireLength_mm", QT_TRANSLATE_NOOP("Check", "線の長さ"), "mm", kPhysicsSource,
-     "Dm, Na, Nt"},
-    {CheckId::WireMass, "wireMass_g", QT_TRANSLATE_NOOP("Check", "線の質量"), "g", kPhysicsSource,
+     Unit::None, kEnSource, "f1, forcing frequency"},
+    {CheckId::WireLength, "wireLength_mm", QT_TRANSLATE_NOOP("Check", "線の長さ"), Unit::Millimetre,
+     kPhysicsSource, "Dm, Na, Nt"},
+    {CheckId::WireMass, "wireMass_g", QT_TRANSLATE_NOOP("Check", "線の質量"), Unit::Gram, kPhysicsSource,
      "d, wire length, density"},
 }};
 

@@ -17,6 +17,7 @@
 #include "core/calc/CompressionCalc.h"
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
+#include "core/calc/Units.h"
 #include "core/checks/EngineeringChecks.h"
 #include "core/checks/ToleranceGrade.h"
 #include "core/text/TableOrder.h"
@@ -79,18 +80,19 @@ struct ToleranceItemInfo
     ToleranceItem item;
     std::string_view key;
     std::string_view caption; // shown translated: translate("Tolerance", caption)
-    std::string_view unit;    // shown translated: translate("Quantity", unit)
+    Unit unit;
 };
 inline constexpr std::array<ToleranceItemInfo, 7> kToleranceItems{{
-    {ToleranceItem::LoadAtFirstLength, "P1_kgf", QT_TRANSLATE_NOOP("Tolerance", "荷重 P1（長さ x1）"), "kgf"},
+    {ToleranceItem::LoadAtFirstLength, "P1_kgf", QT_TRANSLATE_NOOP("Tolerance", "荷重 P1（長さ x1）"),
+     Unit::Force},
     {ToleranceItem::LoadAtSecondLength, "P2_kgf", QT_TRANSLATE_NOOP("Tolerance", "荷重 P2（長さ x2）"),
-     "kgf"},
-    {ToleranceItem::SpringRate, "k_kgfmm", QT_TRANSLATE_NOOP("Tolerance", "ばね定数 k"), "kgf/mm"},
-    {ToleranceItem::FreeLength, "x0_mm", QT_TRANSLATE_NOOP("Tolerance", "自然長 x0"), "mm"},
-    {ToleranceItem::CoilDiameter, "D2_mm", QT_TRANSLATE_NOOP("Tolerance", "コイル外径 D2"), "mm"},
-    {ToleranceItem::Squareness, "inclination_mm", QT_TRANSLATE_NOOP("Tolerance", "コイル外側面の傾き"), "mm"},
-    {ToleranceItem::TotalCoils, "totalCoils", QT_TRANSLATE_NOOP("Tolerance", "総巻数"),
-     QT_TRANSLATE_NOOP("Quantity", "巻")},
+     Unit::Force},
+    {ToleranceItem::SpringRate, "k_kgfmm", QT_TRANSLATE_NOOP("Tolerance", "ばね定数 k"), Unit::Rate},
+    {ToleranceItem::FreeLength, "x0_mm", QT_TRANSLATE_NOOP("Tolerance", "自然長 x0"), Unit::Millimetre},
+    {ToleranceItem::CoilDiameter, "D2_mm", QT_TRANSLATE_NOOP("Tolerance", "コイル外径 D2"), Unit::Millimetre},
+    {ToleranceItem::Squareness, "inclination_mm", QT_TRANSLATE_NOOP("Tolerance", "コイル外側面の傾き"),
+     Unit::Millimetre},
+    {ToleranceItem::TotalCoils, "totalCoils", QT_TRANSLATE_NOOP("Tolerance", "総巻数"), Unit::Coils},
 }};
 constexpr const ToleranceItemInfo& toleranceItemInfo(ToleranceItem item)
 {

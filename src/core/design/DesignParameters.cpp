@@ -88,7 +88,8 @@ SpringLimits limitsOf(const RequirementTexts& texts, SpringKind kind)
 
 } // namespace
 
-TensionRequirement tensionRequirementOf(const RequirementTexts& texts, HookKind hooks, DesignOrder order)
+TensionRequirement tensionRequirementOf(const RequirementTexts& texts, HookKind hooks, DesignOrder order,
+                                        UnitSystem units)
 {
     return {.space = spaceOf(texts),
             .hooks = hooks,
@@ -99,11 +100,12 @@ TensionRequirement tensionRequirementOf(const RequirementTexts& texts, HookKind 
             .x2 = statedText(texts, F::x2),
             .P2 = statedText(texts, F::P2),
             .limits = limitsOf(texts, SpringKind::Tension),
-            .order = order};
+            .order = order,
+            .units = units};
 }
 
 CompressionRequirement compressionRequirementOf(const RequirementTexts& texts, DesignOrder order,
-                                                const CheckSettings& ends)
+                                                const CheckSettings& ends, UnitSystem units)
 {
     return {.space = spaceOf(texts),
             .Nt = statedText(texts, F::Nt),
@@ -116,7 +118,8 @@ CompressionRequirement compressionRequirementOf(const RequirementTexts& texts, D
             .xs = statedText(texts, F::xs),
             .Ps = statedText(texts, F::Ps),
             .solidMargin = statedText(texts, F::SolidMargin),
-            .ends = ends};
+            .ends = ends,
+            .units = units};
 }
 
 } // namespace helmaro

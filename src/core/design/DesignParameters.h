@@ -59,17 +59,20 @@ struct DesignParameter
 
 // The requirement's quantities that no calculation window shows.
 namespace designquantity {
-inline constexpr Quantity kOdMax{"od_max", QT_TRANSLATE_NOOP("Quantity", "最大外径"), "", "mm"};
-inline constexpr Quantity kIdMin{"id_min", QT_TRANSLATE_NOOP("Quantity", "最小内径"), "", "mm"};
-inline constexpr Quantity kTolerance{"tolerance", QT_TRANSLATE_NOOP("Quantity", "荷重の許容差"), "±", "%"};
-inline constexpr Quantity kSecondLength{"xs", QT_TRANSLATE_NOOP("Quantity", "第2作動長"), "xs", "mm"};
-inline constexpr Quantity kSecondLoad{"Ps", QT_TRANSLATE_NOOP("Quantity", "第2荷重"), "Ps", "kgf"};
-inline constexpr Quantity kRangeEnd{"range_end", "", QT_TRANSLATE_NOOP("Quantity", "～"), "mm"};
-inline constexpr Quantity kOuterStep{"D2_step", "", QT_TRANSLATE_NOOP("Quantity", "刻み"), "mm"};
-inline constexpr Quantity kMostCoils{"Na_max", "", QT_TRANSLATE_NOOP("Quantity", "最大"),
-                                     QT_TRANSLATE_NOOP("Quantity", "巻")};
-inline constexpr Quantity kLongestFree{"x0_limit", QT_TRANSLATE_NOOP("Quantity", "最大自然長"), "x0", "mm"};
-inline constexpr Quantity kSolidMargin{"solid_margin", QT_TRANSLATE_NOOP("Quantity", "密着の余裕"), "", "mm"};
+inline constexpr Quantity kOdMax{"od_max", QT_TRANSLATE_NOOP("Quantity", "最大外径"), "", Unit::Millimetre};
+inline constexpr Quantity kIdMin{"id_min", QT_TRANSLATE_NOOP("Quantity", "最小内径"), "", Unit::Millimetre};
+inline constexpr Quantity kTolerance{"tolerance", QT_TRANSLATE_NOOP("Quantity", "荷重の許容差"), "±",
+                                     Unit::Percent};
+inline constexpr Quantity kSecondLength{"xs", QT_TRANSLATE_NOOP("Quantity", "第2作動長"), "xs",
+                                        Unit::Millimetre};
+inline constexpr Quantity kSecondLoad{"Ps", QT_TRANSLATE_NOOP("Quantity", "第2荷重"), "Ps", Unit::Force};
+inline constexpr Quantity kRangeEnd{"range_end", "", QT_TRANSLATE_NOOP("Quantity", "～"), Unit::Millimetre};
+inline constexpr Quantity kOuterStep{"D2_step", "", QT_TRANSLATE_NOOP("Quantity", "刻み"), Unit::Millimetre};
+inline constexpr Quantity kMostCoils{"Na_max", "", QT_TRANSLATE_NOOP("Quantity", "最大"), Unit::Coils};
+inline constexpr Quantity kLongestFree{"x0_limit", QT_TRANSLATE_NOOP("Quantity", "最大自然長"), "x0",
+                                       Unit::Millimetre};
+inline constexpr Quantity kSolidMargin{"solid_margin", QT_TRANSLATE_NOOP("Quantity", "密着の余裕"), "",
+                                       Unit::Millimetre};
 } // namespace designquantity
 
 // In RequirementField's order.
@@ -288,8 +291,10 @@ std::optional<RequirementField> missingParameter(const RequirementTexts& texts, 
 
 // The requirement the texts state. The material's name, hooks and order are chosen by the
 // caller (the command line reads them from its words, the window from its controls).
-TensionRequirement tensionRequirementOf(const RequirementTexts& texts, HookKind hooks, DesignOrder order);
+TensionRequirement tensionRequirementOf(const RequirementTexts& texts, HookKind hooks, DesignOrder order,
+                                        UnitSystem units = UnitSystem::Kgf);
 CompressionRequirement compressionRequirementOf(const RequirementTexts& texts, DesignOrder order,
-                                                const CheckSettings& ends);
+                                                const CheckSettings& ends,
+                                                UnitSystem units = UnitSystem::Kgf);
 
 } // namespace helmaro

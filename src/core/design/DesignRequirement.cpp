@@ -264,12 +264,14 @@ Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& 
     needs.space = readSpace(requirement.space, requirement.limits, requirement.order, numbers);
     needs.x1 =
         numbers(RequirementField::x1, requirement.x1, QT_TRANSLATE_NOOP("DesignRequirement", "取付長 x1"));
-    needs.P1 =
-        numbers(RequirementField::P1, requirement.P1, QT_TRANSLATE_NOOP("DesignRequirement", "取付荷重 P1"));
+    needs.P1 = toKgf(
+        requirement.units, Unit::Force,
+        numbers(RequirementField::P1, requirement.P1, QT_TRANSLATE_NOOP("DesignRequirement", "取付荷重 P1")));
     needs.x2 =
         numbers(RequirementField::x2, requirement.x2, QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x2"));
-    needs.P2 =
-        numbers(RequirementField::P2, requirement.P2, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2"));
+    needs.P2 = toKgf(
+        requirement.units, Unit::Force,
+        numbers(RequirementField::P2, requirement.P2, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2")));
     if (requirement.hooks == HookKind::U) {
         const Extended U1 = numbers(RequirementField::U1, requirement.U1,
                                     QT_TRANSLATE_NOOP("DesignRequirement", "フック長 U1"));
@@ -318,8 +320,9 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
                                          QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0"));
     needs.x1 =
         numbers(RequirementField::x1, requirement.x1, QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x1"));
-    needs.P1 =
-        numbers(RequirementField::P1, requirement.P1, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1"));
+    needs.P1 = toKgf(
+        requirement.units, Unit::Force,
+        numbers(RequirementField::P1, requirement.P1, QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1")));
     numbers.require(needs.Nt >= 0 && needs.Nt <= kMostEndCoils, RequirementField::Nt,
                     QT_TRANSLATE_NOOP("DesignRequirement", "座巻数 Nt は 0 以上 100 以下にしてください"));
     numbers.require(needs.x1 > 0, RequirementField::x1,
@@ -338,8 +341,9 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
     if (!requirement.xs.empty() || !requirement.Ps.empty()) {
         const Extended xs = numbers(RequirementField::xs, requirement.xs,
                                     QT_TRANSLATE_NOOP("DesignRequirement", "第2の作動長 xs"));
-        const Extended Ps = numbers(RequirementField::Ps, requirement.Ps,
-                                    QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps"));
+        const Extended Ps = toKgf(requirement.units, Unit::Force,
+                                  numbers(RequirementField::Ps, requirement.Ps,
+                                          QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps")));
         numbers.require(xs > 0 && xs < needs.x1, RequirementField::xs,
                         QT_TRANSLATE_NOOP("DesignRequirement",
                                           "第2の作動長 xs は荷重長 x1 より短い正の値にしてください"));

@@ -7,6 +7,7 @@
 
 #include "core/calc/StoredReal.h"
 #include "core/calc/TensionCalc.h"
+#include "core/calc/Units.h"
 #include "core/checks/EngineeringChecks.h"
 #include "core/text/Expected.h"
 #include "core/text/Message.h"
@@ -81,6 +82,8 @@ struct TensionRequirement
     std::string P2;
     SpringLimits limits = {};
     DesignOrder order = DesignOrder::StressRatio;
+    // The system the loads are typed in: in SI newtons, divided by 9.80665 before the search.
+    UnitSystem units = UnitSystem::Kgf;
 };
 
 struct CompressionRequirement
@@ -103,6 +106,7 @@ struct CompressionRequirement
     // What the solid height Hs and the shortest working length Hs + Sa are judged by, as the
     // engineering checks judge them: the end form, coiling and loading (the rest unused).
     CheckSettings ends = {};
+    UnitSystem units = UnitSystem::Kgf;
 };
 
 // The requirement's parameters (DesignParameters.h): a problem of the search names one, the

@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 #include "core/calc/CompressionFieldTable.h"
+#include "core/calc/NumberText.h"
 #include "core/calc/TensionFieldTable.h"
 #include "core/report/CheckSentences.h"
 #include "core/sheet/SheetInputs.h"
@@ -22,14 +23,19 @@ std::string lineOf(const DataSheet& sheet, Field field)
 // whether the calculation stopped there.
 template <class Field, class Rules, class Values>
 ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::optional<Values>& values,
-                const SpringCheck& check)
+                const SpringCheck& check, UnitSystem units)
 {
     const Quantity& quantity = *fieldInfo(field).quantity;
     ReportRow row;
     row.caption = translate("Quantity", quantity.caption);
     row.symbol = shownSymbol(quantity);
-    row.value = std::move(value);
-    row.unit = translate("Quantity", quantity.unit);
+    row.unit = unitText(quantity.unit, units);
+    if (units == UnitSystem::Si && convertsToSi(quantity.unit) && parseNumberText(value)) {
+        row.kgf = value + " " + unitText(quantity.unit);
+        row.value = figureIn(units, quantity.unit, value).value_or(value);
+    } else {
+        row.value = std::move(value);
+    }
     row.stopped = check.stop && sameQuantity(check.stop->at, &quantity);
     for (const auto& rule : rules) {
         if (rule.shownAt == field) {
@@ -59,7 +65,7 @@ void addResults(ReportContent& report, const std::array<Field, N>& shown, const 
 {
     for (const Field field : shown) {
         report.results.push_back(
-            rowOf(field, resultText(check, *fieldInfo(field).quantity), rules, values, check));
+            rowOf(field, resultText(check, *fieldInfo(field).quantity), rules, values, check, report.units));
     }
 }
 
@@ -78,9 +84,13 @@ void addChecks(ReportContent& report, const SpringCheck& check)
         const CheckInfo& info = checkInfo(result.id);
         report.checks.push_back(
             {.caption = std::string(translate("Check", info.caption)),
-             .value = result.value ? checkFigureText(*result.value) : std::string(checkNote(result)),
+             .value = result.value ? checkFigureIn(report.units, info.unit, *result.value)
+                                   : std::string(checkNote(result)),
              .note = !result.value,
-             .unit = result.value ? std::string(info.unit) : std::string(),
+             .unit = result.value ? unitText(info.unit, report.units) : std::string(),
+             .kgf = result.value && report.units == UnitSystem::Si && convertsToSi(info.unit)
+                        ? checkFigureText(*result.value) + " " + unitText(info.unit)
+                        : std::string(),
              .verdict = std::string(verdictCaption(result.verdict)),
              .fails = result.verdict == CheckVerdict::Fails,
              .source = std::string(translate("Check", info.source))});
@@ -116,6 +126,12 @@ void addOverall(ReportContent& report)
             ? std::string(
                   translate("CalculationReport", "総合: 設計基準と工学的な検討をすべて満たしています。"))
             : filledIn(translate("CalculationReport", "総合: 次を満たしていません: %1。"), {failing});
+    const std::size_t advice = report.specification.advice.size();
+    if (advice > 0) {
+        report.overall +=
+            filledIn(translate("CalculationReport", "許容差について注意が %1 件あります（要目表の注）。"),
+                     {std::to_string(advice)});
+    }
 }
 
 template <class Field>
@@ -125,6 +141,9 @@ void addIdentification(ReportContent& report, const DataSheet& sheet)
     report.partCode = lineOf(sheet, Field::Code);
     report.drawingNumber = lineOf(sheet, Field::Number);
     report.material = lineOf(sheet, Field::Material);
+    if (!report.specification.rows.empty()) {
+        report.material = report.specification.rows.front().value;
+    }
 }
 
 void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCheck& check)
@@ -153,13 +172,14 @@ void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCh
         if (field == F::U1) {
             report.inputs.push_back(choice(F::HookKind));
         }
-        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kTensionRules, values, check));
+        report.inputs.push_back(
+            rowOf(field, lineOf(sheet, field), kTensionRules, values, check, report.units));
     }
     if (hooks == HookKind::Round) {
         report.inputs.push_back(choice(F::HookKind));
         for (const F field : {F::U1, F::U2}) {
-            report.results.push_back(
-                rowOf(field, resultText(check, *fieldInfo(field).quantity), kTensionRules, values, check));
+            report.results.push_back(rowOf(field, resultText(check, *fieldInfo(field).quantity),
+                                           kTensionRules, values, check, report.units));
         }
     }
     report.inputs.push_back(choice(F::HookDirection));
@@ -177,7 +197,8 @@ void compressionReport(ReportContent& report, const DataSheet& sheet, const Spri
     addIdentification<F>(report, sheet);
     const std::optional<CompressionValues>& values = check.compressionValues;
     for (const F field : kCompressionShownInputs) {
-        report.inputs.push_back(rowOf(field, lineOf(sheet, field), kCompressionRules, values, check));
+        report.inputs.push_back(
+            rowOf(field, lineOf(sheet, field), kCompressionRules, values, check, report.units));
     }
     addResults(report, kCompressionShownResults, check, kCompressionRules, values);
     if (values) {
@@ -188,11 +209,13 @@ void compressionReport(ReportContent& report, const DataSheet& sheet, const Spri
 } // namespace
 
 ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const CheckSettings& settings,
-                                const std::string& date)
+                                const std::string& date, const MakerExtras& extras, UnitSystem units)
 {
     const SpringCheck check = checkSpringSheet(kind, sheet, settings);
     ReportContent report;
     report.kind = kind;
+    report.units = units;
+    report.specification = specificationOf(check, sheet, extras, units);
     const bool tension = kind == SpringKind::Tension;
     report.title = tension ? translate("CalculationReport", "引張りばね計算書")
                            : translate("CalculationReport", "圧縮ばね計算書");

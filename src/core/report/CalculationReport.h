@@ -8,6 +8,7 @@
 // reads them, so every text is the one check reports; the window module lays it out on pages.
 
 #include "core/checks/ForceDiagram.h"
+#include "core/report/SpecificationTable.h"
 #include "core/report/SpringCheck.h"
 #include "core/report/SpringOutline.h"
 #include "core/sheet/DataSheet.h"
@@ -23,8 +24,9 @@ struct ReportRow
 {
     std::string caption{};
     std::string symbol{};
-    std::string value{}; // the sheet line or the result text, as it stands
+    std::string value{}; // the sheet line or the result text, as it stands; in SI converted
     std::string unit{};
+    std::string kgf{};           // in SI, a converted figure as the program's kgf figure: "2.6513 kgf"
     std::string criterion{};     // the design rule stated at this row, if any
     std::optional<bool> holds{}; // its verdict, once the calculation reached the rules
     bool stopped = false;        // the calculation stopped at this quantity
@@ -36,6 +38,7 @@ struct ReportCheckRow
     std::string value{}; // the figure, or the note in words when there is none
     bool note = false;   // the value is a note in words
     std::string unit{};
+    std::string kgf{};     // in SI, a converted figure as the program's kgf figure
     std::string verdict{}; // holds, fails or advice, in words
     bool fails = false;
     std::string source{};
@@ -53,6 +56,10 @@ struct ReportContent
     std::string date;
     std::string program; // "Helmaro 2.01"
     std::string author;  // the PDF's author; empty unless given
+    UnitSystem units = UnitSystem::Kgf;
+
+    // The first section: what the maker quotes and builds from.
+    SpecificationTable specification;
 
     std::vector<ReportRow> inputs;
     std::vector<ReportRow> results;
@@ -67,7 +74,7 @@ struct ReportContent
     Verdict verdict = Verdict::Passed;
     std::string verdictText;
     // The whole first page's word: every design rule and engineering check holds, or those that
-    // do not, by name; or that the calculation stopped.
+    // do not, by name; or that the calculation stopped; and the makers' advice on the tolerances.
     std::string overall;
     bool overallHolds = true;
 
@@ -79,7 +86,8 @@ struct ReportContent
 
 // `date` as the title block shows it.
 ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const CheckSettings& settings,
-                                const std::string& date);
+                                const std::string& date, const MakerExtras& extras = {},
+                                UnitSystem units = UnitSystem::Kgf);
 
 // What the window module needs to lay a report out without a window: the spring file's bytes
 // and what the command line says of the checks.
@@ -89,6 +97,8 @@ struct ReportRequest
     std::string sheetBytes;
     CheckSettings settings;
     std::string author;
+    MakerExtras extras;
+    UnitSystem units = UnitSystem::Kgf;
 };
 
 } // namespace helmaro

@@ -61,8 +61,8 @@ std::optional<std::string> drawReportPdf(int argc, char** argv, Language languag
                                          const ReportRequest& request)
 {
     const HeadlessQt qt(argc, argv, "report", language);
-    ReportContent content =
-        calculationReport(request.kind, readSpringFile(request.sheetBytes), request.settings, todaysDate());
+    ReportContent content = calculationReport(request.kind, readSpringFile(request.sheetBytes),
+                                              request.settings, todaysDate(), request.extras, request.units);
     content.author = request.author;
     const std::optional<QByteArray> pdf = reportPdf(content);
     if (!pdf) {

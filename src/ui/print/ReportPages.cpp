@@ -42,9 +42,17 @@ const QColor kFailing(255, 0, 0);
 const QColor kShade(236, 236, 236);
 const QColor kGrey(90, 90, 90);
 
-// The columns of the inputs and results, and of the checks, in millimetres.
+// The columns of the inputs and results, and of the checks, in millimetres; in SI a column of
+// the kgf figures follows the unit.
 constexpr double kRowColumns[] = {46, 16, 30, 20, 42, 26};
+constexpr double kSiRowColumns[] = {42, 14, 24, 14, 26, 36, 24};
 constexpr double kCheckColumns[] = {62, 26, 16, 20, 56};
+constexpr double kSiCheckColumns[] = {56, 22, 14, 26, 18, 44};
+// The spec table's and the loads table's.
+constexpr double kSpecColumns[] = {50, 14, 32, 16, 68};
+constexpr double kSiSpecColumns[] = {46, 12, 28, 14, 30, 50};
+constexpr double kLoadColumns[] = {52, 30, 34, 30, 34};
+constexpr double kSiLoadColumns[] = {40, 20, 24, 24, 20, 26, 26};
 
 QFont gothic(double points, bool bold = false)
 {
@@ -113,6 +121,31 @@ std::vector<ReportPages::Section> ReportPages::sections() const
     // Each section's title and the height and painting of what stands under it; the headings
     // are numbered in the order the sections come.
     std::vector<Section> list;
+    const SpecificationTable& spec = m_content.specification;
+    if (!spec.rows.empty()) {
+        // The spec table, the loads table under it, the factor the stresses include and the
+        // makers' advice.
+        QStringList notes;
+        if (!spec.wahl.empty()) {
+            notes << QCoreApplication::translate("ReportPages", "応力はワールの修正係数 %1 を含みます。")
+                         .arg(toQString(spec.wahl));
+        }
+        for (const std::string& advice : spec.advice) {
+            notes << QCoreApplication::translate("ReportPages", "注: %1").arg(toQString(advice));
+        }
+        const QString noteText = notes.join(QLatin1Char('\n'));
+        const double notesHeight = noteText.isEmpty() ? 0 : wrappedHeight(noteText, m_text, kWidth) + 1.5;
+        const double specHeight = tableHeight(spec.rows.size());
+        list.push_back({QCoreApplication::translate("ReportPages", "要目表（%1）").arg(toQString(spec.grade)),
+                        specHeight + 3 + tableHeight(spec.loads.size()) + notesHeight, [=, this](double top) {
+                            paintSpecification(top);
+                            paintLoads(top + specHeight + 3);
+                            if (!noteText.isEmpty()) {
+                                paintWrapped(top + specHeight + 3 + tableHeight(spec.loads.size()) + 1.5,
+                                             noteText, m_text, kWidth, Qt::black);
+                            }
+                        }});
+    }
     list.push_back({QCoreApplication::translate("ReportPages", "入力"), tableHeight(m_content.inputs.size()),
                     [this](double top) { paintInputsOrResults(top, m_content.inputs); }});
 
@@ -293,75 +326,208 @@ void ReportPages::paintTable(double top, std::size_t rows, std::span<const doubl
     }
 }
 
+void ReportPages::blankGridLines(const QRectF& area) const
+{
+    // The column rules inside are painted over and the row rules above and below drawn again.
+    QPainter& p = *m_painter;
+    p.fillRect(area.adjusted(px(kThin), 0, -px(kThin), 0), Qt::white);
+    p.save();
+    p.setPen(QPen(QColor(150, 150, 150), px(kThin)));
+    p.drawLine(area.topLeft(), area.topRight());
+    p.drawLine(area.bottomLeft(), area.bottomRight());
+    p.restore();
+}
+
+QString ReportPages::kgfHeader() const
+{
+    return QCoreApplication::translate("ReportPages", "kgf での値（参考）");
+}
+
+std::vector<QString> ReportPages::figureHeaders() const
+{
+    std::vector<QString> headers{QCoreApplication::translate("ReportPages", "項目"),
+                                 QCoreApplication::translate("ReportPages", "記号"),
+                                 QCoreApplication::translate("ReportPages", "値"),
+                                 QCoreApplication::translate("ReportPages", "単位")};
+    if (m_content.units == UnitSystem::Si) {
+        headers.push_back(kgfHeader());
+    }
+    return headers;
+}
+
+void ReportPages::paintRows(double top, std::span<const double> columns, std::span<const QString> headers,
+                            const std::vector<std::vector<GridCell>>& rows) const
+{
+    paintTable(top, rows.size(), columns, headers);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const double y = top + kHeaderRow + static_cast<double>(i) * kRow;
+        double x = kLeft;
+        std::size_t column = 0;
+        for (const GridCell& cell : rows[i]) {
+            // A cell spanning several columns covers the grid lines between them.
+            double width = 0;
+            for (int spanned = 0; spanned < cell.span && column < columns.size(); ++spanned) {
+                width += columns[column++];
+            }
+            const QRectF area = box(x, y, width, kRow);
+            if (cell.span > 1) {
+                blankGridLines(area);
+            }
+            paintCell(area, cell.text, m_text, cell.align, cell.colour);
+            x += width;
+        }
+    }
+}
+
+void ReportPages::paintSpecification(double top) const
+{
+    const bool si = m_content.units == UnitSystem::Si;
+    std::vector<QString> headers = figureHeaders();
+    headers.push_back(QCoreApplication::translate("ReportPages", "許容差"));
+    std::vector<std::vector<GridCell>> rows;
+    for (const SpecificationRow& row : m_content.specification.rows) {
+        // A row in words (the material, the end form…) writes its value from the value's column
+        // on, left-aligned.
+        const bool words = row.unit.empty() && row.symbol.empty() && row.tolerance.empty();
+        if (words) {
+            rows.push_back({{toQString(row.item)},
+                            {QString()},
+                            {toQString(row.value), Qt::AlignLeft, Qt::black, si ? 4 : 3}});
+            continue;
+        }
+        std::vector<GridCell> cells{{toQString(row.item)},
+                                    {toQString(row.symbol)},
+                                    {toQString(row.value), Qt::AlignRight},
+                                    {toQString(row.unit)}};
+        if (si) {
+            cells.push_back(
+                {toQString(row.kgf.empty() ? std::string() : "(" + row.kgf + ")"), Qt::AlignRight});
+        }
+        cells.push_back({toQString(row.tolerance)});
+        rows.push_back(std::move(cells));
+    }
+    paintRows(top, si ? std::span<const double>(kSiSpecColumns) : std::span<const double>(kSpecColumns),
+              headers, rows);
+}
+
+void ReportPages::paintLoads(double top) const
+{
+    const SpecificationTable& spec = m_content.specification;
+    const bool si = m_content.units == UnitSystem::Si;
+    const QString load = toQString(spec.loadUnit);
+    const QString stress = toQString(spec.stressUnit);
+    std::vector<QString> headers{QCoreApplication::translate("ReportPages", "作動点"),
+                                 QCoreApplication::translate("ReportPages", "長さ mm"),
+                                 QCoreApplication::translate("ReportPages", "荷重 %1").arg(load)};
+    if (si) {
+        headers.push_back(QStringLiteral("(kgf)"));
+    }
+    headers.push_back(QCoreApplication::translate("ReportPages", "たわみ mm"));
+    headers.push_back(QCoreApplication::translate("ReportPages", "応力 τ %1").arg(stress));
+    if (si) {
+        headers.push_back(QStringLiteral("(kgf/mm2)"));
+    }
+    const auto inParentheses = [](const std::string& text) {
+        return text.empty() ? QString() : QStringLiteral("(%1)").arg(toQString(text));
+    };
+    std::vector<std::vector<GridCell>> rows;
+    for (const LoadPoint& point : spec.loads) {
+        std::vector<GridCell> cells{{toQString(point.point)},
+                                    {toQString(point.length), Qt::AlignRight},
+                                    {toQString(point.load), Qt::AlignRight}};
+        if (si) {
+            cells.push_back({inParentheses(point.loadKgf), Qt::AlignRight});
+        }
+        cells.push_back({toQString(point.deflection), Qt::AlignRight});
+        cells.push_back({toQString(point.stress), Qt::AlignRight});
+        if (si) {
+            cells.push_back({inParentheses(point.stressKgf), Qt::AlignRight});
+        }
+        rows.push_back(std::move(cells));
+    }
+    paintRows(top, si ? std::span<const double>(kSiLoadColumns) : std::span<const double>(kLoadColumns),
+              headers, rows);
+}
+
 void ReportPages::paintInputsOrResults(double top, const std::vector<ReportRow>& rows) const
 {
-    const QString headers[] = {QCoreApplication::translate("ReportPages", "項目"),
-                               QCoreApplication::translate("ReportPages", "記号"),
-                               QCoreApplication::translate("ReportPages", "値"),
-                               QCoreApplication::translate("ReportPages", "単位"),
-                               QCoreApplication::translate("ReportPages", "設計基準"),
-                               QCoreApplication::translate("ReportPages", "判定")};
-    paintTable(top, rows.size(), kRowColumns, headers);
+    const bool si = m_content.units == UnitSystem::Si;
+    std::vector<QString> headers = figureHeaders();
+    headers.push_back(QCoreApplication::translate("ReportPages", "設計基準"));
+    headers.push_back(QCoreApplication::translate("ReportPages", "判定"));
+    std::vector<std::vector<GridCell>> cells;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ReportRow& row = rows[i];
-        const double y = top + kHeaderRow + static_cast<double>(i) * kRow;
         const bool broken = (row.holds && !*row.holds) || row.stopped;
         const QString verdict =
             row.stopped  ? QCoreApplication::translate("ReportPages", "計算停止")
             : !row.holds ? QString()
                          : toQString(verdictCaption(*row.holds ? CheckVerdict::Holds : CheckVerdict::Fails));
-        const struct
-        {
-            QString text;
-            Qt::Alignment align;
-            QColor colour;
-        } cells[] = {{toQString(row.caption), Qt::AlignLeft, Qt::black},
-                     {toQString(row.symbol), Qt::AlignLeft, Qt::black},
-                     {toQString(row.value), Qt::AlignRight, broken ? kFailing : QColor(Qt::black)},
-                     {toQString(row.unit), Qt::AlignLeft, Qt::black},
-                     {toQString(row.criterion), Qt::AlignLeft, Qt::black},
-                     {verdict, Qt::AlignLeft, broken ? kFailing : QColor(Qt::black)}};
-        double x = kLeft;
-        for (std::size_t column = 0; column < std::size(cells); ++column) {
-            paintCell(box(x, y, kRowColumns[column], kRow), cells[column].text, m_text, cells[column].align,
-                      cells[column].colour);
-            x += kRowColumns[column];
+        std::vector<GridCell> line{
+            {toQString(row.caption)},
+            {toQString(row.symbol)},
+            {toQString(row.value), Qt::AlignRight, broken ? kFailing : QColor(Qt::black)},
+            {toQString(row.unit)}};
+        if (si) {
+            line.push_back(
+                {toQString(row.kgf.empty() ? std::string() : "(" + row.kgf + ")"), Qt::AlignRight});
         }
+        line.push_back({toQString(row.criterion)});
+        line.push_back({verdict, Qt::AlignLeft, broken ? kFailing : QColor(Qt::black)});
+        cells.push_back(std::move(line));
     }
+    paintRows(top, si ? std::span<const double>(kSiRowColumns) : std::span<const double>(kRowColumns),
+              headers, cells);
 }
 
 void ReportPages::paintChecks(double top) const
 {
-    const QString headers[] = {QCoreApplication::translate("ReportPages", "検討"),
-                               QCoreApplication::translate("ReportPages", "値"),
-                               QCoreApplication::translate("ReportPages", "単位"),
-                               QCoreApplication::translate("ReportPages", "判定"),
-                               QCoreApplication::translate("ReportPages", "出典")};
-    paintTable(top, m_content.checks.size(), kCheckColumns, headers);
+    const bool si = m_content.units == UnitSystem::Si;
+    const std::span<const double> columns =
+        si ? std::span<const double>(kSiCheckColumns) : std::span<const double>(kCheckColumns);
+    std::vector<QString> headers{QCoreApplication::translate("ReportPages", "検討"),
+                                 QCoreApplication::translate("ReportPages", "値"),
+                                 QCoreApplication::translate("ReportPages", "単位")};
+    if (si) {
+        headers.push_back(kgfHeader());
+    }
+    headers.push_back(QCoreApplication::translate("ReportPages", "判定"));
+    headers.push_back(QCoreApplication::translate("ReportPages", "出典"));
+    paintTable(top, m_content.checks.size(), columns, headers);
+    // The value's, the unit's and in SI the kgf figure's cells, which a note in words takes whole.
+    const std::size_t figureCells = si ? 3 : 2;
     for (std::size_t i = 0; i < m_content.checks.size(); ++i) {
         const ReportCheckRow& row = m_content.checks[i];
         const double y = top + kHeaderRow + static_cast<double>(i) * kRow;
         const QColor colour = row.fails ? kFailing : QColor(Qt::black);
-        paintCell(box(kLeft, y, kCheckColumns[0], kRow), toQString(row.caption), m_text, Qt::AlignLeft,
-                  colour);
-        const double valueX = kLeft + kCheckColumns[0];
+        paintCell(box(kLeft, y, columns[0], kRow), toQString(row.caption), m_text, Qt::AlignLeft, colour);
+        double x = kLeft + columns[0];
         if (row.note) {
-            // A note in words takes the value's and the unit's cells; the grid line between them
-            // is covered.
-            const QRectF note = box(valueX, y, kCheckColumns[1] + kCheckColumns[2], kRow);
-            m_painter->fillRect(note.adjusted(px(kThin), px(kThin), -px(kThin), -px(kThin)), Qt::white);
+            // The grid lines between the cells the note takes are covered.
+            double width = 0;
+            for (std::size_t column = 1; column <= figureCells; ++column) {
+                width += columns[column];
+            }
+            const QRectF note = box(x, y, width, kRow);
+            blankGridLines(note);
             paintCell(note, toQString(row.value), m_text, Qt::AlignLeft, colour);
+            x += width;
         } else {
-            paintCell(box(valueX, y, kCheckColumns[1], kRow), toQString(row.value), m_text, Qt::AlignRight,
-                      colour);
-            paintCell(box(valueX + kCheckColumns[1], y, kCheckColumns[2], kRow), toQString(row.unit), m_text,
-                      Qt::AlignLeft, colour);
+            paintCell(box(x, y, columns[1], kRow), toQString(row.value), m_text, Qt::AlignRight, colour);
+            x += columns[1];
+            paintCell(box(x, y, columns[2], kRow), toQString(row.unit), m_text, Qt::AlignLeft, colour);
+            x += columns[2];
+            if (si) {
+                paintCell(box(x, y, columns[3], kRow),
+                          toQString(row.kgf.empty() ? std::string() : "(" + row.kgf + ")"), m_text,
+                          Qt::AlignRight, colour);
+                x += columns[3];
+            }
         }
-        const double verdictX = valueX + kCheckColumns[1] + kCheckColumns[2];
-        paintCell(box(verdictX, y, kCheckColumns[3], kRow), toQString(row.verdict), m_text, Qt::AlignLeft,
+        paintCell(box(x, y, columns[figureCells + 1], kRow), toQString(row.verdict), m_text, Qt::AlignLeft,
                   colour);
-        paintCell(box(verdictX + kCheckColumns[3], y, kCheckColumns[4], kRow), toQString(row.source), m_text,
-                  Qt::AlignLeft);
+        x += columns[figureCells + 1];
+        paintCell(box(x, y, columns[figureCells + 2], kRow), toQString(row.source), m_text, Qt::AlignLeft);
     }
 }
 

@@ -111,8 +111,8 @@ FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, const InputPlace& place, c
     auto* edit = new FieldEdit(inputs, objectName);
     edit->setGeometry(fieldX, place.top, 49, 20);
     closeInputMethod(edit);
-    if (!quantity.unit.empty()) {
-        addLabel(inputs, place.unitX, textTop, toQString(translate("Quantity", quantity.unit)));
+    if (quantity.unit != Unit::None) {
+        addLabel(inputs, place.unitX, textTop, toQString(unitText(quantity.unit)));
     }
     return edit;
 }
@@ -131,7 +131,7 @@ FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity&
     edit->setEnabled(false);
     edit->setFocusPolicy(Qt::NoFocus);
     // The unit, then the rule's range where the row has one: "mm (p<0.5*Dm)".
-    QString after = quantity.unit.empty() ? QString() : toQString(translate("Quantity", quantity.unit));
+    QString after = toQString(unitText(quantity.unit));
     if (*hint) {
         after += (after.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf8(hint);
     }

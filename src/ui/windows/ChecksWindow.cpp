@@ -424,7 +424,7 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
         const QString verdict = toQString(verdictCaption(result.verdict));
         const QString cells[] = {toQString(translate("Check", info.caption)),
                                  result.value ? figure(*result.value) : toQString(checkNote(result)),
-                                 result.value ? toQString(info.unit) : QString(), verdict};
+                                 result.value ? toQString(unitText(info.unit)) : QString(), verdict};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(tr("出典: ") + toQString(translate("Check", info.source)) + tr("\n入力: ") +

@@ -271,9 +271,9 @@ void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement>
                        next.geometry.x() - place.geometry.right() < kCaptionRoom && besides(place, next) &&
                        designParameter(next.field).quantity->unit == quantity.unit;
             });
-        if (!quantity.unit.empty() && !unitSaidAfterNext) {
+        if (quantity.unit != Unit::None && !unitSaidAfterNext) {
             parts.push_back(
-                addLabel(group, place.geometry.right() + 8, textTop, quantityText(quantity.unit)));
+                addLabel(group, place.geometry.right() + 8, textTop, toQString(unitText(quantity.unit))));
         }
         parts.push_back(edit);
         for (const SpringKind kind : kindsOf(parameter)) {
