@@ -842,6 +842,17 @@ the kgf figure in parentheses in documents</translation>
     </message>
 </context>
 <context>
+    <name>CompanionFile</name>
+    <message>
+        <source>仕様書の項目のファイル %1 の %2 行目が読めないため、使いません</source>
+        <translation>the specification items file %1 cannot be read at line %2 and is not used</translation>
+    </message>
+    <message>
+        <source>仕様書の項目のファイル %1 を開けないため、使いません%2</source>
+        <translation>the specification items file %1 cannot be opened and is not used%2</translation>
+    </message>
+</context>
+<context>
     <name>CompressionWindow</name>
     <message>
         <source>圧縮ばね（荷重計算）</source>
@@ -1729,8 +1740,8 @@ working length and the solid height Hs</translation>
         <translation>Length (mm)</translation>
     </message>
     <message>
-        <source>荷重 (kgf)</source>
-        <translation>Load (kgf)</translation>
+        <source>荷重 (%1)</source>
+        <translation>Load (%1)</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2537,34 @@ From: </translation>
         <source>一覧の材質はその値。入力した材質は値を入れると固有振動数と質量を求めます。空欄のときは名前から分かる系統の値（SW…・SUP… は鋼、SUS… はステンレス鋼、C… は銅合金）を使います</source>
         <translation>A listed material&apos;s own. For a typed material, enter it to get the natural frequency and the mass; left empty, the family&apos;s that the name shows is used (SW…, SUP…: steel; SUS…: stainless steel; C…: copper alloy).</translation>
     </message>
+    <message>
+        <source>許容差</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>許容差の値</source>
+        <translation>±</translation>
+    </message>
+    <message>
+        <source>注</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>許容差の等級</source>
+        <translation>Tolerance grade</translation>
+    </message>
+    <message>
+        <source>JIS B 2704-2/-3 の許容差の等級。図面に等級がなければ 2 級です</source>
+        <translation>The tolerance grade of JIS B 2704-2/-3; a drawing without one means grade 2</translation>
+    </message>
+    <message>
+        <source>%1 以下</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>参考値</source>
+        <translation>reference</translation>
+    </message>
 </context>
 <context>
     <name>helmaro::DesignWindow</name>
@@ -2636,6 +2675,45 @@ From: </translation>
         <source>表示の言語は、次に Helmaro を起動したときから変わります。</source>
         <translation>The language changes the next time Helmaro starts.</translation>
     </message>
+    <message>
+        <source>単位(&amp;U)</source>
+        <translation>&amp;Units</translation>
+    </message>
+</context>
+<context>
+    <name>helmaro::MakerExtrasDialog</name>
+    <message>
+        <source>仕様書の項目</source>
+        <translation>Specification items</translation>
+    </message>
+    <message>
+        <source>材料記号</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>JIS の記号と種類（SWP-B、SUS304-WPB など）。空欄ではデータの材質を使います</source>
+        <translation>The JIS symbol with its grade (SWP-B, SUS304-WPB, ...); empty: the material of the data</translation>
+    </message>
+    <message>
+        <source>巻方向</source>
+        <translation>Coiling</translation>
+    </message>
+    <message>
+        <source>表面処理</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>helmaro::SheetWindow</name>
@@ -2670,6 +2748,18 @@ From: </translation>
     <message>
         <source>図面を描けません: %1</source>
         <translation>cannot draw the drawing: %1</translation>
+    </message>
+    <message>
+        <source>仕様...</source>
+        <translation>Spec...</translation>
+    </message>
+    <message>
+        <source>材料記号、巻方向、表面処理、備考（ばねのファイルの横に保存します）</source>
+        <translation>Designation, coiling direction, surface treatment, remarks (saved beside the spring file)</translation>
+    </message>
+    <message>
+        <source>ばねのファイルは保存しましたが、仕様書の項目を保存できません: %1</source>
+        <translation>The spring file was saved, but not its specification items: %1</translation>
     </message>
 </context>
 </TS>

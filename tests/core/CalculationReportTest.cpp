@@ -346,7 +346,8 @@ TEST(SpecificationTable, ATensionSpringAsTheMakerReadsIt)
     const MakerExtras extras{.designation = "SWP-B",
                              .direction = CoilingDirection::Left,
                              .surface = "防錆油",
-                             .remarks = "全数検査"};
+                             .remarks = "全数検査",
+                             .others = {}};
     const SpecificationTable table = specificationOf(check, sheet, extras, UnitSystem::Kgf);
     EXPECT_EQ(table.grade, "3級");
     EXPECT_EQ(specRow(table, "材料")->value, "SWP-B");

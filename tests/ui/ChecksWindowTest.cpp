@@ -8,6 +8,7 @@
 #include "WindowDriver.h"
 #include "core/calc/CompressionFieldTable.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/TensionWindow.h"
@@ -31,19 +32,7 @@ protected:
         initResources();
         createWindows();
         ErrorReport::setReporter([this](const QString& text) { m_reports << text; });
-        CompressionTexts spring;
-        using F = CompressionField;
-        for (const auto& [field, text] : {std::pair{F::Material, "SWP"},
-                                          {F::ShearModulus, "8000"},
-                                          {F::d, "2"},
-                                          {F::D2, "20"},
-                                          {F::Na, "10"},
-                                          {F::Nt, "1"},
-                                          {F::x0, "50"},
-                                          {F::x1, "40"}}) {
-            spring.fields.set(field, text);
-        }
-        compressionWindow()->load(spring);
+        compressionWindow()->load(test::compressionExample());
     }
     void TearDown() override
     {
@@ -386,6 +375,58 @@ TEST_F(ChecksWindowTest, ChartMarksLandWhereTheirValuesSay)
     const QPointF solid = markAt("Hs");
     EXPECT_NEAR((x1.x() - solid.x()) / (x0.x() - solid.x()), (40.0 - 27) / (50 - 27), 1e-9);
     EXPECT_NEAR((x0.y() - x1.y()) / (x0.y() - solid.y()), (50.0 - 40) / (50 - 27), 1e-9);
+}
+
+} // namespace
+} // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// The grade chosen among the settings gives the tolerances under the checks, remembered; in SI
+// the checks, the tolerances and the chart are in newtons, and the report printed from the data
+// sheet shows the same figures and the same tolerances.
+TEST_F(ChecksWindowTest, TheGradeAndTheUnitsReachTheTolerancesAndThePrint)
+{
+    ChecksWindow* window = compressionChecksWindow();
+    window->show();
+    QTableWidget* tolerances = window->toleranceTable();
+    const auto row = [&](const QString& item) {
+        for (int r = 0; r < tolerances->rowCount(); ++r) {
+            if (tolerances->item(r, 0)->text().startsWith(item)) {
+                return QStringList{tolerances->item(r, 1)->text(), tolerances->item(r, 2)->text()};
+            }
+        }
+        return QStringList();
+    };
+    EXPECT_EQ(window->gradeBox()->currentText(), QStringLiteral("2級"));
+    EXPECT_EQ(row(QStringLiteral("荷重 P1")), (QStringList{"2.7435 kgf", "±0.2743 kgf"})); // 10 %
+    EXPECT_EQ(row(QStringLiteral("自然長")), (QStringList{"50 mm", "参考値"}));
+    window->gradeBox()->setCurrentIndex(0);
+    EXPECT_EQ(row(QStringLiteral("荷重 P1")), (QStringList{"2.7435 kgf", "±0.1372 kgf"})); // 5 %
+    EXPECT_EQ(row(QStringLiteral("コイル外径")), (QStringList{"20 mm", "±0.3 mm"}));
+    EXPECT_EQ(QSettings().value(QStringLiteral("compressionChecks/grade")).toInt(), 1);
+
+    UnitSetting::instance().choose(UnitSystem::Si);
+    EXPECT_EQ(row(QStringLiteral("荷重 P1")), (QStringList{"26.9045 N", "±1.3455 N"})); // 0.1372 × 9.80665
+    EXPECT_EQ(cell(window, QStringLiteral("密着荷重"), 1), QStringLiteral("61.8801"));
+    EXPECT_EQ(cell(window, QStringLiteral("密着荷重"), 2), QStringLiteral("N"));
+    EXPECT_EQ(window->chart()->diagram().units, UnitSystem::Si);
+    const ReportContent report = printedReport();
+    expectReportShowsTheWindow(window, report);
+    EXPECT_EQ(report.specification.grade, "1級");
+    const auto load = std::find_if(report.specification.rows.begin(), report.specification.rows.end(),
+                                   [](const SpecificationRow& r) { return r.symbol == "P1"; });
+    ASSERT_NE(load, report.specification.rows.end());
+    EXPECT_EQ(load->value + " " + load->unit, row(QStringLiteral("荷重 P1"))[0].toStdString());
+    EXPECT_EQ(load->tolerance + " " + load->unit, row(QStringLiteral("荷重 P1"))[1].toStdString());
+    UnitSetting::instance().choose(UnitSystem::Kgf);
+
+    // Made again, the window starts from the grade chosen.
+    destroyWindows();
+    createWindows();
+    EXPECT_EQ(compressionChecksWindow()->gradeBox()->currentIndex(), 0);
+    compressionChecksWindow()->gradeBox()->setCurrentIndex(1);
 }
 
 } // namespace

@@ -8,16 +8,20 @@
 #include "support/AnotherUser.h"
 #include "support/HostileDisk.h"
 #endif
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/CheckSettingsStore.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
+#include "ui/windows/MakerExtrasDialog.h"
 #include "ui/windows/TensionSheetWindow.h"
 #include "ui/windows/TensionWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -701,6 +705,136 @@ TEST_F(CompressionSheet, ATenLineFileEmptiesEveryLaterField)
     EXPECT_EQ(texts({"edtTa", "edtc", "edtT", "edtAns", "edta", "edtp"}), computed);
     EXPECT_EQ(m_sheet->sheetEdit()->blockCount(), 10);
 }
+
+} // namespace
+} // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// The maker's extras as a user keeps them: edited in "仕様...", saved beside the spring file under
+// its name, brought back when it is opened, carried to a new name by a save, printed in the
+// report; a spring opened without them has none, and a damaged or read-only companion loses
+// nothing.
+class MakerExtrasInTheSheet : public TensionSheet
+{
+protected:
+    void edit(const MakerExtras& wanted, bool accept = true)
+    {
+        m_sheet->setExtrasDialogDriver([&](MakerExtrasDialog* dialog) {
+            EXPECT_EQ(dialog->designationBox()->itemText(0), QStringLiteral("SWP-B")) << "proposed from SWP";
+            dialog->designationBox()->setCurrentText(toQString(wanted.designation));
+            dialog->directionBox()->setCurrentIndex(static_cast<int>(wanted.direction));
+            dialog->surfaceField()->setText(toQString(wanted.surface));
+            dialog->remarksField()->setText(toQString(wanted.remarks));
+            dialog->done(accept ? QDialog::Accepted : QDialog::Rejected);
+        });
+        m_sheet->findChild<QPushButton*>(QStringLiteral("btnMakerExtras"))->click();
+    }
+    const MakerExtras kExtras{.designation = "SWP-A",
+                              .direction = CoilingDirection::Right,
+                              .surface = "防錆油",
+                              .remarks = "全数検査",
+                              .others = {}};
+};
+
+TEST_F(MakerExtrasInTheSheet, SavedBesideTheFileOpenedWithItAndCarriedToANewName)
+{
+    typeFirstWorkedExample();
+    m_sheet->show();
+    edit(kExtras);
+    EXPECT_EQ(m_window->makerExtras(), kExtras);
+    MakerExtras other;
+    other.designation = "X";
+    edit(other, false);
+    EXPECT_EQ(m_window->makerExtras(), kExtras) << "cancelled";
+
+    save(path("a.Tsp"));
+    EXPECT_EQ(readAll(path("a.Tsp")), kExample) << "the spring file as always";
+    EXPECT_TRUE(readAll(path("a.Tsp.spec")).contains("designation=SWP-A"));
+
+    // Saved under another name, changed: the first file's extras stay its own.
+    MakerExtras changed = kExtras;
+    changed.remarks = "試作";
+    edit(changed);
+    save(path("b.Tsp"));
+    EXPECT_TRUE(readAll(path("a.Tsp.spec")).contains("remarks=全数検査"));
+    EXPECT_TRUE(readAll(path("b.Tsp.spec")).contains("remarks=試作"));
+
+    // A file without extras brings none; one with them brings its own.
+    writeAll(path("plain.Tsp"), kExample);
+    m_chooser->answer = path("plain.Tsp");
+    m_sheet->show();
+    m_sheet->openSheet();
+    EXPECT_EQ(m_window->makerExtras(), MakerExtras());
+    m_chooser->answer = path("a.Tsp");
+    m_sheet->show();
+    m_sheet->openSheet();
+    EXPECT_EQ(m_window->makerExtras(), kExtras);
+
+    // The report printed from the sheet names the material as ordered, the direction, and the
+    // figures in the units chosen.
+    UnitSetting::instance().choose(UnitSystem::Si);
+    std::vector<PrintJob> jobs;
+    m_sheet->setPrintAction([&](QWidget*, const PrintJob& job) { jobs.push_back(job); });
+    m_sheet->show();
+    m_sheet->findChild<QAction*>(QStringLiteral("actPrintReport"))->trigger();
+    UnitSetting::instance().choose(UnitSystem::Kgf);
+    ASSERT_EQ(jobs.size(), 1u);
+    const SpecificationTable& spec = jobs[0].report->specification;
+    EXPECT_EQ(spec.units, UnitSystem::Si);
+    EXPECT_EQ(spec.rows.front().value, "SWP-A");
+    EXPECT_EQ(jobs[0].report->material, "SWP-A");
+    const auto direction = std::find_if(spec.rows.begin(), spec.rows.end(),
+                                        [](const SpecificationRow& row) { return row.item == "巻方向"; });
+    ASSERT_NE(direction, spec.rows.end());
+    EXPECT_EQ(direction->value, "右巻");
+    EXPECT_TRUE(m_reports.isEmpty()) << m_reports.join('\n').toStdString();
+}
+
+TEST_F(MakerExtrasInTheSheet, ADamagedCompanionIsSaidAndKeptAside)
+{
+    writeAll(path("d.Tsp"), kExample);
+    writeAll(path("d.Tsp.spec"), "helmaro-spec 1\ndesignation SWP-B\n");
+    m_chooser->answer = path("d.Tsp");
+    m_sheet->show();
+    m_sheet->openSheet();
+    ASSERT_EQ(m_reports.size(), 1);
+    EXPECT_TRUE(m_reports[0].contains(QStringLiteral("2 行目が読めないため、使いません")))
+        << m_reports[0].toStdString();
+    EXPECT_EQ(m_window->makerExtras(), MakerExtras());
+    EXPECT_EQ(text("edtd"), QStringLiteral("2")) << "the spring itself opens";
+    m_reports.clear();
+
+    m_sheet->show();
+    edit(kExtras);
+    save(path("d.Tsp"));
+    EXPECT_EQ(readAll(path("d.Tsp.spec.damaged")), QByteArray("helmaro-spec 1\ndesignation SWP-B\n"));
+    EXPECT_TRUE(readAll(path("d.Tsp.spec")).contains("designation=SWP-A"));
+    EXPECT_TRUE(m_reports.isEmpty());
+}
+
+#ifndef _WIN32
+TEST_F(MakerExtrasInTheSheet, AReadOnlyCompanionStaysAndTheSaveSaysSo)
+{
+    typeFirstWorkedExample();
+    m_sheet->show();
+    edit(kExtras);
+    save(path("r.Tsp"));
+    const QByteArray before = readAll(path("r.Tsp.spec"));
+    ::chmod(path("r.Tsp.spec").toLocal8Bit().constData(), 0444);
+    MakerExtras changed = kExtras;
+    changed.surface = "めっき";
+    edit(changed);
+    save(path("r.Tsp"));
+    ASSERT_EQ(m_reports.size(), 1);
+    EXPECT_TRUE(m_reports[0].startsWith(
+        QStringLiteral("ばねのファイルは保存しましたが、仕様書の項目を保存できません")))
+        << m_reports[0].toStdString();
+    EXPECT_EQ(readAll(path("r.Tsp.spec")), before);
+    m_reports.clear();
+}
+#endif
 
 } // namespace
 } // namespace helmaro

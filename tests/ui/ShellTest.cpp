@@ -2,9 +2,11 @@
 // speed buttons, the splash closed by its one timer and shown again as the about box, the
 // usage text, and "終了" on a calculation window ending the program.
 
+#include "WindowDriver.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MaterialBox.h"
 #include "ui/widgets/Resources.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionSheetWindow.h"
 #include "ui/windows/CompressionWindow.h"
@@ -26,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -77,10 +80,11 @@ TEST_F(Shell, MenusHaveTheirAcceleratorsAndSeparator)
     EXPECT_EQ(menus[1]->text(), QStringLiteral("設計(&D)"));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("ヘルプ(&H)"));
     const QList<QAction*> file = menus[0]->menu()->actions();
-    ASSERT_EQ(file.size(), 3);
+    ASSERT_EQ(file.size(), 4);
     EXPECT_EQ(file[0]->text(), QStringLiteral("言語(&L)"));
-    EXPECT_TRUE(file[1]->isSeparator());
-    EXPECT_EQ(file[2]->text(), QStringLiteral("終了(&C)"));
+    EXPECT_EQ(file[1]->text(), QStringLiteral("単位(&U)"));
+    EXPECT_TRUE(file[2]->isSeparator());
+    EXPECT_EQ(file[3]->text(), QStringLiteral("終了(&C)"));
     const QList<QAction*> design = menus[1]->menu()->actions();
     ASSERT_EQ(design.size(), 4);
     EXPECT_EQ(design[0]->text(), QStringLiteral("条件からばねを探す(&S)..."));
@@ -94,6 +98,38 @@ TEST_F(Shell, MenusHaveTheirAcceleratorsAndSeparator)
     EXPECT_EQ(help[0]->text(), QStringLiteral("バージョン情報(&A)"));
     EXPECT_TRUE(help[1]->isSeparator());
     EXPECT_EQ(help[2]->text(), QStringLiteral("使用方法(&H)"));
+}
+
+// The units menu shows the system in force, takes effect at once in the checks window, and
+// remembers the choice.
+TEST_F(Shell, UnitsMenuChangesTheFiguresAtOnceAndIsRemembered)
+{
+    auto* kgf = mainWindow->findChild<QAction*>(QStringLiteral("actUnitskgf"));
+    auto* si = mainWindow->findChild<QAction*>(QStringLiteral("actUnitssi"));
+    ASSERT_NE(kgf, nullptr);
+    ASSERT_NE(si, nullptr);
+    EXPECT_TRUE(kgf->isChecked()) << "the program's own units until another is chosen";
+    compressionWindow()->load(test::compressionExample());
+    ChecksWindow* checks = compressionChecksWindow();
+    checks->show();
+    const auto unitOf = [&](const QString& caption) {
+        QTableWidget* table = checks->checkTable();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text().startsWith(caption)) {
+                return table->item(row, 2)->text();
+            }
+        }
+        return QString();
+    };
+    si->trigger();
+    EXPECT_TRUE(si->isChecked());
+    EXPECT_FALSE(kgf->isChecked());
+    EXPECT_EQ(QSettings().value(QStringLiteral("units")).toString(), QStringLiteral("si"));
+    EXPECT_EQ(chosenUnits(), UnitSystem::Si);
+    EXPECT_EQ(unitOf(QStringLiteral("密着時の応力")), QStringLiteral("N/mm²"));
+    kgf->trigger();
+    EXPECT_EQ(unitOf(QStringLiteral("密着時の応力")), QStringLiteral("kgf/mm2"));
+    EXPECT_EQ(chosenUnits(), UnitSystem::Kgf);
 }
 
 // The language menu names each language in its own words, shows the one in force and

@@ -3,6 +3,8 @@
 // Drives windows as a user would: typing one character at a time, replacing a field's text,
 // picking a material from the list. Also reads a field's text colour.
 
+#include "core/calc/CompressionField.h"
+#include "core/calc/SpringTexts.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/MaterialBox.h"
@@ -70,6 +72,24 @@ inline void typeFirstWorkedExample(TensionWindow* window)
 
 // A field of a window by its object name, as automation finds it; the test stops when there
 // is none.
+// The compression example (SWP, d 2, D2 20, Na 10, Nt 1, x0 50, x1 40) as a window holds it.
+inline CompressionTexts compressionExample()
+{
+    CompressionTexts spring;
+    using F = CompressionField;
+    for (const auto& [field, text] : {std::pair{F::Material, "SWP"},
+                                      {F::ShearModulus, "8000"},
+                                      {F::d, "2"},
+                                      {F::D2, "20"},
+                                      {F::Na, "10"},
+                                      {F::Nt, "1"},
+                                      {F::x0, "50"},
+                                      {F::x1, "40"}}) {
+        spring.fields.set(field, text);
+    }
+    return spring;
+}
+
 inline FieldEdit* fieldNamed(const QWidget* window, const char* name)
 {
     auto* field = window->findChild<FieldEdit*>(QString::fromLatin1(name));

@@ -73,4 +73,21 @@ ForceDiagram compressionForceDiagram(const CompressionValues& v, const std::vect
     return diagram;
 }
 
+ForceDiagram inUnits(ForceDiagram diagram, UnitSystem units)
+{
+    if (units == diagram.units) {
+        return diagram;
+    }
+    const double factor = static_cast<double>(unitInfo(Unit::Force).siPerKgf);
+    const double scale = units == UnitSystem::Si ? factor : 1 / factor;
+    for (ForceDiagram::Point& point : diagram.line) {
+        point.load *= scale;
+    }
+    for (ForceDiagram::Mark& mark : diagram.marks) {
+        mark.at.load *= scale;
+    }
+    diagram.units = units;
+    return diagram;
+}
+
 } // namespace helmaro

@@ -17,7 +17,7 @@ struct ForceDiagram
     struct Point
     {
         double length; // mm
-        double load;   // kgf
+        double load;   // in the diagram's units: kgf, or N in SI
     };
     struct Mark
     {
@@ -33,7 +33,11 @@ struct ForceDiagram
     };
     std::vector<Point> line; // the spring's load against length, in order
     std::vector<Mark> marks;
+    UnitSystem units = UnitSystem::Kgf;
 };
+
+// The diagram with its loads in the system's unit (each kgf load times 9.80665 in SI).
+ForceDiagram inUnits(ForceDiagram diagram, UnitSystem units);
 
 // From the free length through the initial tension to x2, with P0 and both working points.
 ForceDiagram tensionForceDiagram(const TensionValues& values);

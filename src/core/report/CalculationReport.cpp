@@ -233,7 +233,9 @@ ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const C
     addVerdict(report, check);
     addChecks(report, check);
     addOverall(report);
-    report.diagram = forceDiagramOf(check);
+    if (const std::optional<ForceDiagram> diagram = forceDiagramOf(check)) {
+        report.diagram = inUnits(*diagram, units);
+    }
     return report;
 }
 

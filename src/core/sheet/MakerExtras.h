@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace helmaro {
@@ -40,6 +41,9 @@ struct MakerExtras
     CoilingDirection direction = CoilingDirection::NotSpecified;
     std::string surface; // surface treatment, rust prevention
     std::string remarks;
+    // Lines of a companion file this program does not know (a later version's), kept as they
+    // were written: key, value.
+    std::vector<std::pair<std::string, std::string>> others;
 
     bool empty() const;
     friend bool operator==(const MakerExtras&, const MakerExtras&) = default;

@@ -153,7 +153,8 @@ ForceChartPainter::Layout ForceChartPainter::layout(const QFontMetricsF& metrics
                 QPointF(area.center().x() - metrics.horizontalAdvance(lengthCaption) / 2,
                         area.bottom() + 2 * metrics.height() + 2 * u),
                 false);
-    addAxisText(QCoreApplication::translate("ForceChart", "荷重 (kgf)"),
+    addAxisText(QCoreApplication::translate("ForceChart", "荷重 (%1)")
+                    .arg(toQString(unitText(Unit::Force, m_diagram.units))),
                 QPointF(m_bounds.left() + 4 * u, area.top() - 10 * u), false);
 
     // Each mark where its values say, or on the plot's edge where they lie outside it.

@@ -12,6 +12,7 @@
 #include "core/calc/Field.h"
 #include "core/calc/Quantity.h"
 #include "core/calc/SpringTexts.h"
+#include "core/sheet/MakerExtras.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 
@@ -89,6 +90,13 @@ public:
 
     // A material picked or typed proposes its shear modulus.
     void proposeShearModulus();
+    // The material as the material box holds it.
+    std::string currentMaterial() const;
+
+    // The maker's extras of the spring in the window: what its file's companion held when it was
+    // opened, as edited since in the data sheet window; saved beside the file with it.
+    const MakerExtras& makerExtras() const { return m_extras; }
+    void setMakerExtras(MakerExtras extras) { m_extras = std::move(extras); }
 
 signals:
     // "終了": the main window is to close, which ends the program.
@@ -229,6 +237,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    MakerExtras m_extras;
     static const QColor kRuleBroken;
     static const QColor kRulePassed;
 
@@ -244,7 +253,6 @@ private:
                            std::string_view objectName);
     FieldEdit* addResultRow(QGroupBox* results, int top, const Quantity& quantity,
                             std::string_view objectName, const char* hint);
-    std::string currentMaterial() const;
     void loadMaterial(const std::string& text);
     void showMessage(std::string_view message);
     void hideMessage();

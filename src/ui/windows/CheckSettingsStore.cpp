@@ -66,6 +66,7 @@ StoredCheckSettings loadCheckSettings(SpringKind kind, const std::string& materi
         stored.loopRadius = store.value(QStringLiteral("loopRadius")).toString();
     }
     stored.frequency = store.value(QStringLiteral("frequency")).toString();
+    stored.grade = store.value(QStringLiteral("grade"), stored.grade).toInt();
     store.endGroup();
     if (!isListedMaterial(material)) {
         const QStringList wire = store.value(kWireData).toMap().value(toQString(material)).toStringList();
@@ -90,6 +91,7 @@ void saveCheckSettings(SpringKind kind, const StoredCheckSettings& stored)
         store.setValue(QStringLiteral("loopRadius"), stored.loopRadius);
     }
     store.setValue(QStringLiteral("frequency"), stored.frequency);
+    store.setValue(QStringLiteral("grade"), stored.grade);
 }
 
 void saveWireFigure(const std::string& material, WireFigure figure, const QString& text)
@@ -132,6 +134,7 @@ CheckSettings checkSettingsOf(SpringKind kind, const StoredCheckSettings& stored
     }
     settings.forcingFrequency = valueIn(stored.frequency, kFrequencyRange);
     settings.density = valueIn(stored.density, kDensityRange);
+    settings.grade = toleranceGradeNumbered(stored.grade).value_or(kDefaultToleranceGrade);
     return settings;
 }
 

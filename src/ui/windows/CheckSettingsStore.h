@@ -26,7 +26,8 @@ struct StoredCheckSettings
     QString frequency;
     QString hookRadius;
     QString loopRadius;
-    QString secondLength; // a compression spring's xs
+    QString secondLength;                                          // a compression spring's xs
+    int grade = toleranceGradeInfo(kDefaultToleranceGrade).number; // the tolerances' 1, 2 or 3
     // The material's, as typed; always empty for a listed material, whose own figures hold.
     QString modulus;
     QString density;

@@ -1,5 +1,6 @@
 #include "ui/windows/ChecksWindow.h"
 
+#include "core/calc/DisplayText.h"
 #include "core/calc/Materials.h"
 #include "core/calc/NumberText.h"
 #include "core/report/CheckSentences.h"
@@ -9,6 +10,7 @@
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/GroupFrame.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/CheckSettingsStore.h"
 
 #include <QComboBox>
@@ -117,6 +119,23 @@ FieldEdit* addField(QWidget* group, int x, int y, const char* caption, const cha
     return field;
 }
 
+// A table to read, row by row: no editing, no selection, each column as wide as its texts.
+QTableWidget* readOnlyTable(QWidget* parent, const char* name, const QStringList& headers)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setColumnCount(static_cast<int>(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(20);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
 } // namespace
 
 ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> spring)
@@ -131,17 +150,9 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     group->setFixedSize(744, 149);
     addSettings(group);
 
-    m_table = new QTableWidget(this);
-    m_table->setObjectName(QStringLiteral("grdChecks"));
-    m_table->setColumnCount(4);
-    m_table->setHorizontalHeaderLabels({tr("検討"), tr("値"), tr("単位"), tr("判定")});
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setTabKeyNavigation(false);
-    m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setDefaultSectionSize(20);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table = readOnlyTable(this, "grdChecks", {tr("検討"), tr("値"), tr("単位"), tr("判定")});
+    // The makers' tolerances of the grade, under the checks.
+    m_tolerances = readOnlyTable(this, "grdTolerances", {tr("許容差"), tr("値"), tr("許容差の値"), tr("注")});
 
     m_chart = new ForceChart(this);
 
@@ -160,8 +171,11 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     m_settingProblems->setWordWrap(true);
     m_settingProblems->hide();
 
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(m_table, 3);
+    tables->addWidget(m_tolerances, 2);
     auto* below = new QHBoxLayout;
-    below->addWidget(m_table, 5);
+    below->addLayout(tables, 5);
     below->addWidget(m_chart, 4);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -169,9 +183,11 @@ ChecksWindow::ChecksWindow(SpringKind kind, std::function<CheckedSpring()> sprin
     layout->addWidget(m_settingProblems);
     layout->addWidget(m_stop);
     layout->addLayout(below, 1);
-    resize(980, 660);
+    resize(980, 760);
 
     recall();
+    // Loads, rates and stresses follow the unit system chosen in the main window, at once.
+    connect(&UnitSetting::instance(), &UnitSetting::changed, this, &ChecksWindow::refresh);
 }
 
 void ChecksWindow::addSettings(QWidget* group)
@@ -227,6 +243,15 @@ void ChecksWindow::addSettings(QWidget* group)
                  QT_TRANSLATE_NOOP("ChecksWindow", "mm（空欄: なし）"), &compressionOnly);
     m_secondLength->setToolTip(
         tr("x1 より短い第2の作動点。そこでの荷重と応力を求め、長さと座屈をそこで判定します"));
+    // Both kinds: the grade of the makers' tolerances.
+    addLabel(group, 528, 128, tr("許容差の等級"));
+    m_grade = new QComboBox(group);
+    m_grade->setObjectName(QStringLiteral("cbxChecksGrade"));
+    m_grade->setGeometry(632, 120, 88, 20);
+    for (const ToleranceGradeInfo& info : kToleranceGrades) {
+        m_grade->addItem(toQString(translate("Tolerance", info.caption)));
+    }
+    m_grade->setToolTip(tr("JIS B 2704-2/-3 の許容差の等級。図面に等級がなければ 2 級です"));
     // The number fields this kind shows, each with the range it takes.
     m_rangedFields = {{m_frequency, kFrequencyRange}, {m_density, kDensityRange}};
     if (tension) {
@@ -248,7 +273,7 @@ void ChecksWindow::addSettings(QWidget* group)
         widget->setVisible(tension);
     }
 
-    for (QComboBox* box : {m_ends, m_endForm, m_coiling, m_loading}) {
+    for (QComboBox* box : {m_ends, m_endForm, m_coiling, m_loading, m_grade}) {
         connect(box, &QComboBox::currentIndexChanged, this, &ChecksWindow::settingsChanged);
     }
     for (FieldEdit* field : {m_frequency, m_hookRadius, m_loopRadius, m_secondLength}) {
@@ -289,6 +314,7 @@ StoredCheckSettings ChecksWindow::stored() const
     stored.hookRadius = m_hookRadius->text();
     stored.loopRadius = m_loopRadius->text();
     stored.secondLength = m_secondLength->text();
+    stored.grade = kToleranceGrades[static_cast<std::size_t>(std::max(0, m_grade->currentIndex()))].number;
     // A listed material's own figures hold; the fields only show them.
     if (!isListedMaterial(m_material)) {
         stored.modulus = m_modulus->text();
@@ -316,6 +342,7 @@ void ChecksWindow::recall()
     m_endForm->setCurrentIndex(place(kEndForms, settings.endForm));
     m_coiling->setCurrentIndex(place(kCoilings, settings.coiling));
     m_loading->setCurrentIndex(place(kLoadings, settings.loading));
+    m_grade->setCurrentIndex(static_cast<int>(settings.grade));
     m_frequency->setText(stored.frequency);
     m_hookRadius->setText(stored.hookRadius);
     m_loopRadius->setText(stored.loopRadius);
@@ -410,11 +437,13 @@ void ChecksWindow::refresh()
     showSettingProblems(check);
     m_stop->setVisible(check.stop.has_value());
     m_stop->setText(check.stop ? toQString(verdictSentence(check)) : QString());
-    showChecks(check.engineering.value_or(std::vector<CheckResult>()));
-    m_chart->setDiagram(forceDiagramOf(check).value_or(ForceDiagram()));
+    const UnitSystem units = chosenUnits();
+    showChecks(check.engineering.value_or(std::vector<CheckResult>()), units);
+    showTolerances(check.tolerances.value_or(std::vector<ToleranceRow>()), units);
+    m_chart->setDiagram(inUnits(forceDiagramOf(check).value_or(ForceDiagram()), units));
 }
 
-void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
+void ChecksWindow::showChecks(const std::vector<CheckResult>& results, UnitSystem units)
 {
     m_table->setRowCount(static_cast<int>(results.size()));
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -423,8 +452,9 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
         const int row = static_cast<int>(i);
         const QString verdict = toQString(verdictCaption(result.verdict));
         const QString cells[] = {toQString(translate("Check", info.caption)),
-                                 result.value ? figure(*result.value) : toQString(checkNote(result)),
-                                 result.value ? toQString(unitText(info.unit)) : QString(), verdict};
+                                 result.value ? toQString(checkFigureIn(units, info.unit, *result.value))
+                                              : toQString(checkNote(result)),
+                                 result.value ? toQString(unitText(info.unit, units)) : QString(), verdict};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(tr("出典: ") + toQString(translate("Check", info.source)) + tr("\n入力: ") +
@@ -436,6 +466,41 @@ void ChecksWindow::showChecks(const std::vector<CheckResult>& results)
                 item->setForeground(kFailing);
             }
             m_table->setItem(row, column, item);
+        }
+    }
+}
+
+void ChecksWindow::showTolerances(const std::vector<ToleranceRow>& rows, UnitSystem units)
+{
+    // As check --checks says them: the nominal value, then its tolerance or "参考値"; the
+    // figures as the calculation window shows its values, in the chosen units.
+    m_tolerances->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ToleranceRow& row = rows[i];
+        const ToleranceItemInfo& info = toleranceItemInfo(row.item);
+        const auto shown = [&](Extended value) {
+            const std::string kgf = displayText(value, DisplayScale::FourDecimals).value_or(std::string());
+            return toQString(figureIn(units, info.unit, kgf).value_or(kgf) + " " +
+                             unitText(info.unit, units));
+        };
+        QString tolerance;
+        if (row.item == ToleranceItem::Squareness) {
+            tolerance = tr("%1 以下").arg(shown(row.plusMinus.value_or(0)));
+        } else if (row.reference) {
+            tolerance = tr("参考値");
+        } else if (row.plusMinus) {
+            tolerance = QStringLiteral("±") + shown(*row.plusMinus);
+        }
+        const QString cells[] = {toQString(translate("Tolerance", info.caption)),
+                                 row.item == ToleranceItem::Squareness ? QString() : shown(row.nominal),
+                                 tolerance, toQString(translate("Tolerance", row.advice))};
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(tr("出典: ") + toQString(row.source));
+            if (column == 1 || column == 2) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            m_tolerances->setItem(static_cast<int>(i), column, item);
         }
     }
 }

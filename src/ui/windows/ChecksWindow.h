@@ -3,9 +3,10 @@
 // The engineering checks of one kind of spring (core/checks/EngineeringChecks.h), following its
 // calculation window live: the settings the checks assume at the top, remembered between runs;
 // below, where the calculation stopped if it did, each check with its value, unit and verdict
-// (a failing one in red, its source on hover) and the force–deflection chart. The window reads
-// the spring's texts through a function, so it touches no other window, and checks them exactly
-// as the calculation report does (`checkSpringSheet`): what it shows is what the report prints.
+// (a failing one in red, its source on hover), the makers' tolerances of the grade chosen among
+// the settings, and the force–deflection chart, loads and stresses in the unit system chosen. The window
+// reads the spring's texts through a function, so it touches no other window, and checks them exactly as the
+// calculation report does (`checkSpringSheet`): what it shows is what the report prints.
 
 #include "core/calc/SpringTexts.h"
 #include "core/checks/EngineeringChecks.h"
@@ -56,6 +57,8 @@ public:
     FieldEdit* modulusField() const { return m_modulus; }
     FieldEdit* densityField() const { return m_density; }
     QTableWidget* checkTable() const { return m_table; }
+    QTableWidget* toleranceTable() const { return m_tolerances; }
+    QComboBox* gradeBox() const { return m_grade; }
     ForceChart* chart() const { return m_chart; }
     QLabel* stopLabel() const { return m_stop; }
     QLabel* settingProblemsLabel() const { return m_settingProblems; }
@@ -74,7 +77,8 @@ private:
     void showSettingProblems(const SpringCheck& check);
     // What the checks assume, as the report from a data sheet of this kind assumes it.
     CheckSettings settings() const;
-    void showChecks(const std::vector<CheckResult>& results);
+    void showChecks(const std::vector<CheckResult>& results, UnitSystem units);
+    void showTolerances(const std::vector<ToleranceRow>& rows, UnitSystem units);
 
     SpringKind m_kind;
     std::function<CheckedSpring()> m_spring;
@@ -98,7 +102,9 @@ private:
         SettingRange range;
     };
     std::vector<RangedField> m_rangedFields;
+    QComboBox* m_grade = nullptr;
     QTableWidget* m_table = nullptr;
+    QTableWidget* m_tolerances = nullptr;
     ForceChart* m_chart = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/LanguageSetting.h"
 #include "ui/widgets/Resources.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/TitleWindow.h"
 
 #include <QActionGroup>
@@ -81,6 +82,19 @@ MainWindow::MainWindow()
         action->setCheckable(true);
         action->setChecked(language == current);
         languageGroup->addAction(action);
+    }
+    // The units of loads, rates and stresses, at once in every window.
+    QMenu* units = file->addMenu(tr("単位(&U)"));
+    units->setObjectName(QStringLiteral("mnuUnits"));
+    auto* unitGroup = new QActionGroup(units);
+    for (const UnitSystemInfo& info : kUnitSystems) {
+        const UnitSystem system = info.system;
+        QAction* action = units->addAction(toQString(translate("UnitSystem", info.caption)), this,
+                                           [system] { UnitSetting::instance().choose(system); });
+        action->setObjectName(QStringLiteral("actUnits") + toQString(info.name));
+        action->setCheckable(true);
+        action->setChecked(system == chosenUnits());
+        unitGroup->addAction(action);
     }
     file->addSeparator();
     QAction* exit = file->addAction(tr("終了(&C)"), this, &MainWindow::quit);

@@ -1,6 +1,7 @@
 #include "ui/windows/SheetWindow.h"
 
 #include "core/report/CheckSentences.h"
+#include "core/sheet/CompanionFile.h"
 #include "core/sheet/SheetInputs.h"
 #include "core/sheet/SpringFile.h"
 #include "ui/print/PrintAction.h"
@@ -9,8 +10,10 @@
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/LabelColumn.h"
 #include "ui/widgets/SheetEdit.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/CalcWindow.h"
 #include "ui/windows/CheckSettingsStore.h"
+#include "ui/windows/MakerExtrasDialog.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -75,11 +78,15 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     QPushButton* open = addSheetButton(this, "btnOpen", tr("開く"), 8, top);
     QPushButton* save = addSheetButton(this, "btnSave", tr("保存"), 88, top);
     QPushButton* print = addSheetButton(this, "btnPrint", tr("印刷"), 168, top);
+    // The maker's extras the file has no line for, in a small dialog.
+    QPushButton* extras = addButton(this, "btnMakerExtras", tr("仕様..."), {248, top, 60, 25});
+    extras->setToolTip(tr("材料記号、巻方向、表面処理、備考（ばねのファイルの横に保存します）"));
     QPushButton* back = addSheetButton(this, "btnCancel", tr("戻る"), design.backX, top);
-    for (QPushButton* button : {open, save, print, back}) {
+    for (QPushButton* button : {open, save, print, extras, back}) {
         pressOnEnter(button);
     }
-    setTabChain({m_sheetEdit, save, open, print, back});
+    setTabChain({m_sheetEdit, save, open, print, extras, back});
+    connect(extras, &QPushButton::clicked, this, &SheetWindow::editMakerExtras);
     connect(open, &QPushButton::clicked, this, &SheetWindow::openSheet);
     connect(save, &QPushButton::clicked, this, &SheetWindow::saveSheet);
     // "印刷" opens its menu: the drawing, the calculation report, or both.
@@ -149,7 +156,34 @@ void SheetWindow::saveSheet()
         ErrorReport::show(toQString(bytes.error().message()));
         return;
     }
-    ErrorReport::runGuarded([&] { writeSpringFileBytes(*path, bytes.value()); });
+    bool saved = false;
+    ErrorReport::runGuarded([&] {
+        writeSpringFileBytes(*path, bytes.value());
+        saved = true;
+    });
+    if (!saved) {
+        return;
+    }
+    // The extras go beside the file saved, under its name: those beside another name stay theirs.
+    if (const std::optional<CompanionFailure> failure =
+            writeCompanion(systemPath(*path), m_calculation->makerExtras())) {
+        ErrorReport::show(tr("ばねのファイルは保存しましたが、仕様書の項目を保存できません: %1")
+                              .arg(toQString(cannotCreateMessage(qtPath(failure->path).toStdString(),
+                                                                 failure->failure, Detail::EveryCause))));
+    }
+}
+
+void SheetWindow::editMakerExtras()
+{
+    MakerExtrasDialog dialog(this, m_calculation->makerExtras(), m_calculation->currentMaterial());
+    if (m_extrasDialogShown) {
+        m_extrasDialogShown(&dialog);
+    } else if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (dialog.result() == QDialog::Accepted) {
+        m_calculation->setMakerExtras(dialog.extras());
+    }
 }
 
 QString SheetWindow::lastFolder()
@@ -186,6 +220,16 @@ bool SheetWindow::openFile(const std::string& path, const QString& shown)
         close();
         opened = true;
     });
+    if (opened) {
+        // The extras beside the file come with it; a spring without them has none, whatever the
+        // one before had. One that is there but cannot be used is said.
+        const Companion companion = readCompanion(path);
+        m_calculation->setMakerExtras(companion.extras);
+        if (const std::optional<std::string> problem =
+                companionProblem(companion, toQString(companionPathOf(shown.toStdString())).toStdString())) {
+            ErrorReport::show(toQString(*problem));
+        }
+    }
     return opened;
 }
 
@@ -208,7 +252,8 @@ void SheetWindow::printSheet(PrintChoice choice)
             const DataSheet printed = sheet();
             job.report = calculationReport(
                 m_design.kind, printed,
-                rememberedCheckSettings(m_design.kind, materialOfSheet(m_design.kind, printed)), date);
+                rememberedCheckSettings(m_design.kind, materialOfSheet(m_design.kind, printed)), date,
+                m_calculation->makerExtras(), chosenUnits());
         }
         if (m_print) {
             m_print(this, job);

@@ -76,6 +76,13 @@ public:
     void saveSheet();
     // "開く": a file into the sheet, its values written back into the calculation window.
     void openSheet();
+    // "仕様...": the maker's extras of the spring, kept by the calculation window.
+    void editMakerExtras();
+    // A test drives the extras dialog instead of its own event loop (it decides the result).
+    void setExtrasDialogDriver(std::function<void(class MakerExtrasDialog*)> driver)
+    {
+        m_extrasDialogShown = std::move(driver);
+    }
     // The same for a file already chosen (`path` as the system's bytes, `shown` as the user
     // reads it); false when it could not be read, which the general error report has shown.
     bool openFile(const std::string& path, const QString& shown);
@@ -95,6 +102,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    std::function<void(class MakerExtrasDialog*)> m_extrasDialogShown;
     // The dialogs start where the last spring file was opened or saved (by either kind's sheet),
     // else in the user's documents.
     static QString lastFolder();
