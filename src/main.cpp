@@ -201,11 +201,9 @@ std::optional<std::string> drawnPdf(const helmaro::GuiRequest& request)
 // It needs Qt, but no display.
 helmaro::PdfDrawers pdfDrawers(int argc, char** argv)
 {
-    const auto drawing = [argc, argv](helmaro::SpringKind kind,
-                                      const std::string& sheet) -> std::optional<std::string> {
+    const auto drawing = [argc, argv](const helmaro::ReportRequest& spring) -> std::optional<std::string> {
         helmaro::GuiRequest request = guiRequest(helmaro::GuiTask::Drawing, argc, argv);
-        request.spring.kind = kind;
-        request.spring.sheetBytes = sheet;
+        request.spring = spring;
         return drawnPdf(request);
     };
     const auto report = [argc, argv](const helmaro::ReportRequest& request) -> std::optional<std::string> {

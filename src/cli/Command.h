@@ -30,10 +30,11 @@ using PdfDrawer = std::function<std::optional<std::string>(SpringKind kind, cons
 // bytes, with the checks' settings, as PDF bytes; nothing when it cannot be drawn.
 using ReportDrawer = std::function<std::optional<std::string>(const ReportRequest& request)>;
 
-// What the window module draws for the commands (both empty in a build without Qt).
+// What the window module draws for the commands (both empty in a build without Qt): the
+// drawing takes the kind, the file's bytes and the units of the request.
 struct PdfDrawers
 {
-    PdfDrawer drawing;
+    ReportDrawer drawing;
     ReportDrawer report;
 };
 

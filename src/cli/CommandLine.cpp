@@ -31,6 +31,14 @@ std::string checkOptionHelp()
            checkSettingHelp() + unitsHelp();
 }
 
+std::string printOptionHelp()
+{
+    return std::string(translate("CommandLine", "print のオプション:\n"
+                                                "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
+                                                "  --kind KIND       check と同じ\n")) +
+           unitsHelp();
+}
+
 std::string reportOptionHelp()
 {
     return std::string(translate("CommandLine", "report のオプション:\n"
@@ -53,14 +61,16 @@ constexpr Command kCommands[] = {
                        "                                            設計基準を確かめます\n"),
      {},
      checkOptionHelp},
-    {"print", kPrintOptions, runPrint, true,
+    {"print",
+     kPrintOptions,
+     runPrint,
+     true,
      QT_TRANSLATE_NOOP(
          "CommandLine",
          "  helmaro print [オプション] [--] FILE      ばねデータファイルの図面を PDF に描きます\n"
          "                                            （画面不要）\n"),
-     QT_TRANSLATE_NOOP("CommandLine", "print のオプション:\n"
-                                      "  -o OUT.pdf        書き出す PDF（- は標準出力）。必須です\n"
-                                      "  --kind KIND       check と同じ\n")},
+     {},
+     printOptionHelp},
     {"report",
      kReportOptions,
      runReport,

@@ -12,8 +12,22 @@ namespace helmaro {
 
 int runPrint(const ScannedArguments& arguments, const CommandContext& context)
 {
-    return runPdfCommand("print", arguments, context, context.draw.drawing,
-                         translate("CommandLine", "図面を描けません"), undrawableSentence);
+    const auto units = unitSystemFrom(arguments);
+    if (!units) {
+        return usageError(context.err, "print", units.error());
+    }
+    const auto draw = [&](SpringKind kind, const std::string& sheetBytes) -> std::optional<std::string> {
+        if (!context.draw.drawing) {
+            return std::nullopt;
+        }
+        ReportRequest request;
+        request.kind = kind;
+        request.sheetBytes = sheetBytes;
+        request.units = units.value();
+        return context.draw.drawing(request);
+    };
+    return runPdfCommand("print", arguments, context, draw, translate("CommandLine", "図面を描けません"),
+                         undrawableSentence);
 }
 
 int runPdfCommand(std::string_view command, const ScannedArguments& arguments, const CommandContext& context,

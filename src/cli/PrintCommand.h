@@ -4,6 +4,7 @@
 // and writing are done here; the drawing itself by the window module (CommandContext). The
 // calculation report (`helmaro report`) reads and writes the same way.
 
+#include "cli/CheckOptions.h"
 #include "cli/Command.h"
 #include "core/sheet/DataSheet.h"
 
@@ -19,6 +20,7 @@ inline constexpr std::string_view kOutputNeeded =
 inline constexpr OptionSpec kPrintOptions[] = {
     {"-o", {}, true, kOutputNeeded},
     {"--kind", {}, true},
+    kUnitsOption,
 };
 
 int runPrint(const ScannedArguments& arguments, const CommandContext& context);

@@ -15,7 +15,7 @@ int helmaro_gui(const helmaro::GuiRequest* request, std::string* pdf)
         return helmaro::runWindows(argc, request->argv, request->language, request->springFiles);
     case helmaro::GuiTask::Drawing:
         drawn = helmaro::drawSpringPdf(argc, request->argv, request->language, request->spring.kind,
-                                       request->spring.sheetBytes);
+                                       request->spring.sheetBytes, request->spring.units);
         break;
     case helmaro::GuiTask::Report:
         drawn = helmaro::drawReportPdf(argc, request->argv, request->language, request->spring);

@@ -459,5 +459,23 @@ TEST_F(ReportCommand, TheSpecificationInNewtonsIsWhatCheckReports)
     EXPECT_EQ(runHelmaro({"report", file, "-o", path("r.pdf"), "--units", "N"}).status, 2);
 }
 
+// The drawing in SI: its data table's loads and rate in N with the kgf figure beside, its
+// lengths as ever, one page as ever.
+TEST_F(ReportCommand, TheDrawingInNewtonsKeepsItsForm)
+{
+    const std::string pdf = path("drawing.pdf");
+    const test::Finished run = runHelmaro({"print", "--units", "si", "-o", pdf, kData + "/example.Tsp"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = toolOutput("pdftotext -layout '" + pdf + "' -");
+    for (const char* row : {"25.9553N (2.6467kgf)", "52.8588N (5.3901kgf)", "2.69N/mm (0.2743kgf/mm)",
+                            "15.1934N (1.5493kgf)", "60mm", "10巻"}) {
+        EXPECT_NE(text.find(row), std::string::npos) << row << '\n' << text;
+    }
+    EXPECT_TRUE(hasRow(toolOutput("pdfinfo '" + pdf + "'"), {"Pages:", "1"}, {}));
+    ASSERT_EQ(runHelmaro({"print", "-o", pdf, kData + "/example.Tsp"}).status, 0);
+    EXPECT_NE(toolOutput("pdftotext -layout '" + pdf + "' -").find("2.6467kgf"), std::string::npos);
+    EXPECT_EQ(runHelmaro({"print", "--units", "", "-o", pdf, kData + "/example.Tsp"}).status, 2);
+}
+
 } // namespace
 } // namespace helmaro

@@ -9,6 +9,7 @@
 #include "core/calc/CompressionFieldTable.h"
 #include "core/calc/TensionFieldTable.h"
 #include "ui/widgets/FieldEdit.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/DesignRequirementForm.h"
@@ -60,6 +61,17 @@ protected:
         for (const auto& [requirement, text] : texts) {
             retype(form()->field(requirement), QString::fromUtf8(text));
         }
+    }
+
+    // The tension requirement of the first worked example, asked with its own loads.
+    void fillFirstWorkedExample()
+    {
+        fill({{R::ShearModulus, "8000"},
+              {R::OdMax, "20"},
+              {R::x1, "60"},
+              {R::P1, "2.6467"},
+              {R::x2, "70"},
+              {R::P2, "5.3901"}});
     }
 
     DesignRequirementForm* form() const { return m_window->form(); }
@@ -205,12 +217,7 @@ TEST_F(DesignWindowTest, EachFieldIsTheParameterItStates)
 
 TEST_F(DesignWindowTest, OpensAFoundTensionSpringIntoItsWindowShowingTheListedValues)
 {
-    fill({{R::ShearModulus, "8000"},
-          {R::OdMax, "20"},
-          {R::x1, "60"},
-          {R::P1, "2.6467"},
-          {R::x2, "70"},
-          {R::P2, "5.3901"}});
+    fillFirstWorkedExample();
     QTest::keyClick(form()->field(R::P2), Qt::Key_Return); // Enter searches, as "計算" does
     ASSERT_GT(rowCount(), 0) << m_window->statusLabel()->text().toStdString();
     EXPECT_TRUE(m_window->statusLabel()->text().startsWith(QStringLiteral("条件を満たすばね ")))
@@ -440,6 +447,53 @@ TEST_F(DesignWindowTest, OrderAndColumnHeadsSortTheListWithoutANewSearch)
     table()->selectRow(0);
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("btnDesignOpen")), Qt::LeftButton);
     EXPECT_EQ(compressionWindow()->field(CompressionField::Na)->text(), lightestNa);
+}
+
+} // namespace
+} // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// In SI the loads are typed in newtons: those typed in kgf are converted when the units change,
+// the list follows at once, and the search finds the springs the loads in kgf find, listed with
+// their loads, rates and stresses in N, N/mm and N/mm².
+TEST_F(DesignWindowTest, LoadsInNewtonsFindTheSameSpringsListedInNewtons)
+{
+    fillFirstWorkedExample();
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("btnDesignCalc")), Qt::LeftButton);
+    ASSERT_GT(rowCount(), 0);
+    const int rows = rowCount();
+    QStringList loadsInKgf;
+    for (int row = 0; row < rows; ++row) {
+        loadsInKgf << listed(row, QStringLiteral("P1"));
+    }
+    const QString headInKgf =
+        table()->model()->headerData(column(QStringLiteral("P1")), Qt::Horizontal).toString();
+    EXPECT_EQ(headInKgf, QStringLiteral("P1\nkgf"));
+
+    UnitSetting::instance().choose(UnitSystem::Si);
+    EXPECT_EQ(form()->field(R::P1)->text(), QStringLiteral("25.9553"));
+    EXPECT_EQ(form()->field(R::P2)->text(), QStringLiteral("52.8588"));
+    EXPECT_EQ(form()->field(R::x1)->text(), QStringLiteral("60")) << "lengths stay";
+    EXPECT_EQ(table()->model()->headerData(column(QStringLiteral("P1")), Qt::Horizontal).toString(),
+              QStringLiteral("P1\nN"));
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_EQ(listed(row, QStringLiteral("P1")).toStdString(),
+                  figureIn(UnitSystem::Si, Unit::Force, loadsInKgf[row].toStdString()));
+    }
+    // Searched again in newtons: the same springs (the loads typed differ from 2.6467 kgf by less
+    // than the display's last digit).
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("btnDesignCalc")), Qt::LeftButton);
+    ASSERT_EQ(rowCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+        EXPECT_EQ(listed(row, QStringLiteral("P1")).toStdString(),
+                  figureIn(UnitSystem::Si, Unit::Force, loadsInKgf[row].toStdString()))
+            << row;
+    }
+    UnitSetting::instance().choose(UnitSystem::Kgf);
+    EXPECT_EQ(form()->field(R::P1)->text(), QStringLiteral("2.6467"));
+    EXPECT_EQ(listed(0, QStringLiteral("P1")), loadsInKgf[0]);
 }
 
 } // namespace

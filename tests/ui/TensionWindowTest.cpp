@@ -317,3 +317,26 @@ TEST_F(TensionSpringWindow, ASpringGivenByOneWindowLoadsIntoAnotherAsTheSame)
 
 } // namespace
 } // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// The fields keep the program's kgf; each load, rate and stress says its value in SI on hover,
+// the kgf figure times 9.80665; a length says nothing, nor a field holding no number.
+TEST_F(TensionSpringWindow, LoadsRatesAndStressesSayTheirSiValueOnHover)
+{
+    test::typeFirstWorkedExample(m_window.get());
+    EXPECT_EQ(text("edtP1"), QStringLiteral("2.6467"));
+    EXPECT_EQ(f("edtP1")->toolTip(), QStringLiteral("25.9553 N"));
+    EXPECT_EQ(f("edtk")->toolTip(), QStringLiteral("2.69 N/mm")); // 0.2743
+    EXPECT_EQ(f("edtYoko")->toolTip(), QStringLiteral("78453.2 N/mm²"));
+    EXPECT_EQ(f("edtT")->toolTip(),
+              toQString(*figureIn(UnitSystem::Si, Unit::Stress, text("edtT").toStdString())) +
+                  QStringLiteral(" N/mm²"));
+    EXPECT_EQ(f("edtd")->toolTip(), QString());
+    test::retype(f("edtYoko"), QStringLiteral("abc"));
+    EXPECT_EQ(f("edtYoko")->toolTip(), QString());
+}
+
+} // namespace
+} // namespace helmaro

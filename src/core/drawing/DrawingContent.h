@@ -39,6 +39,9 @@ struct SpringDataRow
 {
     std::string label;
     std::string value; // the line's text followed directly by its unit
+    // In SI a load or rate is followed by its kgf figure, "25.9553N (2.6467kgf)", set smaller
+    // to stay within its cell.
+    bool withReference = false;
 };
 
 struct DrawingContent

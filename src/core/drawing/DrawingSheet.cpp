@@ -306,8 +306,12 @@ void DrawingSheet::draw(PrintCanvas& canvas, const DrawingContent& content)
         pen.text({17, dataRowY(i)}, content.rows[i].label);
     }
     for (std::size_t i = 0; i < content.rows.size(); ++i) {
-        pen.text({41, dataRowY(i)}, content.rows[i].value);
+        // The smaller text a millimetre lower, on the middle of its row as the others are.
+        const bool smaller = content.rows[i].withReference;
+        canvas.setFontSize(smaller ? 6 : 9);
+        pen.text({41, dataRowY(i) + (smaller ? 1 : 0)}, content.rows[i].value);
     }
+    canvas.setFontSize(9);
     pen.text({95, 140}, "(" + content.freeLength + ")");
 
     // 8. Every rule, thin, over the texts; then the projection symbol.

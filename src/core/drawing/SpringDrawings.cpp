@@ -1,5 +1,7 @@
 #include "core/drawing/SpringDrawings.h"
 
+#include "core/calc/NumberText.h"
+#include "core/calc/Units.h"
 #include "core/sheet/SheetLayout.h"
 #include "core/text/Translation.h"
 
@@ -7,12 +9,14 @@ namespace helmaro {
 
 namespace {
 
-// A row of the spring data table: its label, the sheet line and the unit appended directly.
+// A row of the spring data table: its label, the sheet line and the unit appended directly;
+// in SI a load or rate converts (`converts`), its kgf figure after it in parentheses.
 struct RowSource
 {
     const char* label;
     std::size_t line;
     const char* unit;
+    Unit converts = Unit::None;
 };
 
 // The mean diameter comes third and the free length fifth, not in the sheet's order.
@@ -24,11 +28,11 @@ constexpr RowSource kTensionRows[] = {
      QT_TRANSLATE_NOOP("Drawing", "巻")},
     {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(TensionField::x0), "mm"},
     {QT_TRANSLATE_NOOP("Drawing", "取付長"), sheetLine(TensionField::x1), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "取付荷重"), sheetLine(TensionField::P1), "kgf"},
+    {QT_TRANSLATE_NOOP("Drawing", "取付荷重"), sheetLine(TensionField::P1), "kgf", Unit::Force},
     {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(TensionField::x2), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(TensionField::P2), "kgf"},
-    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(TensionField::k), "kgf/mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "初張力"), sheetLine(TensionField::P0), "kgf"},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(TensionField::P2), "kgf", Unit::Force},
+    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(TensionField::k), "kgf/mm", Unit::Rate},
+    {QT_TRANSLATE_NOOP("Drawing", "初張力"), sheetLine(TensionField::P0), "kgf", Unit::Force},
 };
 
 // The last row has no label and prints the shear modulus without a unit.
@@ -41,13 +45,14 @@ constexpr RowSource kCompressionRows[] = {
      QT_TRANSLATE_NOOP("Drawing", "巻")},
     {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(CompressionField::x0), "mm"},
     {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(CompressionField::x1), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(CompressionField::P1), "kgf"},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(CompressionField::P1), "kgf", Unit::Force},
     {QT_TRANSLATE_NOOP("Drawing", "密着高さ"), sheetLine(CompressionField::x2), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(CompressionField::k), "kgf/mm"},
+    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(CompressionField::k), "kgf/mm", Unit::Rate},
     {"", sheetLine(CompressionField::ShearModulus), ""},
 };
 
-DrawingContent common(const DataSheet& sheet, const std::string& date, const RowSource (&rows)[11])
+DrawingContent common(const DataSheet& sheet, const std::string& date, const RowSource (&rows)[11],
+                      UnitSystem units)
 {
     DrawingContent content;
     static_assert(sheetLine(TensionField::Material) == sheetLine(CompressionField::Material),
@@ -58,8 +63,15 @@ DrawingContent common(const DataSheet& sheet, const std::string& date, const Row
     content.material = sheet.line(sheetLine(TensionField::Material));
     content.date = date;
     for (std::size_t i = 0; i < 11; ++i) {
+        const std::string line = sheet.line(rows[i].line);
+        const std::string kgf = line + std::string(translate("Drawing", rows[i].unit));
+        const std::optional<std::string> si =
+            units == UnitSystem::Si && convertsToSi(rows[i].converts) && parseNumberText(line)
+                ? figureIn(units, rows[i].converts, line)
+                : std::nullopt;
         content.rows[i] = {std::string(translate("Drawing", rows[i].label)),
-                           sheet.line(rows[i].line) + std::string(translate("Drawing", rows[i].unit))};
+                           si ? *si + unitText(rows[i].converts, units) + " (" + kgf + ")" : kgf,
+                           si.has_value()};
     }
     return content;
 }
@@ -94,9 +106,9 @@ std::vector<FigureItem> hookLengthDimensions(const DataSheet& sheet)
 } // namespace
 
 DrawingContent tensionDrawing(const DataSheet& sheet, HookKind hooks, HookDirection direction,
-                              const std::string& date)
+                              const std::string& date, UnitSystem units)
 {
-    DrawingContent content = common(sheet, date, kTensionRows);
+    DrawingContent content = common(sheet, date, kTensionRows, units);
     content.figure.picture = tensionPicture(hooks, direction);
     if (hooks == HookKind::U) {
         content.figure.items = hookLengthDimensions(sheet);
@@ -105,9 +117,9 @@ DrawingContent tensionDrawing(const DataSheet& sheet, HookKind hooks, HookDirect
     return content;
 }
 
-DrawingContent compressionDrawing(const DataSheet& sheet, const std::string& date)
+DrawingContent compressionDrawing(const DataSheet& sheet, const std::string& date, UnitSystem units)
 {
-    DrawingContent content = common(sheet, date, kCompressionRows);
+    DrawingContent content = common(sheet, date, kCompressionRows, units);
     content.figure.picture = SpringPicture::Compression;
     content.freeLength = sheet.line(sheetLine(CompressionField::x0));
     return content;

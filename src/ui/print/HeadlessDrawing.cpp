@@ -72,7 +72,7 @@ std::optional<std::string> drawReportPdf(int argc, char** argv, Language languag
 }
 
 std::optional<std::string> drawSpringPdf(int argc, char** argv, Language language, SpringKind kind,
-                                         const std::string& sheetBytes)
+                                         const std::string& sheetBytes, UnitSystem units)
 {
     const DataSheet sheet = readSpringFile(sheetBytes);
     const HeadlessQt qt(argc, argv, "print", language);
@@ -82,8 +82,8 @@ std::optional<std::string> drawSpringPdf(int argc, char** argv, Language languag
     // tension window holds them after "開く".
     const DrawingContent content =
         kind == SpringKind::Tension
-            ? tensionDrawing(sheet, hookKindOfSheet(sheet), hookDirectionOfSheet(sheet), date)
-            : compressionDrawing(sheet, date);
+            ? tensionDrawing(sheet, hookKindOfSheet(sheet), hookDirectionOfSheet(sheet), date, units)
+            : compressionDrawing(sheet, date, units);
     const std::optional<QByteArray> pdf = drawingPdf(content);
     if (!pdf) {
         return std::nullopt;

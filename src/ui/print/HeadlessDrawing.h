@@ -14,7 +14,7 @@ namespace helmaro {
 
 // `argc` and `argv` are the program's, for Qt; nothing when the page cannot be drawn.
 std::optional<std::string> drawSpringPdf(int argc, char** argv, Language language, SpringKind kind,
-                                         const std::string& sheetBytes);
+                                         const std::string& sheetBytes, UnitSystem units = UnitSystem::Kgf);
 
 // The report of the request's spring, dated today.
 std::optional<std::string> drawReportPdf(int argc, char** argv, Language language,

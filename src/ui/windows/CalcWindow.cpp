@@ -1,6 +1,7 @@
 #include "ui/windows/CalcWindow.h"
 
 #include "core/calc/Materials.h"
+#include "core/calc/NumberText.h"
 #include "core/calc/RealOverflow.h"
 #include "core/report/CheckSentences.h"
 #include "core/text/Translation.h"
@@ -72,6 +73,20 @@ QGroupBox* CalcWindow::addGroup(const QString& title, const QRect& geometry, con
     return group;
 }
 
+void CalcWindow::showSiInTooltip(FieldEdit* field, Unit unit)
+{
+    // The fields keep the program's kgf; a load, rate or stress says its SI value on hover.
+    if (!convertsToSi(unit)) {
+        return;
+    }
+    connect(field, &QLineEdit::textChanged, field, [field, unit](const QString& text) {
+        const std::string kgf = text.toStdString();
+        const std::optional<std::string> si =
+            parseNumberText(kgf) ? figureIn(UnitSystem::Si, unit, kgf) : std::nullopt;
+        field->setToolTip(si ? toQString(*si + " " + unitText(unit, UnitSystem::Si)) : QString());
+    });
+}
+
 void CalcWindow::addMaterialRows(QGroupBox* inputs)
 {
     addLabel(inputs, 8, 32, tr("材質"));
@@ -111,6 +126,7 @@ FieldEdit* CalcWindow::addInputRow(QGroupBox* inputs, const InputPlace& place, c
     auto* edit = new FieldEdit(inputs, objectName);
     edit->setGeometry(fieldX, place.top, 49, 20);
     closeInputMethod(edit);
+    showSiInTooltip(edit, quantity.unit);
     if (quantity.unit != Unit::None) {
         addLabel(inputs, place.unitX, textTop, toQString(unitText(quantity.unit)));
     }
@@ -127,6 +143,7 @@ FieldEdit* CalcWindow::addResultRow(QGroupBox* results, int top, const Quantity&
     }
     auto* edit = new FieldEdit(results, objectName);
     edit->setGeometry(128, top, 61, 20);
+    showSiInTooltip(edit, quantity.unit);
     edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setFocusPolicy(Qt::NoFocus);

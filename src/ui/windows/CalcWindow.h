@@ -254,6 +254,7 @@ private:
     FieldEdit* addResultRow(QGroupBox* results, int top, const Quantity& quantity,
                             std::string_view objectName, const char* hint);
     void loadMaterial(const std::string& text);
+    void showSiInTooltip(FieldEdit* field, Unit unit);
     void showMessage(std::string_view message);
     void hideMessage();
     void refuse(std::size_t index, const CalcStop& stop);

@@ -11,14 +11,15 @@ namespace helmaro {
 
 template <class Result, std::size_t N>
 void CandidateTableModel::listReport(const DesignReport<Result>& report,
-                                     const std::array<Quantity, N>& quantities, bool freeLength)
+                                     const std::array<Quantity, N>& quantities, bool freeLength,
+                                     UnitSystem units)
 {
     beginResetModel();
     m_heads.clear();
     m_captions.clear();
     // Each column of a quantity headed by its symbol over its unit, its caption the head's tip.
-    const auto addQuantity = [this](const Quantity& quantity) {
-        const ColumnHead head = columnHead(quantity);
+    const auto addQuantity = [this, units](const Quantity& quantity) {
+        const ColumnHead head = columnHead(quantity, units);
         m_heads << toQString(head.head) + QLatin1Char('\n') + toQString(head.unit);
         m_captions << toQString(translate("Quantity", quantity.caption));
     };
@@ -54,12 +55,15 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
         for (std::size_t i = 0; i < N; ++i) {
             row << QString();
         }
+        const auto inUnits = [&](const Quantity& quantity, const std::string& text) {
+            return toQString(figureIn(units, quantity.unit, text).value_or(text));
+        };
         for (const auto& reached : candidate.results) {
             row[static_cast<qsizetype>(firstResult + static_cast<std::size_t>(reached.result))] =
-                toQString(reached.text);
+                inUnits(quantities[static_cast<std::size_t>(reached.result)], reached.text);
         }
         if (secondPoint) {
-            row << toQString(candidate.secondLoad);
+            row << inUnits(designquantity::kSecondLoad, candidate.secondLoad);
         }
         row << toQString(loadErrorText(candidate.loadError)) << toQString(shownMass(report, candidate));
         m_rows.push_back(row);
@@ -67,14 +71,14 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
     endResetModel();
 }
 
-void CandidateTableModel::list(const DesignReport<TensionResult>& report)
+void CandidateTableModel::list(const DesignReport<TensionResult>& report, UnitSystem units)
 {
-    listReport(report, kTensionResultQuantities, false);
+    listReport(report, kTensionResultQuantities, false, units);
 }
 
-void CandidateTableModel::list(const DesignReport<CompressionResult>& report)
+void CandidateTableModel::list(const DesignReport<CompressionResult>& report, UnitSystem units)
 {
-    listReport(report, kCompressionResultQuantities, true);
+    listReport(report, kCompressionResultQuantities, true, units);
 }
 
 void CandidateTableModel::clear()

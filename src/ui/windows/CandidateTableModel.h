@@ -22,8 +22,9 @@ class CandidateTableModel : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void list(const DesignReport<TensionResult>& report);
-    void list(const DesignReport<CompressionResult>& report);
+    // Loads, rates and stresses in the units given.
+    void list(const DesignReport<TensionResult>& report, UnitSystem units = UnitSystem::Kgf);
+    void list(const DesignReport<CompressionResult>& report, UnitSystem units = UnitSystem::Kgf);
     void clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +41,7 @@ public:
 private:
     template <class Result, std::size_t N>
     void listReport(const DesignReport<Result>& report, const std::array<Quantity, N>& quantities,
-                    bool freeLength);
+                    bool freeLength, UnitSystem units);
 
     QStringList m_heads;    // "symbol\nunit"
     QStringList m_captions; // on hover

@@ -3,6 +3,7 @@
 #include "core/drawing/SpringDrawings.h"
 #include "core/sheet/SheetInputs.h"
 #include "core/sheet/SheetLayout.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/CompressionWindow.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ CompressionSheetWindow::CompressionSheetWindow(CompressionWindow* compression)
 
 DrawingContent CompressionSheetWindow::drawingContent(const std::string& date) const
 {
-    return compressionDrawing(sheet(), date);
+    return compressionDrawing(sheet(), date, chosenUnits());
 }
 
 std::vector<std::pair<std::size_t, std::string>> CompressionSheetWindow::fieldValues() const

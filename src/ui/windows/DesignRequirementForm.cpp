@@ -1,10 +1,13 @@
 #include "ui/windows/DesignRequirementForm.h"
 
+#include "core/calc/DisplayText.h"
 #include "core/calc/Materials.h"
+#include "core/calc/NumberText.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
 #include "ui/widgets/GroupFrame.h"
 #include "ui/widgets/MaterialBox.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/CheckSettingsStore.h"
 
 #include <QCheckBox>
@@ -114,7 +117,7 @@ QString quantityText(std::string_view text)
 
 } // namespace
 
-DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent)
+DesignRequirementForm::DesignRequirementForm(QWidget* parent) : QWidget(parent), m_units(chosenUnits())
 {
     setFixedSize(952, 265);
 
@@ -272,8 +275,16 @@ void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement>
                        designParameter(next.field).quantity->unit == quantity.unit;
             });
         if (quantity.unit != Unit::None && !unitSaidAfterNext) {
-            parts.push_back(
-                addLabel(group, place.geometry.right() + 8, textTop, toQString(unitText(quantity.unit))));
+            QLabel* unit = addLabel(group, place.geometry.right() + 8, textTop,
+                                    toQString(unitText(quantity.unit, m_units)));
+            parts.push_back(unit);
+            if (quantity.unit == Unit::Force) {
+                m_loadUnits.push_back(unit);
+            }
+        }
+        // The loads are typed in the unit system chosen; the rest as the calculation windows have them.
+        if (quantity.unit == Unit::Force) {
+            m_loadFields.push_back(edit);
         }
         parts.push_back(edit);
         for (const SpringKind kind : kindsOf(parameter)) {
@@ -368,9 +379,34 @@ DesignOrder DesignRequirementForm::order() const
     return kDesignOrders[static_cast<std::size_t>(std::max(0, m_order->currentIndex()))].order;
 }
 
+void DesignRequirementForm::setUnits(UnitSystem units)
+{
+    if (units == m_units) {
+        return;
+    }
+    // A load typed stays the same load: its text is converted, to the display's four decimals.
+    for (FieldEdit* field : m_loadFields) {
+        const std::string text = field->text().toStdString();
+        if (const std::optional<Extended> typed = parseNumberText(text)) {
+            const std::optional<std::string> converted =
+                units == UnitSystem::Si
+                    ? figureIn(units, Unit::Force, text)
+                    : displayText(toKgf(m_units, Unit::Force, *typed), DisplayScale::FourDecimals);
+            if (converted) {
+                field->setText(toQString(*converted));
+            }
+        }
+    }
+    m_units = units;
+    for (QLabel* label : m_loadUnits) {
+        label->setText(toQString(unitText(Unit::Force, units)));
+    }
+}
+
 TensionRequirement DesignRequirementForm::tensionRequirement() const
 {
-    return tensionRequirementOf(texts(), m_roundHooks->isChecked() ? HookKind::Round : HookKind::U, order());
+    return tensionRequirementOf(texts(), m_roundHooks->isChecked() ? HookKind::Round : HookKind::U, order(),
+                                m_units);
 }
 
 CompressionRequirement DesignRequirementForm::compressionRequirement() const
@@ -378,7 +414,8 @@ CompressionRequirement DesignRequirementForm::compressionRequirement() const
     const RequirementTexts typed = texts();
     // Hs and Hs + Sa as the compression checks window judges them.
     return compressionRequirementOf(
-        typed, order(), rememberedCheckSettings(SpringKind::Compression, statedText(typed, F::Material)));
+        typed, order(), rememberedCheckSettings(SpringKind::Compression, statedText(typed, F::Material)),
+        m_units);
 }
 
 void DesignRequirementForm::focusProblem(RequirementField requirement)

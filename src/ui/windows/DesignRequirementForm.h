@@ -56,6 +56,9 @@ public:
 
     // The field of a requirement the search could not take: focused, its text selected.
     void focusProblem(RequirementField requirement);
+    // The unit system the loads are typed in; a change converts the loads typed.
+    void setUnits(UnitSystem units);
+    UnitSystem units() const { return m_units; }
 
 signals:
     void changed();      // a text or a choice of the requirement
@@ -83,6 +86,9 @@ private:
     std::vector<QWidget*> m_tensionOnly; // with their labels
     std::vector<QWidget*> m_compressionOnly;
     std::vector<KindCaption> m_kindCaptions;
+    UnitSystem m_units = UnitSystem::Kgf;
+    std::vector<FieldEdit*> m_loadFields;
+    std::vector<QLabel*> m_loadUnits;
     MaterialBox* m_material = nullptr;
     QRadioButton* m_tension = nullptr;
     QRadioButton* m_compression = nullptr;

@@ -5,6 +5,7 @@
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/FormBuilder.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/CandidateTableModel.h"
 #include "ui/windows/DesignRequirementForm.h"
 
@@ -86,6 +87,17 @@ DesignWindow::DesignWindow() : QWidget(nullptr, Qt::Window)
     // The other kind's springs answer nothing asked of this one.
     connect(m_form, &DesignRequirementForm::kindChanged, this, &DesignWindow::forgetFound);
     connect(m_form, &DesignRequirementForm::orderChanged, this, &DesignWindow::reorderFound);
+    // The loads typed and the springs listed follow the unit system chosen, at once.
+    connect(&UnitSetting::instance(), &UnitSetting::changed, this, [this](UnitSystem units) {
+        m_form->setUnits(units);
+        std::visit(
+            [&](const auto& found) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(found)>, std::monostate>) {
+                    m_model->list(found.report, units);
+                }
+            },
+            m_found);
+    });
     connect(m_search, &QPushButton::clicked, this, &DesignWindow::search);
     connect(m_open, &QPushButton::clicked, this, &DesignWindow::openCandidate);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -134,7 +146,7 @@ void DesignWindow::reorderFound()
             if constexpr (!std::is_same_v<std::decay_t<decltype(found)>, std::monostate>) {
                 reorder(found.report, order);
                 m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-                m_model->list(found.report);
+                m_model->list(found.report, m_form->units());
                 showFound(found.report, found.requirement.order, assumptionsOf(found.requirement));
             }
         },
@@ -177,7 +189,7 @@ void DesignWindow::searchWith(Requirement requirement, Design design)
     m_found = Found{std::move(requirement), std::move(report.value())};
     const Found& found = std::get<Found>(m_found);
     m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_model->list(found.report);
+    m_model->list(found.report, m_form->units());
     showFound(found.report, found.requirement.order, assumptionsOf(found.requirement));
 }
 

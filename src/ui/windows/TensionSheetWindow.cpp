@@ -3,6 +3,7 @@
 #include "core/drawing/SpringDrawings.h"
 #include "core/sheet/SheetInputs.h"
 #include "core/sheet/SheetLayout.h"
+#include "ui/widgets/UnitSetting.h"
 #include "ui/windows/TensionWindow.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ TensionSheetWindow::TensionSheetWindow(TensionWindow* tension)
 DrawingContent TensionSheetWindow::drawingContent(const std::string& date) const
 {
     // The figure follows the tension window's controls, not the sheet's hook lines.
-    return tensionDrawing(sheet(), m_tension->hookKind(), m_tension->hookDirection(), date);
+    return tensionDrawing(sheet(), m_tension->hookKind(), m_tension->hookDirection(), date, chosenUnits());
 }
 
 std::vector<std::pair<std::size_t, std::string>> TensionSheetWindow::fieldValues() const
