@@ -1415,6 +1415,14 @@ working length and the solid height Hs</translation>
         <source>空欄の項目は制限しません。</source>
         <translation>Empty fields set no limit.</translation>
     </message>
+    <message>
+        <source>等級</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>開いたばねの許容差の等級（JIS B 2704-2/-3）。その種類の工学的な検討に渡します</source>
+        <translation>The tolerance grade (JIS B 2704-2/-3) of a spring opened; its kind&apos;s engineering checks take it</translation>
+    </message>
 </context>
 <context>
     <name>DesignRule</name>

@@ -399,6 +399,14 @@ TEST(SpecificationTable, MaterialStopAndAdvice)
     EXPECT_EQ(specRow(table, "材料")->value, sheet.line(6));
     EXPECT_EQ(specRow(table, "巻方向")->value, "指定なし");
     EXPECT_EQ(specRow(table, "コイル外側面の傾き"), nullptr) << "ends not ground";
+    CheckSettings ground;
+    ground.endForm = EndForm::Ground;
+    const SpecificationTable groundTable =
+        specificationOf(checkSpringSheet(SpringKind::Compression, sheet, ground), sheet, {}, UnitSystem::Kgf);
+    const SpecificationRow* inclination = specRow(groundTable, "コイル外側面の傾き");
+    ASSERT_NE(inclination, nullptr);
+    EXPECT_EQ(inclination->value, "") << "a limit, no nominal value";
+    EXPECT_EQ(inclination->tolerance, "2.5 以下"); // 0.05 × x0 50, 2級
     EXPECT_EQ(specRow(table, "備考"), nullptr);
 
     using C = CompressionField;

@@ -32,7 +32,10 @@ TEST_F(CompanionFile, WhatIsWrittenIsReadBack)
     const std::string spring = path("ばね.Csp");
     ASSERT_EQ(writeCompanion(spring, full()), std::nullopt);
     EXPECT_EQ(names(), (std::vector<std::string>{"ばね.Csp.spec"})) << "named after its spring, nothing else";
-    EXPECT_EQ(test::contents(path("ばね.Csp.spec")),
+    // Read as the program reads it: a name beyond ASCII is a UTF-16 name on Windows.
+    const auto written = readRegularFile(path("ばね.Csp.spec"), kLargestCompanionFile);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written.value(),
               "helmaro-spec 1\ndesignation=SUS304-WPB\ndirection=left\nsurface=不動態化処理\n"
               "remarks=全数検査\\n荷重は 2 回目の測定値 \\\\ 参考\n");
     const Companion read = readCompanion(spring);

@@ -10,6 +10,7 @@
 #include "core/calc/TensionFieldTable.h"
 #include "ui/widgets/FieldEdit.h"
 #include "ui/widgets/UnitSetting.h"
+#include "ui/windows/CheckSettingsStore.h"
 #include "ui/windows/ChecksWindow.h"
 #include "ui/windows/CompressionWindow.h"
 #include "ui/windows/DesignRequirementForm.h"
@@ -494,6 +495,26 @@ TEST_F(DesignWindowTest, LoadsInNewtonsFindTheSameSpringsListedInNewtons)
     UnitSetting::instance().choose(UnitSystem::Kgf);
     EXPECT_EQ(form()->field(R::P1)->text(), QStringLiteral("2.6467"));
     EXPECT_EQ(listed(0, QStringLiteral("P1")), loadsInKgf[0]);
+}
+
+// The grade chosen here goes with the spring opened: its checks window takes it, and the
+// tolerances follow; the other kind's grade stays its own.
+TEST_F(DesignWindowTest, TheGradeChosenGoesWithTheSpringOpened)
+{
+    EXPECT_EQ(form()->gradeBox()->currentText(), QStringLiteral("2級"))
+        << "the checks window's, 2級 at first";
+    fillFirstWorkedExample();
+    form()->gradeBox()->setCurrentIndex(2);
+    QTest::mouseClick(m_window->searchButton(), Qt::LeftButton);
+    ASSERT_GT(rowCount(), 0);
+    openRow(0);
+    ChecksWindow* checks = tensionChecksWindow();
+    EXPECT_EQ(checks->gradeBox()->currentText(), QStringLiteral("3級"));
+    EXPECT_EQ(rememberedCheckSettings(SpringKind::Tension, "SUS304").grade, ToleranceGrade::Third);
+    EXPECT_EQ(rememberedCheckSettings(SpringKind::Compression, "SUS304").grade, ToleranceGrade::Second);
+    QTest::mouseClick(form()->compressionButton(), Qt::LeftButton);
+    EXPECT_EQ(form()->gradeBox()->currentText(), QStringLiteral("2級")) << "the compression checks' grade";
+    checks->gradeBox()->setCurrentIndex(1);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // Draws the pictures of windows and reports that the README shows, offscreen, from the example
 // spring files, so that they can be made again after a change: the compression spring's
 // engineering checks with one end free (a spring that buckles, its checks in red) and the
-// tension spring's; a page of each kind's calculation report (the compression spring's checks
-// and chart with one end free, the tension spring's inputs, results and picture), dated alike
-// every time.
+// tension spring's; pages of the calculation reports: the compression spring's first page in SI
+// with the maker's items (the spec table and the loads table), its checks and chart with one end
+// free, the tension spring's results and picture; dated alike every time.
 // Usage: helmaro_screenshots EXAMPLES_FOLDER OUTPUT_FOLDER
 
 #include "core/report/CalculationReport.h"
@@ -45,13 +45,15 @@ bool savePage(const helmaro::ReportContent& content, int page, const QString& pa
 }
 
 helmaro::ReportContent exampleReport(const QString& file, helmaro::SpringKind kind,
-                                     const helmaro::CheckSettings& settings)
+                                     const helmaro::CheckSettings& settings,
+                                     const helmaro::MakerExtras& extras = {},
+                                     helmaro::UnitSystem units = helmaro::UnitSystem::Kgf)
 {
     QFile in(file);
     in.open(QIODevice::ReadOnly);
     const QByteArray bytes = in.readAll();
     return helmaro::calculationReport(kind, helmaro::readSpringFile(bytes.toStdString()), settings,
-                                      "2026/12/16");
+                                      "2026/12/16", extras, units);
 }
 
 } // namespace
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
     const auto save = [&](helmaro::ChecksWindow* window, const QString& name) {
         // At its own size, which the offscreen screen (800 × 600) would shrink at its first show.
         window->show();
-        window->resize(980, 660);
+        window->resize(980, 760);
         QApplication::processEvents();
         if (!window->grab().save(output + QLatin1Char('/') + name)) {
             std::fprintf(stderr, "helmaro_screenshots: cannot write %s\n", qPrintable(name));
@@ -88,14 +90,24 @@ int main(int argc, char** argv)
     compression->endConditionBox()->setCurrentIndex(0); // one end free: it buckles
     helmaro::CheckSettings oneEndFree;
     oneEndFree.endCondition = 1;
+    helmaro::CheckSettings ground;
+    ground.endForm = helmaro::EndForm::Ground;
+    const helmaro::MakerExtras extras{.designation = "SWO-A",
+                                      .direction = helmaro::CoilingDirection::Right,
+                                      .surface = "ショットピーニング",
+                                      .remarks = "試作 10 本",
+                                      .others = {}};
     const bool written =
         save(compression, QStringLiteral("checks-compression.png")) &&
         save(helmaro::tensionChecksWindow(), QStringLiteral("checks-tension.png")) &&
         savePage(exampleReport(examples + QStringLiteral("/example.Csp"), helmaro::SpringKind::Compression,
+                               ground, extras, helmaro::UnitSystem::Si),
+                 0, output + QStringLiteral("/report-specification.png")) &&
+        savePage(exampleReport(examples + QStringLiteral("/example.Csp"), helmaro::SpringKind::Compression,
                                oneEndFree),
-                 1, output + QStringLiteral("/report-compression.png")) &&
+                 2, output + QStringLiteral("/report-compression.png")) &&
         savePage(exampleReport(examples + QStringLiteral("/example.Tsp"), helmaro::SpringKind::Tension, {}),
-                 0, output + QStringLiteral("/report-tension.png"));
+                 1, output + QStringLiteral("/report-tension.png"));
     QSettings().clear();
     helmaro::destroyWindows();
     return written ? 0 : 1;

@@ -82,6 +82,14 @@ public:
         m_table.rows.push_back(std::move(row));
     }
 
+    // A row of a limit alone, no nominal value: the inclination of a ground spring's outer surface.
+    void limit(std::string_view item, Unit unit, ToleranceItem tolerance)
+    {
+        m_table.rows.push_back({.item = itemText(item),
+                                .unit = unitText(unit, m_units),
+                                .tolerance = toleranceText(tolerance, unit)});
+    }
+
     void words(std::string_view item, std::string value)
     {
         m_table.rows.push_back({.item = itemText(item), .value = std::move(value)});
@@ -223,8 +231,8 @@ SpecificationTable specificationOf(const SpringCheck& check, const DataSheet& sh
                      Unit::Millimetre);
         }
         if (toleranceOf(check, ToleranceItem::Squareness)) {
-            b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "コイル外側面の傾き"), "", 0, Unit::Millimetre,
-                     ToleranceItem::Squareness);
+            b.limit(QT_TRANSLATE_NOOP("SpecificationTable", "コイル外側面の傾き"), Unit::Millimetre,
+                    ToleranceItem::Squareness);
         }
         extrasRows(endFormWords(check.settings));
 

@@ -388,6 +388,11 @@ void ChecksWindow::setSecondLength(const QString& text)
     m_secondLength->setFieldText(text);
 }
 
+void ChecksWindow::setGrade(ToleranceGrade grade)
+{
+    m_grade->setCurrentIndex(static_cast<int>(grade));
+}
+
 void ChecksWindow::showSettingProblems(const SpringCheck& check)
 {
     // A field that holds what cannot be is red and says why; the checks go on without it, as

@@ -45,6 +45,8 @@ public:
     // A compression spring's second working length, as if typed (empty for none): the design
     // window's, for a spring found for it.
     void setSecondLength(const QString& text);
+    // The tolerance grade, as if chosen (the design window's, for a spring found there).
+    void setGrade(ToleranceGrade grade);
 
     QComboBox* endConditionBox() const { return m_ends; }
     QComboBox* endFormBox() const { return m_endForm; }

@@ -208,6 +208,18 @@ void DesignRequirementForm::addLimitsGroup()
     }
     addLabel(group, 8, 192,
              QCoreApplication::translate("DesignRequirementForm", "空欄の項目は制限しません。"));
+    // The grade of the makers' tolerances the spring opened is to be made to; its checks window
+    // takes it (the search's own tolerance is the one above).
+    addLabel(group, 224, 192, QCoreApplication::translate("DesignRequirementForm", "等級"));
+    m_grade = new QComboBox(group);
+    m_grade->setObjectName(QStringLiteral("cbxDesignGrade"));
+    m_grade->setGeometry(272, 184, 88, 20);
+    for (const ToleranceGradeInfo& info : kToleranceGrades) {
+        m_grade->addItem(toQString(translate("Tolerance", info.caption)));
+    }
+    m_grade->setToolTip(QCoreApplication::translate(
+        "DesignRequirementForm",
+        "開いたばねの許容差の等級（JIS B 2704-2/-3）。その種類の工学的な検討に渡します"));
 
     connect(m_coilStep, &QComboBox::currentIndexChanged, this, &DesignRequirementForm::changed);
     // The order asks for no new search: the springs found are put in it.
@@ -341,8 +353,16 @@ bool DesignRequirementForm::tensionChosen() const
     return m_tension->isChecked();
 }
 
+ToleranceGrade DesignRequirementForm::grade() const
+{
+    return kToleranceGrades[static_cast<std::size_t>(std::max(0, m_grade->currentIndex()))].grade;
+}
+
 void DesignRequirementForm::showKind()
 {
+    // The grade the kind's checks window holds, until another is chosen here.
+    m_grade->setCurrentIndex(static_cast<int>(
+        rememberedCheckSettings(tensionChosen() ? SpringKind::Tension : SpringKind::Compression, {}).grade));
     for (QWidget* widget : m_tensionOnly) {
         widget->setVisible(tensionChosen());
     }

@@ -59,6 +59,9 @@ public:
     // The unit system the loads are typed in; a change converts the loads typed.
     void setUnits(UnitSystem units);
     UnitSystem units() const { return m_units; }
+    // The tolerance grade a spring opened from the list is to be made to.
+    ToleranceGrade grade() const;
+    QComboBox* gradeBox() const { return m_grade; }
 
 signals:
     void changed();      // a text or a choice of the requirement
@@ -87,6 +90,7 @@ private:
     std::vector<QWidget*> m_compressionOnly;
     std::vector<KindCaption> m_kindCaptions;
     UnitSystem m_units = UnitSystem::Kgf;
+    QComboBox* m_grade = nullptr;
     std::vector<FieldEdit*> m_loadFields;
     std::vector<QLabel*> m_loadUnits;
     MaterialBox* m_material = nullptr;

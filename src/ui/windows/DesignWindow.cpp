@@ -273,7 +273,7 @@ void DesignWindow::openTension(const TensionSearch& found, const Candidate<Tensi
     spring.fields.set(F::Na, candidate.Na);
     spring.fields.set(F::x1, r.x1);
     spring.fields.set(F::x2, r.x2);
-    emit tensionSpringChosen(spring);
+    emit tensionSpringChosen(spring, m_form->grade());
 }
 
 void DesignWindow::openCompression(const CompressionSearch& found,
@@ -290,7 +290,7 @@ void DesignWindow::openCompression(const CompressionSearch& found,
     spring.fields.set(F::Nt, r.Nt);
     spring.fields.set(F::x0, candidate.x0);
     spring.fields.set(F::x1, r.x1);
-    emit compressionSpringChosen(spring, toQString(r.xs));
+    emit compressionSpringChosen(spring, toQString(r.xs), m_form->grade());
 }
 
 } // namespace helmaro

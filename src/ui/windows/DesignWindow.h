@@ -41,9 +41,11 @@ public:
     void openCandidate();
 
 signals:
-    void tensionSpringChosen(const helmaro::TensionTexts& spring);
+    // With the tolerance grade chosen, which the kind's checks window takes.
+    void tensionSpringChosen(const helmaro::TensionTexts& spring, helmaro::ToleranceGrade grade);
     // With the requirement's second working length xs, empty for none.
-    void compressionSpringChosen(const helmaro::CompressionTexts& spring, const QString& secondLength);
+    void compressionSpringChosen(const helmaro::CompressionTexts& spring, const QString& secondLength,
+                                 helmaro::ToleranceGrade grade);
 
 private:
     struct TensionSearch

@@ -106,7 +106,8 @@ DesignWindow* designWindow()
         // A chosen spring goes to its calculation window, which loads it and comes to the front.
         // A calculation window shown for the first time then opens beside the design window.
         QObject::connect(window.get(), &DesignWindow::tensionSpringChosen, window.get(),
-                         [](const TensionTexts& spring) {
+                         [](const TensionTexts& spring, ToleranceGrade grade) {
+                             tensionChecksWindow()->setGrade(grade);
                              const bool shown = tensionWindow()->isVisible();
                              tensionWindow()->load(spring);
                              mainWindow->showTensionWindow();
@@ -114,18 +115,20 @@ DesignWindow* designWindow()
                                  moveBeside(tensionWindow(), designWindow());
                              }
                          });
-        QObject::connect(window.get(), &DesignWindow::compressionSpringChosen, window.get(),
-                         [](const CompressionTexts& spring, const QString& secondLength) {
-                             // The checks judge the spring at the second working point it was
-                             // found for, or at x1 alone.
-                             compressionChecksWindow()->setSecondLength(secondLength);
-                             const bool shown = compressionWindow()->isVisible();
-                             compressionWindow()->load(spring);
-                             mainWindow->showCompressionWindow();
-                             if (!shown) {
-                                 moveBeside(compressionWindow(), designWindow());
-                             }
-                         });
+        QObject::connect(
+            window.get(), &DesignWindow::compressionSpringChosen, window.get(),
+            [](const CompressionTexts& spring, const QString& secondLength, ToleranceGrade grade) {
+                // The checks judge the spring at the second working point it was
+                // found for, or at x1 alone, and by the grade chosen.
+                compressionChecksWindow()->setSecondLength(secondLength);
+                compressionChecksWindow()->setGrade(grade);
+                const bool shown = compressionWindow()->isVisible();
+                compressionWindow()->load(spring);
+                mainWindow->showCompressionWindow();
+                if (!shown) {
+                    moveBeside(compressionWindow(), designWindow());
+                }
+            });
         placeOnFirstShow(window.get(), [] { return static_cast<QWidget*>(mainWindow); });
         return window;
     });
