@@ -171,6 +171,8 @@ TEST_F(DesignWindowTest, EachFieldIsTheParameterItStates)
             if (parameter.field != R::ShearModulus) { // the material proposes it
                 EXPECT_EQ(edit->text().toStdString(), parameter.defaultText) << parameter.option;
             }
+            // Emptied, it shows greyed what it then stands for.
+            EXPECT_EQ(edit->placeholderText().toStdString(), parameter.defaultText) << parameter.option;
             const std::string_view symbol = quantityFor(parameter, chosen)->symbol;
             if (!symbol.empty()) {
                 bool beside = false;

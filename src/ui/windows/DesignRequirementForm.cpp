@@ -238,6 +238,8 @@ void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement>
         auto* edit = new FieldEdit(group, place.objectName);
         edit->setGeometry(place.geometry);
         edit->setText(toQString(parameter.defaultText));
+        // Emptied, a field with a default stands for it, and shows it greyed so that it says so.
+        edit->setPlaceholderText(toQString(parameter.defaultText));
         if (!parameter.hint.empty()) {
             edit->setToolTip(toQString(translate("DesignParameter", parameter.hint)));
         }
