@@ -266,7 +266,11 @@ TEST_F(ReportCommand, CopiedTextKeepsTheFilesCharacters)
 {
     const std::string fullWidthTilde = "SWO\xEF\xBD\x9E";
     const std::string waveDash = "SWO\xE3\x80\x9C";
-    const Read read = report(kData + "/example.Csp");
+    // The spring alone, without the maker's items beside the example, whose designation the
+    // report would name instead of the file's material.
+    const std::string file = path("example.Csp");
+    std::ofstream(file, std::ios::binary) << test::contents(kData + "/example.Csp");
+    const Read read = report(file);
     ASSERT_EQ(read.run.status, 0) << read.run.err;
     EXPECT_NE(read.text.find(fullWidthTilde), std::string::npos) << read.text;
     EXPECT_EQ(read.text.find(waveDash), std::string::npos);
@@ -457,6 +461,18 @@ TEST_F(ReportCommand, TheSpecificationInNewtonsIsWhatCheckReports)
     EXPECT_EQ(si.out, kgf.out) << "the records keep the program's units";
     EXPECT_EQ(test::contents(file), bytes) << "the spring file is read only";
     EXPECT_EQ(runHelmaro({"report", file, "-o", path("r.pdf"), "--units", "N"}).status, 2);
+}
+
+// The example's maker's items beside it come with it: the material as ordered in the title block
+// and the spec table, the coiling direction.
+TEST_F(ReportCommand, TheMakersItemsBesideTheSpringComeWithIt)
+{
+    const Read read = report(kData + "/example.Csp", {"--grade", "2", "--units", "si"});
+    ASSERT_EQ(read.run.status, 0) << read.run.err;
+    EXPECT_EQ(read.run.err, "");
+    EXPECT_TRUE(hasRow(read.text, tokens("材料"), {"SWO-A"})) << read.text;
+    EXPECT_TRUE(hasRow(read.text, tokens("巻方向"), {"右巻"}));
+    EXPECT_TRUE(hasRow(read.text, {"SWO-A"}, {})) << "the title block's material";
 }
 
 // The drawing in SI: its data table's loads and rate in N with the kgf figure beside, its
