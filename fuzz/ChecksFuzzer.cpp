@@ -63,9 +63,10 @@ void checkResults(const std::vector<CheckResult>& results, const std::vector<Che
         if (result.value && !std::isfinite(static_cast<double>(*result.value))) {
             fail("a figure that is not finite");
         }
-        const std::string_view unit = checkInfo(result.id).unit;
+        const Unit unit = checkInfo(result.id).unit;
         if (passed && result.value && *result.value < 0 &&
-            (unit == "mm" || unit == "kgf" || unit == "kgf/mm2" || unit == "kgf·mm")) {
+            (unit == Unit::Millimetre || unit == Unit::Force || unit == Unit::Stress ||
+             unit == Unit::Energy)) {
             fail("a negative length, load, stress or energy of a spring that passes every rule");
         }
         if (!result.value && result.note.empty()) {
