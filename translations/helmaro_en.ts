@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>許容差について注意が %1 件あります（要目表の注）。</source>
-        <translation> Tolerances: %1 note(s) of the makers (see the spec table).</translation>
+        <translation> Tolerances: %1 note(s) of the makers (see the particulars table).</translation>
     </message>
 </context>
 <context>
@@ -844,12 +844,12 @@ the kgf figure in parentheses in documents</translation>
 <context>
     <name>CompanionFile</name>
     <message>
-        <source>仕様書の項目のファイル %1 の %2 行目が読めないため、使いません</source>
-        <translation>the specification items file %1 cannot be read at line %2 and is not used</translation>
+        <source>製作項目のファイル %1 の %2 行目が読めないため、使いません</source>
+        <translation>the maker&apos;s items file %1 cannot be read at line %2 and is not used</translation>
     </message>
     <message>
-        <source>仕様書の項目のファイル %1 を開けないため、使いません%2</source>
-        <translation>the specification items file %1 cannot be opened and is not used%2</translation>
+        <source>製作項目のファイル %1 を開けないため、使いません%2</source>
+        <translation>the maker&apos;s items file %1 cannot be opened and is not used%2</translation>
     </message>
 </context>
 <context>
@@ -1805,6 +1805,129 @@ working length and the solid height Hs</translation>
     </message>
 </context>
 <context>
+    <name>Particulars</name>
+    <message>
+        <source>参考値</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>協定による</source>
+        <translation>by agreement</translation>
+    </message>
+    <message>
+        <source>%1 以下</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>巻方向</source>
+        <translation>Coiling direction</translation>
+    </message>
+    <message>
+        <source>端部形状</source>
+        <translation>End form</translation>
+    </message>
+    <message>
+        <source>フック形状</source>
+        <translation>Hooks</translation>
+    </message>
+    <message>
+        <source>表面処理</source>
+        <translation>Surface treatment</translation>
+    </message>
+    <message>
+        <source>指定なし</source>
+        <translation>not specified</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>線径</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>コイル外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>コイル平均径</source>
+        <translation>Mean diameter</translation>
+    </message>
+    <message>
+        <source>総巻数</source>
+        <translation>Total coils</translation>
+    </message>
+    <message>
+        <source>座巻数（各端）</source>
+        <translation>End coils (each end)</translation>
+    </message>
+    <message>
+        <source>有効巻数</source>
+        <translation>Active coils</translation>
+    </message>
+    <message>
+        <source>自由長</source>
+        <translation>Free length</translation>
+    </message>
+    <message>
+        <source>指定長さ</source>
+        <translation>Specified length</translation>
+    </message>
+    <message>
+        <source>指定長さのときの荷重</source>
+        <translation>Load at the specified length</translation>
+    </message>
+    <message>
+        <source>ばね定数</source>
+        <translation>Spring rate</translation>
+    </message>
+    <message>
+        <source>密着高さ（最大）</source>
+        <translation>Solid height (max.)</translation>
+    </message>
+    <message>
+        <source>コイル外側面の傾き</source>
+        <translation>Inclination of the outer surface</translation>
+    </message>
+    <message>
+        <source>指定長さ x1</source>
+        <translation>Specified length x1</translation>
+    </message>
+    <message>
+        <source>第2作動点 xs</source>
+        <translation>Second working point xs</translation>
+    </message>
+    <message>
+        <source>密着時 Hs</source>
+        <translation>Solid Hs</translation>
+    </message>
+    <message>
+        <source>フック長</source>
+        <translation>Hook length</translation>
+    </message>
+    <message>
+        <source>初張力</source>
+        <translation>Initial tension</translation>
+    </message>
+    <message>
+        <source>自由長 x0（初張力）</source>
+        <translation>Free length x0 (initial tension)</translation>
+    </message>
+    <message>
+        <source>指定長さ x2</source>
+        <translation>Specified length x2</translation>
+    </message>
+    <message>
+        <source>許容差の等級</source>
+        <translation>Tolerance grade</translation>
+    </message>
+    <message>
+        <source>備考</source>
+        <translation>Remarks</translation>
+    </message>
+</context>
+<context>
     <name>PrintAction</name>
     <message>
         <source>印刷を開始できません</source>
@@ -2061,7 +2184,7 @@ working length and the solid height Hs</translation>
     </message>
     <message>
         <source>要目表（%1）</source>
-        <translation>Specification (%1)</translation>
+        <translation>Particulars (%1)</translation>
     </message>
     <message>
         <source>kgf での値（参考）</source>
@@ -2140,129 +2263,6 @@ working length and the solid height Hs</translation>
     <message>
         <source>ファイル</source>
         <translation>File</translation>
-    </message>
-</context>
-<context>
-    <name>SpecificationTable</name>
-    <message>
-        <source>%1 以下</source>
-        <translation>at most %1</translation>
-    </message>
-    <message>
-        <source>巻方向</source>
-        <translation>Coiling direction</translation>
-    </message>
-    <message>
-        <source>端部形状</source>
-        <translation>End form</translation>
-    </message>
-    <message>
-        <source>フック形状</source>
-        <translation>Hooks</translation>
-    </message>
-    <message>
-        <source>表面処理</source>
-        <translation>Surface treatment</translation>
-    </message>
-    <message>
-        <source>材料</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>線径</source>
-        <translation>Wire diameter</translation>
-    </message>
-    <message>
-        <source>コイル外径</source>
-        <translation>Outer diameter</translation>
-    </message>
-    <message>
-        <source>コイル平均径</source>
-        <translation>Mean diameter</translation>
-    </message>
-    <message>
-        <source>総巻数</source>
-        <translation>Total coils</translation>
-    </message>
-    <message>
-        <source>座巻数（各端）</source>
-        <translation>End coils (each end)</translation>
-    </message>
-    <message>
-        <source>有効巻数</source>
-        <translation>Active coils</translation>
-    </message>
-    <message>
-        <source>自由長</source>
-        <translation>Free length</translation>
-    </message>
-    <message>
-        <source>指定長さ</source>
-        <translation>Specified length</translation>
-    </message>
-    <message>
-        <source>指定長さのときの荷重</source>
-        <translation>Load at the specified length</translation>
-    </message>
-    <message>
-        <source>ばね定数</source>
-        <translation>Spring rate</translation>
-    </message>
-    <message>
-        <source>密着高さ（最大）</source>
-        <translation>Solid height (max.)</translation>
-    </message>
-    <message>
-        <source>コイル外側面の傾き</source>
-        <translation>Inclination of the outer surface</translation>
-    </message>
-    <message>
-        <source>指定長さ x1</source>
-        <translation>Specified length x1</translation>
-    </message>
-    <message>
-        <source>第2作動点 xs</source>
-        <translation>Second working point xs</translation>
-    </message>
-    <message>
-        <source>密着時 Hs</source>
-        <translation>Solid Hs</translation>
-    </message>
-    <message>
-        <source>フック長</source>
-        <translation>Hook length</translation>
-    </message>
-    <message>
-        <source>初張力</source>
-        <translation>Initial tension</translation>
-    </message>
-    <message>
-        <source>自由長 x0（初張力）</source>
-        <translation>Free length x0 (initial tension)</translation>
-    </message>
-    <message>
-        <source>指定長さ x2</source>
-        <translation>Specified length x2</translation>
-    </message>
-    <message>
-        <source>許容差の等級</source>
-        <translation>Tolerance grade</translation>
-    </message>
-    <message>
-        <source>備考</source>
-        <translation>Remarks</translation>
-    </message>
-    <message>
-        <source>参考値</source>
-        <translation>reference</translation>
-    </message>
-    <message>
-        <source>協定による</source>
-        <translation>by agreement</translation>
-    </message>
-    <message>
-        <source>指定なし</source>
-        <translation>not specified</translation>
     </message>
 </context>
 <context>
@@ -2691,10 +2691,6 @@ From: </translation>
 <context>
     <name>helmaro::MakerExtrasDialog</name>
     <message>
-        <source>仕様書の項目</source>
-        <translation>Specification items</translation>
-    </message>
-    <message>
         <source>材料記号</source>
         <translation>Designation</translation>
     </message>
@@ -2721,6 +2717,10 @@ From: </translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>製作項目</source>
+        <translation>Maker&apos;s items</translation>
     </message>
 </context>
 <context>
@@ -2758,16 +2758,16 @@ From: </translation>
         <translation>cannot draw the drawing: %1</translation>
     </message>
     <message>
-        <source>仕様...</source>
-        <translation>Spec...</translation>
-    </message>
-    <message>
         <source>材料記号、巻方向、表面処理、備考（ばねのファイルの横に保存します）</source>
         <translation>Designation, coiling direction, surface treatment, remarks (saved beside the spring file)</translation>
     </message>
     <message>
-        <source>ばねのファイルは保存しましたが、仕様書の項目を保存できません: %1</source>
-        <translation>The spring file was saved, but not its specification items: %1</translation>
+        <source>ばねのファイルは保存しましたが、製作項目を保存できません: %1</source>
+        <translation>The spring file was saved, but not its maker&apos;s items: %1</translation>
+    </message>
+    <message>
+        <source>製作...</source>
+        <translation>Maker...</translation>
     </message>
 </context>
 </TS>

@@ -424,10 +424,10 @@ TEST_F(ReportCommand, FailuresKeepTheOldReport)
 namespace helmaro {
 namespace {
 
-// What the maker reads first: the spec table of the grade in newtons with the kgf figure beside
+// What the maker reads first: the particulars table of the grade in newtons with the kgf figure beside
 // each load, rate and stress, the same figures `check --checks --units si` gives; the loads
 // table; the JSON records and the spring file as without --units.
-TEST_F(ReportCommand, TheSpecificationInNewtonsIsWhatCheckReports)
+TEST_F(ReportCommand, TheParticularsInNewtonsAreWhatCheckReports)
 {
     const std::string file = path("example.Csp");
     const std::string bytes = test::contents(kData + "/example.Csp");
@@ -464,7 +464,7 @@ TEST_F(ReportCommand, TheSpecificationInNewtonsIsWhatCheckReports)
 }
 
 // The example's maker's items beside it come with it: the material as ordered in the title block
-// and the spec table, the coiling direction.
+// and the particulars table, the coiling direction.
 TEST_F(ReportCommand, TheMakersItemsBesideTheSpringComeWithIt)
 {
     const Read read = report(kData + "/example.Csp", {"--grade", "2", "--units", "si"});

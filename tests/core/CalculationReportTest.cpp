@@ -325,19 +325,19 @@ TEST(SpringOutline, HookLeadsKeepClearOfTheirLoops)
 namespace helmaro {
 namespace {
 
-const SpecificationRow* specRow(const SpecificationTable& table, std::string_view item,
-                                std::string_view symbol = {})
+const ParticularsRow* particularsRow(const ParticularsTable& table, std::string_view item,
+                                     std::string_view symbol = {})
 {
-    const auto found = std::find_if(table.rows.begin(), table.rows.end(), [&](const SpecificationRow& row) {
+    const auto found = std::find_if(table.rows.begin(), table.rows.end(), [&](const ParticularsRow& row) {
         return row.item == item && (symbol.empty() || row.symbol == symbol);
     });
     return found == table.rows.end() ? nullptr : &*found;
 }
 
-// The spec table of a tension spring holds the window's figures, each load with its tolerance
+// The particulars table of a tension spring holds the window's figures, each load with its tolerance
 // by the grade's formula; the loads table starts at the free length under the initial tension
 // and ends at x2 with the window's τ; the maker's extras stand where the file has no line.
-TEST(SpecificationTable, ATensionSpringAsTheMakerReadsIt)
+TEST(ParticularsTable, ATensionSpringAsTheMakerReadsIt)
 {
     const DataSheet sheet = exampleSheet(SpringKind::Tension);
     CheckSettings settings;
@@ -348,24 +348,24 @@ TEST(SpecificationTable, ATensionSpringAsTheMakerReadsIt)
                              .surface = "防錆油",
                              .remarks = "全数検査",
                              .others = {}};
-    const SpecificationTable table = specificationOf(check, sheet, extras, UnitSystem::Kgf);
+    const ParticularsTable table = particularsOf(check, sheet, extras, UnitSystem::Kgf);
     EXPECT_EQ(table.grade, "3級");
-    EXPECT_EQ(specRow(table, "材料")->value, "SWP-B");
-    EXPECT_EQ(specRow(table, "巻方向")->value, "左巻");
-    EXPECT_EQ(specRow(table, "表面処理")->value, "防錆油");
-    EXPECT_EQ(specRow(table, "備考")->value, "全数検査");
-    EXPECT_EQ(specRow(table, "フック形状")->value, "丸フック、異方向");
+    EXPECT_EQ(particularsRow(table, "材料")->value, "SWP-B");
+    EXPECT_EQ(particularsRow(table, "巻方向")->value, "左巻");
+    EXPECT_EQ(particularsRow(table, "表面処理")->value, "防錆油");
+    EXPECT_EQ(particularsRow(table, "備考")->value, "全数検査");
+    EXPECT_EQ(particularsRow(table, "フック形状")->value, "丸フック、異方向");
     const auto result = [&](TensionResult r) {
         return std::string(reachedText(recomputeTension(tensionInputsFromSheet(sheet)).texts, r));
     };
-    const SpecificationRow* P1 = specRow(table, "指定長さのときの荷重", "P1");
+    const ParticularsRow* P1 = particularsRow(table, "指定長さのときの荷重", "P1");
     ASSERT_NE(P1, nullptr);
     EXPECT_EQ(P1->value, result(TensionResult::P1));
     EXPECT_EQ(P1->unit, "kgf");
     EXPECT_EQ(P1->kgf, "") << "kgf only beside an SI figure";
     EXPECT_EQ(P1->tolerance, "±0.4745"); // 1.5493 × 0.20 + (2.6467 − 1.5493) × 0.15
-    EXPECT_EQ(specRow(table, "自由長", "x0")->tolerance, "参考値");
-    EXPECT_EQ(specRow(table, "ばね定数", "k")->tolerance, "参考値");
+    EXPECT_EQ(particularsRow(table, "自由長", "x0")->tolerance, "参考値");
+    EXPECT_EQ(particularsRow(table, "ばね定数", "k")->tolerance, "参考値");
 
     ASSERT_EQ(table.loads.size(), 3u);
     EXPECT_EQ(table.loads.front().load, result(TensionResult::P0));
@@ -377,49 +377,49 @@ TEST(SpecificationTable, ATensionSpringAsTheMakerReadsIt)
     EXPECT_TRUE(table.advice.empty());
 
     // In SI each load, rate and stress is its kgf figure times 9.80665, that figure beside it.
-    const SpecificationTable si = specificationOf(check, sheet, extras, UnitSystem::Si);
-    const SpecificationRow* P1si = specRow(si, "指定長さのときの荷重", "P1");
+    const ParticularsTable si = particularsOf(check, sheet, extras, UnitSystem::Si);
+    const ParticularsRow* P1si = particularsRow(si, "指定長さのときの荷重", "P1");
     EXPECT_EQ(P1si->value, figureIn(UnitSystem::Si, Unit::Force, P1->value));
     EXPECT_EQ(P1si->unit, "N");
     EXPECT_EQ(P1si->kgf, P1->value + " kgf");
     EXPECT_EQ(P1si->tolerance, "±" + *figureIn(UnitSystem::Si, Unit::Force, "0.4745"));
-    EXPECT_EQ(specRow(si, "コイル外径", "D2")->value, "20") << "lengths are the same in both";
+    EXPECT_EQ(particularsRow(si, "コイル外径", "D2")->value, "20") << "lengths are the same in both";
     EXPECT_EQ(si.loads.back().stress, figureIn(UnitSystem::Si, Unit::Stress, result(TensionResult::T)));
     EXPECT_EQ(si.loads.back().stressKgf, result(TensionResult::T));
     EXPECT_EQ(si.stressUnit, "N/mm²");
 }
 
 // Without a designation the file's material stands; a spring whose calculation stopped has no
-// specification; the advice of the tables reaches the report's overall word.
-TEST(SpecificationTable, MaterialStopAndAdvice)
+// particulars; the advice of the tables reaches the report's overall word.
+TEST(ParticularsTable, MaterialStopAndAdvice)
 {
     const DataSheet sheet = exampleSheet(SpringKind::Compression);
     const SpringCheck check = checkSpringSheet(SpringKind::Compression, sheet, CheckSettings());
-    const SpecificationTable table = specificationOf(check, sheet, {}, UnitSystem::Kgf);
-    EXPECT_EQ(specRow(table, "材料")->value, sheet.line(6));
-    EXPECT_EQ(specRow(table, "巻方向")->value, "指定なし");
-    EXPECT_EQ(specRow(table, "コイル外側面の傾き"), nullptr) << "ends not ground";
+    const ParticularsTable table = particularsOf(check, sheet, {}, UnitSystem::Kgf);
+    EXPECT_EQ(particularsRow(table, "材料")->value, sheet.line(6));
+    EXPECT_EQ(particularsRow(table, "巻方向")->value, "指定なし");
+    EXPECT_EQ(particularsRow(table, "コイル外側面の傾き"), nullptr) << "ends not ground";
     CheckSettings ground;
     ground.endForm = EndForm::Ground;
-    const SpecificationTable groundTable =
-        specificationOf(checkSpringSheet(SpringKind::Compression, sheet, ground), sheet, {}, UnitSystem::Kgf);
-    const SpecificationRow* inclination = specRow(groundTable, "コイル外側面の傾き");
+    const ParticularsTable groundTable =
+        particularsOf(checkSpringSheet(SpringKind::Compression, sheet, ground), sheet, {}, UnitSystem::Kgf);
+    const ParticularsRow* inclination = particularsRow(groundTable, "コイル外側面の傾き");
     ASSERT_NE(inclination, nullptr);
     EXPECT_EQ(inclination->value, "") << "a limit, no nominal value";
     EXPECT_EQ(inclination->tolerance, "2.5 以下"); // 0.05 × x0 50, 2級
-    EXPECT_EQ(specRow(table, "備考"), nullptr);
+    EXPECT_EQ(particularsRow(table, "備考"), nullptr);
 
     using C = CompressionField;
     const DataSheet stopped = changed<C>(SpringKind::Compression, {{C::d, ""}});
-    EXPECT_TRUE(specificationOf(checkSpringSheet(SpringKind::Compression, stopped, CheckSettings()), stopped,
-                                {}, UnitSystem::Si)
+    EXPECT_TRUE(particularsOf(checkSpringSheet(SpringKind::Compression, stopped, CheckSettings()), stopped,
+                              {}, UnitSystem::Si)
                     .rows.empty());
 
     // D/d 25: outside the tables, the coil diameter by agreement.
     const DataSheet slender = changed<C>(SpringKind::Compression, {{C::d, "1"}, {C::D2, "26"}});
-    const SpecificationTable outside = specificationOf(
+    const ParticularsTable outside = particularsOf(
         checkSpringSheet(SpringKind::Compression, slender, CheckSettings()), slender, {}, UnitSystem::Kgf);
-    EXPECT_EQ(specRow(outside, "コイル外径", "D2")->tolerance, "協定による");
+    EXPECT_EQ(particularsRow(outside, "コイル外径", "D2")->tolerance, "協定による");
     ASSERT_EQ(outside.advice.size(), 1u);
     const ReportContent report = calculationReport(SpringKind::Compression, slender, {}, "");
     EXPECT_NE(report.overall.find("許容差について注意が 1 件あります"), std::string::npos) << report.overall;

@@ -31,26 +31,27 @@ TEST_F(CompanionFile, WhatIsWrittenIsReadBack)
 {
     const std::string spring = path("ばね.Csp");
     ASSERT_EQ(writeCompanion(spring, full()), std::nullopt);
-    EXPECT_EQ(names(), (std::vector<std::string>{"ばね.Csp.spec"})) << "named after its spring, nothing else";
+    EXPECT_EQ(names(), (std::vector<std::string>{"ばね.Csp.maker"}))
+        << "named after its spring, nothing else";
     // Read as the program reads it: a name beyond ASCII is a UTF-16 name on Windows.
-    const auto written = readRegularFile(path("ばね.Csp.spec"), kLargestCompanionFile);
+    const auto written = readRegularFile(path("ばね.Csp.maker"), kLargestCompanionFile);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written.value(),
-              "helmaro-spec 1\ndesignation=SUS304-WPB\ndirection=left\nsurface=不動態化処理\n"
+              "helmaro-maker 1\ndesignation=SUS304-WPB\ndirection=left\nsurface=不動態化処理\n"
               "remarks=全数検査\\n荷重は 2 回目の測定値 \\\\ 参考\n");
     const Companion read = readCompanion(spring);
     EXPECT_EQ(read.state, CompanionState::Read);
     EXPECT_EQ(read.extras, full());
 
     // Keys of a later version survive this one's save; CR LF lines read as well.
-    write("later.Tsp.spec", "helmaro-spec 1\r\ndesignation=SWP-B\r\nhardness=HV 500\\n以上\r\n");
+    write("later.Tsp.maker", "helmaro-maker 1\r\ndesignation=SWP-B\r\nhardness=HV 500\\n以上\r\n");
     Companion later = readCompanion(path("later.Tsp"));
     ASSERT_EQ(later.state, CompanionState::Read);
     EXPECT_EQ(later.extras.designation, "SWP-B");
     later.extras.surface = "防錆油";
     ASSERT_EQ(writeCompanion(path("later.Tsp"), later.extras), std::nullopt);
-    EXPECT_EQ(test::contents(path("later.Tsp.spec")),
-              "helmaro-spec 1\ndesignation=SWP-B\nsurface=防錆油\nhardness=HV 500\\n以上\n");
+    EXPECT_EQ(test::contents(path("later.Tsp.maker")),
+              "helmaro-maker 1\ndesignation=SWP-B\nsurface=防錆油\nhardness=HV 500\\n以上\n");
 }
 
 TEST_F(CompanionFile, NoExtrasNoFile)
@@ -72,52 +73,52 @@ TEST_F(CompanionFile, ADamagedCompanionIsNotUsedAndIsKeptAsideBeforeItIsReplaced
         std::size_t line;
     } cases[] = {
         {"", 1},
-        {"designation=SWP-B\n", 1},                            // no first line
-        {"helmaro-spec 2\ndesignation=SWP-B\n", 1},            // another version
-        {"helmaro-spec 1\ndesignation SWP-B\n", 2},            // no "="
-        {"helmaro-spec 1\n=SWP-B\n", 2},                       // no key
-        {"helmaro-spec 1\ndesignation=A\ndesignation=B\n", 3}, // a key twice
-        {"helmaro-spec 1\ndirection=clockwise\n", 2},          // no such direction
-        {"helmaro-spec 1\ndirection=\n", 2},                   // an empty direction
-        {"helmaro-spec 1\nremarks=end\\\n", 2},                // a lone backslash
-        {"helmaro-spec 1\nremarks=a\\tb\n", 2},                // an unknown escape
-        {"helmaro-spec 1\nsurface=\x82\xa0\n", 1},             // code page 932, not UTF-8
+        {"designation=SWP-B\n", 1},                             // no first line
+        {"helmaro-maker 2\ndesignation=SWP-B\n", 1},            // another version
+        {"helmaro-maker 1\ndesignation SWP-B\n", 2},            // no "="
+        {"helmaro-maker 1\n=SWP-B\n", 2},                       // no key
+        {"helmaro-maker 1\ndesignation=A\ndesignation=B\n", 3}, // a key twice
+        {"helmaro-maker 1\ndirection=clockwise\n", 2},          // no such direction
+        {"helmaro-maker 1\ndirection=\n", 2},                   // an empty direction
+        {"helmaro-maker 1\nremarks=end\\\n", 2},                // a lone backslash
+        {"helmaro-maker 1\nremarks=a\\tb\n", 2},                // an unknown escape
+        {"helmaro-maker 1\nsurface=\x82\xa0\n", 1},             // code page 932, not UTF-8
     };
     for (const auto& c : cases) {
-        write("d.Csp.spec", c.bytes);
+        write("d.Csp.maker", c.bytes);
         const Companion read = readCompanion(path("d.Csp"));
         EXPECT_EQ(read.state, CompanionState::Damaged) << c.bytes;
         EXPECT_EQ(read.damagedLine, c.line) << c.bytes;
         EXPECT_EQ(read.extras, MakerExtras()) << c.bytes;
     }
-    write("big.Csp.spec", "helmaro-spec 1\nremarks=" + std::string(kLargestCompanionFile, 'x') + "\n");
+    write("big.Csp.maker", "helmaro-maker 1\nremarks=" + std::string(kLargestCompanionFile, 'x') + "\n");
     EXPECT_EQ(readCompanion(path("big.Csp")).state, CompanionState::Damaged);
 
-    const std::string damaged = "helmaro-spec 1\ndesignation SWP-B 手で書いた行\n";
-    write("d.Csp.spec", damaged);
+    const std::string damaged = "helmaro-maker 1\ndesignation SWP-B 手で書いた行\n";
+    write("d.Csp.maker", damaged);
     ASSERT_EQ(writeCompanion(path("d.Csp"), full()), std::nullopt);
-    EXPECT_EQ(test::contents(path("d.Csp.spec.damaged")), damaged);
+    EXPECT_EQ(test::contents(path("d.Csp.maker.damaged")), damaged);
     EXPECT_EQ(readCompanion(path("d.Csp")).extras, full());
     // Damaged again: the copy kept before stays.
-    write("d.Csp.spec", "broken again");
+    write("d.Csp.maker", "broken again");
     ASSERT_EQ(writeCompanion(path("d.Csp"), full()), std::nullopt);
-    EXPECT_EQ(test::contents(path("d.Csp.spec.damaged")), damaged);
-    EXPECT_EQ(test::contents(path("d.Csp.spec.damaged-2")), "broken again");
+    EXPECT_EQ(test::contents(path("d.Csp.maker.damaged")), damaged);
+    EXPECT_EQ(test::contents(path("d.Csp.maker.damaged-2")), "broken again");
 }
 
 #ifndef _WIN32
 TEST_F(CompanionFile, AReadOnlyCompanionStaysAsItIs)
 {
     ASSERT_EQ(writeCompanion(path("ro.Tsp"), full()), std::nullopt);
-    const std::string before = test::contents(path("ro.Tsp.spec"));
-    ::chmod(path("ro.Tsp.spec").c_str(), 0444);
+    const std::string before = test::contents(path("ro.Tsp.maker"));
+    ::chmod(path("ro.Tsp.maker").c_str(), 0444);
     MakerExtras changed = full();
     changed.remarks = "変更";
     const std::optional<CompanionFailure> failure = writeCompanion(path("ro.Tsp"), changed);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->path, path("ro.Tsp.spec"));
+    EXPECT_EQ(failure->path, path("ro.Tsp.maker"));
     EXPECT_EQ(failure->failure.problem, FileProblem::ReadOnly);
-    EXPECT_EQ(test::contents(path("ro.Tsp.spec")), before);
+    EXPECT_EQ(test::contents(path("ro.Tsp.maker")), before);
     EXPECT_EQ(readCompanion(path("ro.Tsp")).extras, full()) << "read-only is still readable";
 }
 #endif
@@ -125,12 +126,12 @@ TEST_F(CompanionFile, AReadOnlyCompanionStaysAsItIs)
 // A folder where the companion would be: unreadable, named, and not replaced.
 TEST_F(CompanionFile, SomethingThatIsNoFileIsNotReplaced)
 {
-    std::filesystem::create_directory(path("f.Tsp.spec"));
+    std::filesystem::create_directory(path("f.Tsp.maker"));
     const Companion read = readCompanion(path("f.Tsp"));
     EXPECT_EQ(read.state, CompanionState::Unreadable);
     EXPECT_EQ(read.failure.problem, FileProblem::Directory);
     EXPECT_TRUE(writeCompanion(path("f.Tsp"), full()).has_value());
-    EXPECT_TRUE(std::filesystem::is_directory(path("f.Tsp.spec")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("f.Tsp.maker")));
 }
 
 } // namespace

@@ -414,10 +414,10 @@ TEST_F(ChecksWindowTest, TheGradeAndTheUnitsReachTheTolerancesAndThePrint)
     EXPECT_EQ(window->chart()->diagram().units, UnitSystem::Si);
     const ReportContent report = printedReport();
     expectReportShowsTheWindow(window, report);
-    EXPECT_EQ(report.specification.grade, "1級");
-    const auto load = std::find_if(report.specification.rows.begin(), report.specification.rows.end(),
-                                   [](const SpecificationRow& r) { return r.symbol == "P1"; });
-    ASSERT_NE(load, report.specification.rows.end());
+    EXPECT_EQ(report.particulars.grade, "1級");
+    const auto load = std::find_if(report.particulars.rows.begin(), report.particulars.rows.end(),
+                                   [](const ParticularsRow& r) { return r.symbol == "P1"; });
+    ASSERT_NE(load, report.particulars.rows.end());
     EXPECT_EQ(load->value + " " + load->unit, row(QStringLiteral("荷重 P1"))[0].toStdString());
     EXPECT_EQ(load->tolerance + " " + load->unit, row(QStringLiteral("荷重 P1"))[1].toStdString());
     UnitSetting::instance().choose(UnitSystem::Kgf);

@@ -712,7 +712,7 @@ TEST_F(CompressionSheet, ATenLineFileEmptiesEveryLaterField)
 namespace helmaro {
 namespace {
 
-// The maker's extras as a user keeps them: edited in "仕様...", saved beside the spring file under
+// The maker's extras as a user keeps them: edited in "製作...", saved beside the spring file under
 // its name, brought back when it is opened, carried to a new name by a save, printed in the
 // report; a spring opened without them has none, and a damaged or read-only companion loses
 // nothing.
@@ -751,15 +751,15 @@ TEST_F(MakerExtrasInTheSheet, SavedBesideTheFileOpenedWithItAndCarriedToANewName
 
     save(path("a.Tsp"));
     EXPECT_EQ(readAll(path("a.Tsp")), kExample) << "the spring file as always";
-    EXPECT_TRUE(readAll(path("a.Tsp.spec")).contains("designation=SWP-A"));
+    EXPECT_TRUE(readAll(path("a.Tsp.maker")).contains("designation=SWP-A"));
 
     // Saved under another name, changed: the first file's extras stay its own.
     MakerExtras changed = kExtras;
     changed.remarks = "試作";
     edit(changed);
     save(path("b.Tsp"));
-    EXPECT_TRUE(readAll(path("a.Tsp.spec")).contains("remarks=全数検査"));
-    EXPECT_TRUE(readAll(path("b.Tsp.spec")).contains("remarks=試作"));
+    EXPECT_TRUE(readAll(path("a.Tsp.maker")).contains("remarks=全数検査"));
+    EXPECT_TRUE(readAll(path("b.Tsp.maker")).contains("remarks=試作"));
 
     // A file without extras brings none; one with them brings its own.
     writeAll(path("plain.Tsp"), kExample);
@@ -781,13 +781,13 @@ TEST_F(MakerExtrasInTheSheet, SavedBesideTheFileOpenedWithItAndCarriedToANewName
     m_sheet->findChild<QAction*>(QStringLiteral("actPrintReport"))->trigger();
     UnitSetting::instance().choose(UnitSystem::Kgf);
     ASSERT_EQ(jobs.size(), 1u);
-    const SpecificationTable& spec = jobs[0].report->specification;
-    EXPECT_EQ(spec.units, UnitSystem::Si);
-    EXPECT_EQ(spec.rows.front().value, "SWP-A");
+    const ParticularsTable& particulars = jobs[0].report->particulars;
+    EXPECT_EQ(particulars.units, UnitSystem::Si);
+    EXPECT_EQ(particulars.rows.front().value, "SWP-A");
     EXPECT_EQ(jobs[0].report->material, "SWP-A");
-    const auto direction = std::find_if(spec.rows.begin(), spec.rows.end(),
-                                        [](const SpecificationRow& row) { return row.item == "巻方向"; });
-    ASSERT_NE(direction, spec.rows.end());
+    const auto direction = std::find_if(particulars.rows.begin(), particulars.rows.end(),
+                                        [](const ParticularsRow& row) { return row.item == "巻方向"; });
+    ASSERT_NE(direction, particulars.rows.end());
     EXPECT_EQ(direction->value, "右巻");
     EXPECT_TRUE(m_reports.isEmpty()) << m_reports.join('\n').toStdString();
 }
@@ -795,7 +795,7 @@ TEST_F(MakerExtrasInTheSheet, SavedBesideTheFileOpenedWithItAndCarriedToANewName
 TEST_F(MakerExtrasInTheSheet, ADamagedCompanionIsSaidAndKeptAside)
 {
     writeAll(path("d.Tsp"), kExample);
-    writeAll(path("d.Tsp.spec"), "helmaro-spec 1\ndesignation SWP-B\n");
+    writeAll(path("d.Tsp.maker"), "helmaro-maker 1\ndesignation SWP-B\n");
     m_chooser->answer = path("d.Tsp");
     m_sheet->show();
     m_sheet->openSheet();
@@ -809,8 +809,8 @@ TEST_F(MakerExtrasInTheSheet, ADamagedCompanionIsSaidAndKeptAside)
     m_sheet->show();
     edit(kExtras);
     save(path("d.Tsp"));
-    EXPECT_EQ(readAll(path("d.Tsp.spec.damaged")), QByteArray("helmaro-spec 1\ndesignation SWP-B\n"));
-    EXPECT_TRUE(readAll(path("d.Tsp.spec")).contains("designation=SWP-A"));
+    EXPECT_EQ(readAll(path("d.Tsp.maker.damaged")), QByteArray("helmaro-maker 1\ndesignation SWP-B\n"));
+    EXPECT_TRUE(readAll(path("d.Tsp.maker")).contains("designation=SWP-A"));
     EXPECT_TRUE(m_reports.isEmpty());
 }
 
@@ -821,17 +821,17 @@ TEST_F(MakerExtrasInTheSheet, AReadOnlyCompanionStaysAndTheSaveSaysSo)
     m_sheet->show();
     edit(kExtras);
     save(path("r.Tsp"));
-    const QByteArray before = readAll(path("r.Tsp.spec"));
-    ::chmod(path("r.Tsp.spec").toLocal8Bit().constData(), 0444);
+    const QByteArray before = readAll(path("r.Tsp.maker"));
+    ::chmod(path("r.Tsp.maker").toLocal8Bit().constData(), 0444);
     MakerExtras changed = kExtras;
     changed.surface = "めっき";
     edit(changed);
     save(path("r.Tsp"));
     ASSERT_EQ(m_reports.size(), 1);
-    EXPECT_TRUE(m_reports[0].startsWith(
-        QStringLiteral("ばねのファイルは保存しましたが、仕様書の項目を保存できません")))
+    EXPECT_TRUE(
+        m_reports[0].startsWith(QStringLiteral("ばねのファイルは保存しましたが、製作項目を保存できません")))
         << m_reports[0].toStdString();
-    EXPECT_EQ(readAll(path("r.Tsp.spec")), before);
+    EXPECT_EQ(readAll(path("r.Tsp.maker")), before);
     m_reports.clear();
 }
 #endif

@@ -2,7 +2,7 @@
 // spring files, so that they can be made again after a change: the compression spring's
 // engineering checks with one end free (a spring that buckles, its checks in red) and the
 // tension spring's; pages of the calculation reports: the compression spring's first page in SI
-// with the maker's items (the spec table and the loads table), its checks and chart with one end
+// with the maker's items (the particulars table and the loads table), its checks and chart with one end
 // free, the tension spring's results and picture; dated alike every time.
 // Usage: helmaro_screenshots EXAMPLES_FOLDER OUTPUT_FOLDER
 
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         save(helmaro::tensionChecksWindow(), QStringLiteral("checks-tension.png")) &&
         savePage(exampleReport(examples + QStringLiteral("/example.Csp"), helmaro::SpringKind::Compression,
                                ground, extras, helmaro::UnitSystem::Si),
-                 0, output + QStringLiteral("/report-specification.png")) &&
+                 0, output + QStringLiteral("/report-particulars.png")) &&
         savePage(exampleReport(examples + QStringLiteral("/example.Csp"), helmaro::SpringKind::Compression,
                                oneEndFree),
                  2, output + QStringLiteral("/report-compression.png")) &&

@@ -126,7 +126,7 @@ void addOverall(ReportContent& report)
             ? std::string(
                   translate("CalculationReport", "総合: 設計基準と工学的な検討をすべて満たしています。"))
             : filledIn(translate("CalculationReport", "総合: 次を満たしていません: %1。"), {failing});
-    const std::size_t advice = report.specification.advice.size();
+    const std::size_t advice = report.particulars.advice.size();
     if (advice > 0) {
         report.overall +=
             filledIn(translate("CalculationReport", "許容差について注意が %1 件あります（要目表の注）。"),
@@ -141,8 +141,8 @@ void addIdentification(ReportContent& report, const DataSheet& sheet)
     report.partCode = lineOf(sheet, Field::Code);
     report.drawingNumber = lineOf(sheet, Field::Number);
     report.material = lineOf(sheet, Field::Material);
-    if (!report.specification.rows.empty()) {
-        report.material = report.specification.rows.front().value;
+    if (!report.particulars.rows.empty()) {
+        report.material = report.particulars.rows.front().value;
     }
 }
 
@@ -215,7 +215,7 @@ ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const C
     ReportContent report;
     report.kind = kind;
     report.units = units;
-    report.specification = specificationOf(check, sheet, extras, units);
+    report.particulars = particularsOf(check, sheet, extras, units);
     const bool tension = kind == SpringKind::Tension;
     report.title = tension ? translate("CalculationReport", "引張りばね計算書")
                            : translate("CalculationReport", "圧縮ばね計算書");

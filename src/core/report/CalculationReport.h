@@ -8,9 +8,9 @@
 // reads them, so every text is the one check reports; the window module lays it out on pages.
 
 #include "core/checks/ForceDiagram.h"
-#include "core/report/SpecificationTable.h"
 #include "core/report/SpringCheck.h"
 #include "core/report/SpringOutline.h"
+#include "core/report/SpringParticulars.h"
 #include "core/sheet/DataSheet.h"
 
 #include <optional>
@@ -59,7 +59,7 @@ struct ReportContent
     UnitSystem units = UnitSystem::Kgf;
 
     // The first section: what the maker quotes and builds from.
-    SpecificationTable specification;
+    ParticularsTable particulars;
 
     std::vector<ReportRow> inputs;
     std::vector<ReportRow> results;

@@ -10,7 +10,7 @@ namespace helmaro {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "helmaro-spec 1";
+constexpr std::string_view kFirstLine = "helmaro-maker 1";
 // The most of a damaged companion that is kept aside before it is replaced.
 constexpr std::size_t kLargestKeptCompanion = 16 * 1024 * 1024;
 constexpr int kMostKeptCompanions = 99;
@@ -180,12 +180,12 @@ std::optional<std::string> companionProblem(const Companion& companion, std::str
         return std::nullopt;
     case CompanionState::Damaged:
         return filledIn(
-            translate("CompanionFile", "仕様書の項目のファイル %1 の %2 行目が読めないため、使いません"),
+            translate("CompanionFile", "製作項目のファイル %1 の %2 行目が読めないため、使いません"),
             {shownPath, std::to_string(companion.damagedLine)});
     case CompanionState::Unreadable:
         break;
     }
-    return filledIn(translate("CompanionFile", "仕様書の項目のファイル %1 を開けないため、使いません%2"),
+    return filledIn(translate("CompanionFile", "製作項目のファイル %1 を開けないため、使いません%2"),
                     {shownPath, bracketedCause(companion.failure.problem)});
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The maker's extras of a spring (MakerExtras.h) in a small text file beside its spring file,
-// named after it: "ばね.Csp" keeps them in "ばね.Csp.spec". The spring files keep the layout
+// named after it: "ばね.Csp" keeps them in "ばね.Csp.maker". The spring files keep the layout
 // other programs read, byte for byte, so nothing is added to them.
 //
-// The file is UTF-8, one "key=value" a line after its first line "helmaro-spec 1":
+// The file is UTF-8, one "key=value" a line after its first line "helmaro-maker 1":
 //   designation=SWP-B
 //   direction=right        (right, left; absent: not specified)
 //   surface=防錆油
@@ -24,7 +24,7 @@
 
 namespace helmaro {
 
-inline constexpr std::string_view kCompanionSuffix = ".spec";
+inline constexpr std::string_view kCompanionSuffix = ".maker";
 inline constexpr std::size_t kLargestCompanionFile = 64 * 1024;
 
 std::string companionPathOf(const std::string& springPath);
@@ -58,11 +58,11 @@ struct Companion
 Companion readCompanion(const std::string& springPath);
 
 // What the user is told of a companion that is there but not used, naming it by `shownPath`:
-// "仕様書の項目のファイル ばね.Csp.spec の 2 行目が読めないため、使いません"; none for one read or missing.
+// "製作項目のファイル ばね.Csp.maker の 2 行目が読めないため、使いません"; none for one read or missing.
 std::optional<std::string> companionProblem(const Companion& companion, std::string_view shownPath);
 
 // Writes the extras beside the spring file, all or nothing (replaceFile): a damaged companion
-// is first copied to "….spec.damaged" so that nothing the user wrote is lost; with no extras and
+// is first copied to "….maker.damaged" so that nothing the user wrote is lost; with no extras and
 // no companion there, nothing is written. The failure of the file named, or nothing.
 struct CompanionFailure
 {

@@ -48,9 +48,9 @@ constexpr double kRowColumns[] = {46, 16, 30, 20, 42, 26};
 constexpr double kSiRowColumns[] = {42, 14, 24, 14, 26, 36, 24};
 constexpr double kCheckColumns[] = {62, 26, 16, 20, 56};
 constexpr double kSiCheckColumns[] = {56, 22, 14, 26, 18, 44};
-// The spec table's and the loads table's.
-constexpr double kSpecColumns[] = {50, 14, 32, 16, 68};
-constexpr double kSiSpecColumns[] = {46, 12, 28, 14, 30, 50};
+// The particulars table's and the loads table's.
+constexpr double kParticularColumns[] = {50, 14, 32, 16, 68};
+constexpr double kSiParticularColumns[] = {46, 12, 28, 14, 30, 50};
 constexpr double kLoadColumns[] = {52, 30, 34, 30, 34};
 constexpr double kSiLoadColumns[] = {40, 20, 24, 24, 20, 26, 26};
 
@@ -121,30 +121,32 @@ std::vector<ReportPages::Section> ReportPages::sections() const
     // Each section's title and the height and painting of what stands under it; the headings
     // are numbered in the order the sections come.
     std::vector<Section> list;
-    const SpecificationTable& spec = m_content.specification;
-    if (!spec.rows.empty()) {
-        // The spec table, the loads table under it, the factor the stresses include and the
+    const ParticularsTable& particulars = m_content.particulars;
+    if (!particulars.rows.empty()) {
+        // The particulars table, the loads table under it, the factor the stresses include and the
         // makers' advice.
         QStringList notes;
-        if (!spec.wahl.empty()) {
+        if (!particulars.wahl.empty()) {
             notes << QCoreApplication::translate("ReportPages", "応力はワールの修正係数 %1 を含みます。")
-                         .arg(toQString(spec.wahl));
+                         .arg(toQString(particulars.wahl));
         }
-        for (const std::string& advice : spec.advice) {
+        for (const std::string& advice : particulars.advice) {
             notes << QCoreApplication::translate("ReportPages", "注: %1").arg(toQString(advice));
         }
         const QString noteText = notes.join(QLatin1Char('\n'));
         const double notesHeight = noteText.isEmpty() ? 0 : wrappedHeight(noteText, m_text, kWidth) + 1.5;
-        const double specHeight = tableHeight(spec.rows.size());
-        list.push_back({QCoreApplication::translate("ReportPages", "要目表（%1）").arg(toQString(spec.grade)),
-                        specHeight + 3 + tableHeight(spec.loads.size()) + notesHeight, [=, this](double top) {
-                            paintSpecification(top);
-                            paintLoads(top + specHeight + 3);
-                            if (!noteText.isEmpty()) {
-                                paintWrapped(top + specHeight + 3 + tableHeight(spec.loads.size()) + 1.5,
-                                             noteText, m_text, kWidth, Qt::black);
-                            }
-                        }});
+        const double particularsHeight = tableHeight(particulars.rows.size());
+        list.push_back(
+            {QCoreApplication::translate("ReportPages", "要目表（%1）").arg(toQString(particulars.grade)),
+             particularsHeight + 3 + tableHeight(particulars.loads.size()) + notesHeight,
+             [=, this](double top) {
+                 paintParticulars(top);
+                 paintLoads(top + particularsHeight + 3);
+                 if (!noteText.isEmpty()) {
+                     paintWrapped(top + particularsHeight + 3 + tableHeight(particulars.loads.size()) + 1.5,
+                                  noteText, m_text, kWidth, Qt::black);
+                 }
+             }});
     }
     list.push_back({QCoreApplication::translate("ReportPages", "入力"), tableHeight(m_content.inputs.size()),
                     [this](double top) { paintInputsOrResults(top, m_content.inputs); }});
@@ -379,13 +381,13 @@ void ReportPages::paintRows(double top, std::span<const double> columns, std::sp
     }
 }
 
-void ReportPages::paintSpecification(double top) const
+void ReportPages::paintParticulars(double top) const
 {
     const bool si = m_content.units == UnitSystem::Si;
     std::vector<QString> headers = figureHeaders();
     headers.push_back(QCoreApplication::translate("ReportPages", "許容差"));
     std::vector<std::vector<GridCell>> rows;
-    for (const SpecificationRow& row : m_content.specification.rows) {
+    for (const ParticularsRow& row : m_content.particulars.rows) {
         // A row in words (the material, the end form…) writes its value from the value's column
         // on, left-aligned.
         const bool words = row.unit.empty() && row.symbol.empty() && row.tolerance.empty();
@@ -406,16 +408,17 @@ void ReportPages::paintSpecification(double top) const
         cells.push_back({toQString(row.tolerance)});
         rows.push_back(std::move(cells));
     }
-    paintRows(top, si ? std::span<const double>(kSiSpecColumns) : std::span<const double>(kSpecColumns),
-              headers, rows);
+    paintRows(
+        top, si ? std::span<const double>(kSiParticularColumns) : std::span<const double>(kParticularColumns),
+        headers, rows);
 }
 
 void ReportPages::paintLoads(double top) const
 {
-    const SpecificationTable& spec = m_content.specification;
+    const ParticularsTable& particulars = m_content.particulars;
     const bool si = m_content.units == UnitSystem::Si;
-    const QString load = toQString(spec.loadUnit);
-    const QString stress = toQString(spec.stressUnit);
+    const QString load = toQString(particulars.loadUnit);
+    const QString stress = toQString(particulars.stressUnit);
     std::vector<QString> headers{QCoreApplication::translate("ReportPages", "作動点"),
                                  QCoreApplication::translate("ReportPages", "長さ mm"),
                                  QCoreApplication::translate("ReportPages", "荷重 %1").arg(load)};
@@ -431,7 +434,7 @@ void ReportPages::paintLoads(double top) const
         return text.empty() ? QString() : QStringLiteral("(%1)").arg(toQString(text));
     };
     std::vector<std::vector<GridCell>> rows;
-    for (const LoadPoint& point : spec.loads) {
+    for (const LoadPoint& point : particulars.loads) {
         std::vector<GridCell> cells{{toQString(point.point)},
                                     {toQString(point.length), Qt::AlignRight},
                                     {toQString(point.load), Qt::AlignRight}};

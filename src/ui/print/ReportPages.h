@@ -2,7 +2,7 @@
 
 // The calculation report laid out on A4 portrait pages and painted with QPainter, on a PDF
 // writer or a printer: on every page a title block (the report's title, 名称, 部品コード, 図番,
-// 材質, the date, the program and page n/m); then the spec table (要目表) with the loads table, the
+// 材質, the date, the program and page n/m); then the particulars table (要目表) with the loads table, the
 // inputs, the results with their design
 // rules and the verdict, the spring's line picture, the engineering checks with their settings
 // and the force–deflection chart, each section kept whole on one page. Everything is vector:
@@ -80,7 +80,7 @@ private:
     // The heads of a table of figures: item, symbol, value, unit, and in SI the kgf figure.
     std::vector<QString> figureHeaders() const;
     void blankGridLines(const QRectF& area) const;
-    void paintSpecification(double top) const;
+    void paintParticulars(double top) const;
     void paintLoads(double top) const;
     void paintInputsOrResults(double top, const std::vector<ReportRow>& rows) const;
     void paintChecks(double top) const;

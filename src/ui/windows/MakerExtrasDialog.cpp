@@ -10,7 +10,7 @@ namespace helmaro {
 
 namespace {
 
-// The longest text a field takes: a line of the spec table.
+// The longest text a field takes: a line of the particulars table.
 constexpr int kLongestText = 120;
 
 QString trimmed(const QString& text)
@@ -27,7 +27,7 @@ MakerExtrasDialog::MakerExtrasDialog(QWidget* parent, const MakerExtras& extras,
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_kept(extras)
 {
     setObjectName(QStringLiteral("dlgMakerExtras"));
-    setWindowTitle(tr("仕様書の項目"));
+    setWindowTitle(tr("製作項目"));
     setModal(true);
     setClientSize(this, 400, 170);
 

@@ -79,7 +79,7 @@ SheetWindow::SheetWindow(const SheetWindowDesign& design, CalcWindow* calculatio
     QPushButton* save = addSheetButton(this, "btnSave", tr("保存"), 88, top);
     QPushButton* print = addSheetButton(this, "btnPrint", tr("印刷"), 168, top);
     // The maker's extras the file has no line for, in a small dialog.
-    QPushButton* extras = addButton(this, "btnMakerExtras", tr("仕様..."), {248, top, 60, 25});
+    QPushButton* extras = addButton(this, "btnMakerExtras", tr("製作..."), {248, top, 60, 25});
     extras->setToolTip(tr("材料記号、巻方向、表面処理、備考（ばねのファイルの横に保存します）"));
     QPushButton* back = addSheetButton(this, "btnCancel", tr("戻る"), design.backX, top);
     for (QPushButton* button : {open, save, print, extras, back}) {
@@ -167,7 +167,7 @@ void SheetWindow::saveSheet()
     // The extras go beside the file saved, under its name: those beside another name stay theirs.
     if (const std::optional<CompanionFailure> failure =
             writeCompanion(systemPath(*path), m_calculation->makerExtras())) {
-        ErrorReport::show(tr("ばねのファイルは保存しましたが、仕様書の項目を保存できません: %1")
+        ErrorReport::show(tr("ばねのファイルは保存しましたが、製作項目を保存できません: %1")
                               .arg(toQString(cannotCreateMessage(qtPath(failure->path).toStdString(),
                                                                  failure->failure, Detail::EveryCause))));
     }

@@ -76,7 +76,7 @@ public:
     void saveSheet();
     // "開く": a file into the sheet, its values written back into the calculation window.
     void openSheet();
-    // "仕様...": the maker's extras of the spring, kept by the calculation window.
+    // "製作...": the maker's extras of the spring, kept by the calculation window.
     void editMakerExtras();
     // A test drives the extras dialog instead of its own event loop (it decides the result).
     void setExtrasDialogDriver(std::function<void(class MakerExtrasDialog*)> driver)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The spring as a maker quotes and builds it: the spec table (要目表) with each item's value,
+// The spring as a maker quotes and builds it: the particulars table (要目表) with each item's value,
 // tolerance or 参考値, and the loads table with each working point's length, load, deflection
 // and torsional stress. Built from a checked spring (the recomputation's stored values, the
 // checks and the makers' tolerances of the settings' grade), the maker's extras and the unit
@@ -16,7 +16,7 @@
 
 namespace helmaro {
 
-struct SpecificationRow
+struct ParticularsRow
 {
     std::string item;
     std::string symbol{};
@@ -39,11 +39,11 @@ struct LoadPoint
     std::string stressKgf{};
 };
 
-struct SpecificationTable
+struct ParticularsTable
 {
     UnitSystem units = UnitSystem::Kgf;
     std::string grade; // "2級"
-    std::vector<SpecificationRow> rows;
+    std::vector<ParticularsRow> rows;
     std::vector<LoadPoint> loads;
     // The units of the loads table's columns.
     std::string loadUnit;
@@ -55,8 +55,8 @@ struct SpecificationTable
     std::vector<std::string> advice;
 };
 
-// Empty (no rows) when the recomputation stopped: a spring without values has no specification.
-SpecificationTable specificationOf(const SpringCheck& check, const DataSheet& sheet,
-                                   const MakerExtras& extras, UnitSystem units);
+// Empty (no rows) when the recomputation stopped: a spring without values has no particulars.
+ParticularsTable particularsOf(const SpringCheck& check, const DataSheet& sheet, const MakerExtras& extras,
+                               UnitSystem units);
 
 } // namespace helmaro

@@ -1,4 +1,4 @@
-#include "core/report/SpecificationTable.h"
+#include "core/report/SpringParticulars.h"
 
 #include "core/calc/DisplayText.h"
 #include "core/calc/SpringFormulas.h"
@@ -20,7 +20,7 @@ std::string shown(Extended value)
 // A text of this table's items, in the language in force.
 std::string itemText(std::string_view text)
 {
-    return std::string(translate("SpecificationTable", text));
+    return std::string(translate("Particulars", text));
 }
 
 const ToleranceRow* toleranceOf(const SpringCheck& check, ToleranceItem item)
@@ -69,10 +69,10 @@ public:
                 std::optional<ToleranceItem> tolerance = std::nullopt)
     {
         const std::string kgf = shown(value);
-        SpecificationRow row{.item = itemText(item),
-                             .symbol = std::string(symbol),
-                             .value = figureIn(m_units, unit, kgf).value_or(kgf),
-                             .unit = unitText(unit, m_units)};
+        ParticularsRow row{.item = itemText(item),
+                           .symbol = std::string(symbol),
+                           .value = figureIn(m_units, unit, kgf).value_or(kgf),
+                           .unit = unitText(unit, m_units)};
         if (m_units == UnitSystem::Si && convertsToSi(unit)) {
             row.kgf = kgf + " " + unitText(unit);
         }
@@ -146,7 +146,7 @@ public:
         }
     }
 
-    SpecificationTable take() { return std::move(m_table); }
+    ParticularsTable take() { return std::move(m_table); }
 
 private:
     std::string toleranceText(ToleranceItem item, Unit unit) const
@@ -156,22 +156,22 @@ private:
             return {};
         }
         if (row->reference) {
-            return itemText(QT_TRANSLATE_NOOP("SpecificationTable", "参考値"));
+            return itemText(QT_TRANSLATE_NOOP("Particulars", "参考値"));
         }
         if (!row->plusMinus) {
-            return itemText(QT_TRANSLATE_NOOP("SpecificationTable", "協定による"));
+            return itemText(QT_TRANSLATE_NOOP("Particulars", "協定による"));
         }
         const std::string kgf = shown(*row->plusMinus);
         const std::string figure = figureIn(m_units, unit, kgf).value_or(kgf);
         if (item == ToleranceItem::Squareness) {
-            return filledIn(translate("SpecificationTable", "%1 以下"), {figure});
+            return filledIn(translate("Particulars", "%1 以下"), {figure});
         }
         return "±" + figure;
     }
 
     const SpringCheck& m_check;
     UnitSystem m_units;
-    SpecificationTable m_table;
+    ParticularsTable m_table;
 };
 
 std::string endFormWords(const CheckSettings& settings)
@@ -190,48 +190,47 @@ std::string hookWords(const DataSheet& sheet)
 
 } // namespace
 
-SpecificationTable specificationOf(const SpringCheck& check, const DataSheet& sheet,
-                                   const MakerExtras& extras, UnitSystem units)
+ParticularsTable particularsOf(const SpringCheck& check, const DataSheet& sheet, const MakerExtras& extras,
+                               UnitSystem units)
 {
     Builder b(check, units);
     const auto extrasRows = [&](std::string_view endForm) {
-        b.words(QT_TRANSLATE_NOOP("SpecificationTable", "巻方向"),
+        b.words(QT_TRANSLATE_NOOP("Particulars", "巻方向"),
                 std::string(translate("MakerExtras", coilingDirectionInfo(extras.direction).caption)));
-        b.words(check.kind == SpringKind::Compression ? QT_TRANSLATE_NOOP("SpecificationTable", "端部形状")
-                                                      : QT_TRANSLATE_NOOP("SpecificationTable", "フック形状"),
+        b.words(check.kind == SpringKind::Compression ? QT_TRANSLATE_NOOP("Particulars", "端部形状")
+                                                      : QT_TRANSLATE_NOOP("Particulars", "フック形状"),
                 std::string(endForm));
-        b.words(QT_TRANSLATE_NOOP("SpecificationTable", "表面処理"),
-                extras.surface.empty() ? itemText(QT_TRANSLATE_NOOP("SpecificationTable", "指定なし"))
+        b.words(QT_TRANSLATE_NOOP("Particulars", "表面処理"),
+                extras.surface.empty() ? itemText(QT_TRANSLATE_NOOP("Particulars", "指定なし"))
                                        : extras.surface);
     };
     // The wire as it is ordered and the coil's sizes, first in both kinds.
     const auto sizes = [&](Extended d, Extended D2, Extended Dm) {
-        b.words(QT_TRANSLATE_NOOP("SpecificationTable", "材料"),
+        b.words(QT_TRANSLATE_NOOP("Particulars", "材料"),
                 orderedMaterial(extras, materialOfSheet(check.kind, sheet)));
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "線径"), "d", d, Unit::Millimetre);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "コイル外径"), "D2", D2, Unit::Millimetre,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "線径"), "d", d, Unit::Millimetre);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "コイル外径"), "D2", D2, Unit::Millimetre,
                  ToleranceItem::CoilDiameter);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "コイル平均径"), "Dm", Dm, Unit::Millimetre);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "コイル平均径"), "Dm", Dm, Unit::Millimetre);
     };
     if (const std::optional<CompressionValues>& v = check.compressionValues) {
         sizes(v->d, v->D2, v->Dm);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "総巻数"), "", v->Na + 2 * v->Nt, Unit::Coils,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "総巻数"), "", v->Na + 2 * v->Nt, Unit::Coils,
                  ToleranceItem::TotalCoils);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "座巻数（各端）"), "", v->Nt, Unit::Coils);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "有効巻数"), "Na", v->Na, Unit::Coils);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "自由長"), "x0", v->x0, Unit::Millimetre,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "座巻数（各端）"), "", v->Nt, Unit::Coils);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "有効巻数"), "Na", v->Na, Unit::Coils);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "自由長"), "x0", v->x0, Unit::Millimetre,
                  ToleranceItem::FreeLength);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さ"), "x1", v->x1, Unit::Millimetre);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さのときの荷重"), "P1", v->P1, Unit::Force,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "指定長さ"), "x1", v->x1, Unit::Millimetre);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "指定長さのときの荷重"), "P1", v->P1, Unit::Force,
                  ToleranceItem::LoadAtFirstLength);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "ばね定数"), "k", v->k, Unit::Rate,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "ばね定数"), "k", v->k, Unit::Rate,
                  ToleranceItem::SpringRate);
         if (const std::optional<Extended> Hs = checkValue(check, CheckId::SolidHeight)) {
-            b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "密着高さ（最大）"), "Hs", *Hs,
-                     Unit::Millimetre);
+            b.figure(QT_TRANSLATE_NOOP("Particulars", "密着高さ（最大）"), "Hs", *Hs, Unit::Millimetre);
         }
         if (toleranceOf(check, ToleranceItem::Squareness)) {
-            b.limit(QT_TRANSLATE_NOOP("SpecificationTable", "コイル外側面の傾き"), Unit::Millimetre,
+            b.limit(QT_TRANSLATE_NOOP("Particulars", "コイル外側面の傾き"), Unit::Millimetre,
                     ToleranceItem::Squareness);
         }
         extrasRows(endFormWords(check.settings));
@@ -239,52 +238,52 @@ SpecificationTable specificationOf(const SpringCheck& check, const DataSheet& sh
         // The stress at x1 is the calculation's own τ; at the second working point and at solid
         // the checks' load, by the same formula.
         const Quantity& at = quantityOf(CompressionResult::T);
-        b.load(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さ x1"), v->x1, v->P1, v->x0 - v->x1, v->T);
+        b.load(QT_TRANSLATE_NOOP("Particulars", "指定長さ x1"), v->x1, v->P1, v->x0 - v->x1, v->T);
         if (const std::optional<Extended> Ps = checkValue(check, CheckId::SecondLoad)) {
             const Extended xs = *check.settings.secondLength;
-            b.load(QT_TRANSLATE_NOOP("SpecificationTable", "第2作動点 xs"), xs, *Ps, v->x0 - xs,
+            b.load(QT_TRANSLATE_NOOP("Particulars", "第2作動点 xs"), xs, *Ps, v->x0 - xs,
                    Builder::stressAt(at, *Ps, v->Dm, v->d, v->c));
         }
         const std::optional<Extended> Hs = checkValue(check, CheckId::SolidHeight);
         const std::optional<Extended> Pc = checkValue(check, CheckId::SolidLoad);
         if (Hs && Pc) {
-            b.load(QT_TRANSLATE_NOOP("SpecificationTable", "密着時 Hs"), *Hs, *Pc, v->x0 - *Hs,
+            b.load(QT_TRANSLATE_NOOP("Particulars", "密着時 Hs"), *Hs, *Pc, v->x0 - *Hs,
                    checkValue(check, CheckId::SolidStress));
         }
         b.wahl(v->c);
     } else if (const std::optional<TensionValues>& t = check.tensionValues) {
         sizes(t->d, t->D2, t->Dm);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "有効巻数"), "Na", t->Na, Unit::Coils);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "自由長"), "x0", t->x0, Unit::Millimetre,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "有効巻数"), "Na", t->Na, Unit::Coils);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "自由長"), "x0", t->x0, Unit::Millimetre,
                  ToleranceItem::FreeLength);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "フック長"), "U1", t->U1, Unit::Millimetre);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "フック長"), "U2", t->U2, Unit::Millimetre);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "初張力"), "P0", t->P0, Unit::Force);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さ"), "x1", t->x1, Unit::Millimetre);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さのときの荷重"), "P1", t->P1, Unit::Force,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "フック長"), "U1", t->U1, Unit::Millimetre);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "フック長"), "U2", t->U2, Unit::Millimetre);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "初張力"), "P0", t->P0, Unit::Force);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "指定長さ"), "x1", t->x1, Unit::Millimetre);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "指定長さのときの荷重"), "P1", t->P1, Unit::Force,
                  ToleranceItem::LoadAtFirstLength);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さ"), "x2", t->x2, Unit::Millimetre);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さのときの荷重"), "P2", t->P2, Unit::Force,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "指定長さ"), "x2", t->x2, Unit::Millimetre);
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "指定長さのときの荷重"), "P2", t->P2, Unit::Force,
                  ToleranceItem::LoadAtSecondLength);
-        b.figure(QT_TRANSLATE_NOOP("SpecificationTable", "ばね定数"), "k", t->k, Unit::Rate,
+        b.figure(QT_TRANSLATE_NOOP("Particulars", "ばね定数"), "k", t->k, Unit::Rate,
                  ToleranceItem::SpringRate);
         extrasRows(hookWords(sheet));
 
         // The stress at x2 is the calculation's own τ; at x0 and x1 by the same formula.
         const Quantity& at = quantityOf(TensionResult::T);
-        b.load(QT_TRANSLATE_NOOP("SpecificationTable", "自由長 x0（初張力）"), t->x0, t->P0, 0,
+        b.load(QT_TRANSLATE_NOOP("Particulars", "自由長 x0（初張力）"), t->x0, t->P0, 0,
                Builder::stressAt(at, t->P0, t->Dm, t->d, t->c));
-        b.load(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さ x1"), t->x1, t->P1, t->x1 - t->x0,
+        b.load(QT_TRANSLATE_NOOP("Particulars", "指定長さ x1"), t->x1, t->P1, t->x1 - t->x0,
                Builder::stressAt(at, t->P1, t->Dm, t->d, t->c));
-        b.load(QT_TRANSLATE_NOOP("SpecificationTable", "指定長さ x2"), t->x2, t->P2, t->x2 - t->x0, t->T);
+        b.load(QT_TRANSLATE_NOOP("Particulars", "指定長さ x2"), t->x2, t->P2, t->x2 - t->x0, t->T);
         b.wahl(t->c);
     } else {
         return {};
     }
-    b.words(QT_TRANSLATE_NOOP("SpecificationTable", "許容差の等級"),
+    b.words(QT_TRANSLATE_NOOP("Particulars", "許容差の等級"),
             std::string(translate("Tolerance", toleranceGradeInfo(check.settings.grade).caption)));
     if (!extras.remarks.empty()) {
-        b.words(QT_TRANSLATE_NOOP("SpecificationTable", "備考"), extras.remarks);
+        b.words(QT_TRANSLATE_NOOP("Particulars", "備考"), extras.remarks);
     }
     b.collectAdvice();
     return b.take();
