@@ -280,14 +280,6 @@
         <source>  許容差（JIS B 2704-2/-3、%1）:</source>
         <translation>  Tolerances (JIS B 2704-2/-3, %1):</translation>
     </message>
-    <message>
-        <source>参考値</source>
-        <translation>reference</translation>
-    </message>
-    <message>
-        <source>%1 以下</source>
-        <translation>at most %1</translation>
-    </message>
 </context>
 <context>
     <name>CheckSentences</name>
@@ -1638,10 +1630,6 @@ working length and the solid height Hs</translation>
         <translation>Active coils</translation>
     </message>
     <message>
-        <source>巻</source>
-        <translation> turns</translation>
-    </message>
-    <message>
         <source>自由長</source>
         <translation>Free length</translation>
     </message>
@@ -1807,16 +1795,8 @@ working length and the solid height Hs</translation>
 <context>
     <name>Particulars</name>
     <message>
-        <source>参考値</source>
-        <translation>reference</translation>
-    </message>
-    <message>
         <source>協定による</source>
         <translation>by agreement</translation>
-    </message>
-    <message>
-        <source>%1 以下</source>
-        <translation>at most %1</translation>
     </message>
     <message>
         <source>巻方向</source>
@@ -2363,6 +2343,14 @@ working length and the solid height Hs</translation>
         <source>3級</source>
         <translation>Grade 3</translation>
     </message>
+    <message>
+        <source>%1 以下</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>参考値</source>
+        <translation>reference</translation>
+    </message>
 </context>
 <context>
     <name>UnitSystem</name>
@@ -2564,14 +2552,6 @@ From: </translation>
     <message>
         <source>JIS B 2704-2/-3 の許容差の等級。図面に等級がなければ 2 級です</source>
         <translation>The tolerance grade of JIS B 2704-2/-3; a drawing without one means grade 2</translation>
-    </message>
-    <message>
-        <source>%1 以下</source>
-        <translation>at most %1</translation>
-    </message>
-    <message>
-        <source>参考値</source>
-        <translation>reference</translation>
     </message>
 </context>
 <context>

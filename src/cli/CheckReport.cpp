@@ -73,12 +73,6 @@ std::string checksText(const SpringCheck& check, UnitSystem units)
     return text;
 }
 
-// A figure of the tolerances as the calculation window shows its values: four decimals.
-std::string toleranceFigure(Extended value)
-{
-    return displayText(value, DisplayScale::FourDecimals).value_or(std::string());
-}
-
 // The makers' tolerances of the grade: each item's nominal value and its tolerance, "参考値"
 // for a reference value, and the advice on the standard's conditions.
 std::string tolerancesText(const SpringCheck& check, UnitSystem units)
@@ -92,21 +86,11 @@ std::string tolerancesText(const SpringCheck& check, UnitSystem units)
             std::max(columns, displayWidth(translate("Tolerance", toleranceItemInfo(row.item).caption)) + 2);
     }
     for (const ToleranceRow& row : *check.tolerances) {
-        const ToleranceItemInfo& info = toleranceItemInfo(row.item);
-        const auto figure = [&](Extended value) {
-            return figureWithUnit(units, info.unit, toleranceFigure(value));
-        };
-        std::string line = "    " + padded(translate("Tolerance", info.caption), columns);
-        if (row.item == ToleranceItem::Squareness) {
-            line += filledIn(translate("CheckReport", "%1 以下"), {figure(row.plusMinus.value_or(0))});
-        } else {
-            line += figure(row.nominal);
-            if (row.reference) {
-                line += "  " + std::string(translate("CheckReport", "参考値"));
-            } else if (row.plusMinus) {
-                line += "  ±" + figure(*row.plusMinus);
-            }
-        }
+        const std::string nominal = toleranceNominalText(row, units, FigureForm::Document);
+        const std::string limit = toleranceLimitText(row, units, FigureForm::Document);
+        std::string line = "    " +
+                           padded(translate("Tolerance", toleranceItemInfo(row.item).caption), columns) +
+                           nominal + (nominal.empty() || limit.empty() ? "" : "  ") + limit;
         if (!row.advice.empty()) {
             line += "  " + std::string(translate("Tolerance", row.advice));
         }
@@ -130,7 +114,7 @@ std::string textReport(std::string_view path, const SpringCheck& check, UnitSyst
     for (const CheckedResult& result : check.results) {
         std::string line = "  " + padded(translate("Quantity", result.quantity->caption), columns) +
                            padded(shownSymbol(*result.quantity), 4) +
-                           figureWithUnit(units, result.quantity->unit, result.text);
+                           figureText(units, result.quantity->unit, result.text, FigureForm::Document);
         report += line + '\n';
     }
     report += "  " + verdictSentence(check) + '\n';
@@ -224,8 +208,10 @@ nlohmann::ordered_json tolerancesRecord(const SpringCheck& check)
 {
     nlohmann::ordered_json tolerances;
     tolerances["grade"] = toleranceGradeInfo(check.settings.grade).number;
+    // Each figure as the reports show it: four decimals.
     const auto figure = [](Extended value) {
-        return static_cast<double>(parseNumberText(toleranceFigure(value)).value_or(0));
+        return static_cast<double>(
+            parseNumberText(displayText(value, DisplayScale::FourDecimals).value_or("0")).value_or(0));
     };
     for (const ToleranceRow& row : *check.tolerances) {
         nlohmann::ordered_json entry;

@@ -35,7 +35,7 @@ Column<Result> resultColumn(const std::array<Quantity, N>& quantities, Result re
 // A figure of the calculation in the listing's units: in SI a load, rate or stress in newtons.
 std::string inUnits(UnitSystem units, Unit unit, const std::string& text)
 {
-    return figureIn(units, unit, text).value_or(text);
+    return figureText(units, unit, text, FigureForm::Alone);
 }
 
 // The lines of the table, each cell right-aligned under a head as wide as its widest cell.

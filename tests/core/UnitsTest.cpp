@@ -47,16 +47,23 @@ TEST(Units, AFigureInSiIsItsKgfFigureTimesStandardGravity)
 
 TEST(Units, DocumentsGiveTheKgfFigureAfterTheSiOne)
 {
-    EXPECT_EQ(figureWithUnit(UnitSystem::Si, Unit::Force, "2.6513"), "26.0004 N (2.6513 kgf)");
-    EXPECT_EQ(figureWithUnit(UnitSystem::Si, Unit::Stress, "73.52"), "720.9849 N/mm² (73.52 kgf/mm2)");
-    EXPECT_EQ(figureWithUnit(UnitSystem::Si, Unit::Millimetre, "20"), "20 mm");
-    EXPECT_EQ(figureWithUnit(UnitSystem::Si, Unit::None, "9"), "9");
-    EXPECT_EQ(figureWithUnit(UnitSystem::Kgf, Unit::Force, "2.6513"), "2.6513 kgf");
-    EXPECT_EQ(figureWithUnit(UnitSystem::Si, Unit::Force, "1e20"), "1e20 kgf") << "unconverted, said so";
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::Force, "2.6513", FigureForm::Document),
+              "26.0004 N (2.6513 kgf)");
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::Stress, "73.52", FigureForm::Document),
+              "720.9849 N/mm² (73.52 kgf/mm2)");
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::Millimetre, "20", FigureForm::Document), "20 mm");
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::None, "9", FigureForm::Document), "9");
+    EXPECT_EQ(figureText(UnitSystem::Kgf, Unit::Force, "2.6513", FigureForm::Document), "2.6513 kgf");
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::Force, "1e20", FigureForm::Document), "1e20 kgf")
+        << "unconverted, said so";
     // A check's figure: six significant digits, the SI one from the held value.
     EXPECT_EQ(checkFigureWithUnit(UnitSystem::Si, Unit::Force, 7.55534L), "74.0926 N (7.55534 kgf)");
     EXPECT_EQ(checkFigureWithUnit(UnitSystem::Si, Unit::Hertz, 219.614L), "219.614 Hz");
     EXPECT_EQ(checkFigureWithUnit(UnitSystem::Kgf, Unit::Energy, 13.7174L), "13.7174 kgf·mm");
+    // In a window the unit follows; alone, where the unit has a column of its own, nothing does.
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::Force, "2.6513", FigureForm::WithUnit), "26.0004 N");
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::Force, "2.6513", FigureForm::Alone), "26.0004");
+    EXPECT_EQ(figureText(UnitSystem::Si, Unit::Force, "-", FigureForm::Alone), "-");
 }
 
 TEST(Units, AValueTypedInSiReachesTheCalculationInKgf)

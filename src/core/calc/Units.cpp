@@ -43,20 +43,22 @@ std::optional<std::string> figureIn(UnitSystem system, Unit unit, std::string_vi
     return wideDisplayText(*kgf * unitInfo(unit).siPerKgf);
 }
 
-std::string figureWithUnit(UnitSystem system, Unit unit, std::string_view kgfText)
+std::string figureText(UnitSystem system, Unit unit, std::string_view kgfText, FigureForm form)
 {
     const auto withUnit = [&](std::string figure, UnitSystem in) {
         const std::string name = unitText(unit, in);
-        return name.empty() ? figure : figure + " " + name;
+        return form == FigureForm::Alone || name.empty() ? figure : figure + " " + name;
     };
-    if (system == UnitSystem::Kgf || !convertsToSi(unit) || !parseNumberText(kgfText)) {
+    const std::optional<std::string> converted =
+        parseNumberText(kgfText) ? figureIn(system, unit, kgfText) : std::nullopt;
+    if (!converted || system == UnitSystem::Kgf || !convertsToSi(unit)) {
         return withUnit(std::string(kgfText), UnitSystem::Kgf);
     }
-    const std::optional<std::string> si = figureIn(system, unit, kgfText);
-    if (!si) {
-        return withUnit(std::string(kgfText), UnitSystem::Kgf);
+    std::string text = withUnit(*converted, UnitSystem::Si);
+    if (form == FigureForm::Document) {
+        text += " (" + withUnit(std::string(kgfText), UnitSystem::Kgf) + ")";
     }
-    return withUnit(*si, UnitSystem::Si) + " (" + withUnit(std::string(kgfText), UnitSystem::Kgf) + ")";
+    return text;
 }
 
 Extended toKgf(UnitSystem system, Unit unit, Extended typed)

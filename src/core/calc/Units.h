@@ -102,9 +102,18 @@ std::string_view unitSystemName(UnitSystem system);
 // kgf, which no calculation displays.
 std::optional<std::string> figureIn(UnitSystem system, Unit unit, std::string_view kgfText);
 
-// The figure followed by its unit, and in SI by the kgf figure in parentheses, as documents give
-// a load or a stress: "26.0003 N (2.6513 kgf)"; "2.6513 kgf" in kgf; "12.5 mm".
-std::string figureWithUnit(UnitSystem system, Unit unit, std::string_view kgfText);
+// How a figure stands: alone (where its unit has a column of its own), followed by its unit (a
+// window), or as a document gives it: in SI followed by the kgf figure in parentheses.
+enum class FigureForm
+{
+    Alone,    // "26.0004"
+    WithUnit, // "26.0004 N"
+    Document, // "26.0004 N (2.6513 kgf)"; "2.6513 kgf" in kgf; "12.5 mm"
+};
+
+// A calculation figure shown in kgf, as the system shows it in the form. A text that is no
+// number, and a figure no display reaches (beyond 10^13 kgf), stays as it is, in kgf.
+std::string figureText(UnitSystem system, Unit unit, std::string_view kgfText, FigureForm form);
 
 // A value typed in the system, in kgf: an SI figure divided by 9.80665.
 Extended toKgf(UnitSystem system, Unit unit, Extended typed);

@@ -9,46 +9,43 @@ namespace helmaro {
 
 namespace {
 
-// A row of the spring data table: its label, the sheet line and the unit appended directly;
-// in SI a load or rate converts (`converts`), its kgf figure after it in parentheses.
+// A row of the spring data table: its label, the sheet line and the unit appended directly; in
+// SI a load or rate converts, its kgf figure after it in parentheses.
 struct RowSource
 {
     const char* label;
     std::size_t line;
-    const char* unit;
-    Unit converts = Unit::None;
+    Unit unit;
 };
 
 // The mean diameter comes third and the free length fifth, not in the sheet's order.
 constexpr RowSource kTensionRows[] = {
-    {QT_TRANSLATE_NOOP("Drawing", "線径"), sheetLine(TensionField::d), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "コイル外径"), sheetLine(TensionField::D2), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "コイル平均径"), sheetLine(TensionField::Dm), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "有効巻数"), sheetLine(TensionField::Na),
-     QT_TRANSLATE_NOOP("Drawing", "巻")},
-    {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(TensionField::x0), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "取付長"), sheetLine(TensionField::x1), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "取付荷重"), sheetLine(TensionField::P1), "kgf", Unit::Force},
-    {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(TensionField::x2), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(TensionField::P2), "kgf", Unit::Force},
-    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(TensionField::k), "kgf/mm", Unit::Rate},
-    {QT_TRANSLATE_NOOP("Drawing", "初張力"), sheetLine(TensionField::P0), "kgf", Unit::Force},
+    {QT_TRANSLATE_NOOP("Drawing", "線径"), sheetLine(TensionField::d), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル外径"), sheetLine(TensionField::D2), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル平均径"), sheetLine(TensionField::Dm), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "有効巻数"), sheetLine(TensionField::Na), Unit::Coils},
+    {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(TensionField::x0), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "取付長"), sheetLine(TensionField::x1), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "取付荷重"), sheetLine(TensionField::P1), Unit::Force},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(TensionField::x2), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(TensionField::P2), Unit::Force},
+    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(TensionField::k), Unit::Rate},
+    {QT_TRANSLATE_NOOP("Drawing", "初張力"), sheetLine(TensionField::P0), Unit::Force},
 };
 
 // The last row has no label and prints the shear modulus without a unit.
 constexpr RowSource kCompressionRows[] = {
-    {QT_TRANSLATE_NOOP("Drawing", "線径"), sheetLine(CompressionField::d), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "コイル外径"), sheetLine(CompressionField::D2), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "コイル平均径"), sheetLine(CompressionField::Dm), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "コイル内径"), sheetLine(CompressionField::D1), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "有効巻数"), sheetLine(CompressionField::Na),
-     QT_TRANSLATE_NOOP("Drawing", "巻")},
-    {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(CompressionField::x0), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(CompressionField::x1), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(CompressionField::P1), "kgf", Unit::Force},
-    {QT_TRANSLATE_NOOP("Drawing", "密着高さ"), sheetLine(CompressionField::x2), "mm"},
-    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(CompressionField::k), "kgf/mm", Unit::Rate},
-    {"", sheetLine(CompressionField::ShearModulus), ""},
+    {QT_TRANSLATE_NOOP("Drawing", "線径"), sheetLine(CompressionField::d), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル外径"), sheetLine(CompressionField::D2), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル平均径"), sheetLine(CompressionField::Dm), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "コイル内径"), sheetLine(CompressionField::D1), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "有効巻数"), sheetLine(CompressionField::Na), Unit::Coils},
+    {QT_TRANSLATE_NOOP("Drawing", "自由長"), sheetLine(CompressionField::x0), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重長"), sheetLine(CompressionField::x1), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "荷重"), sheetLine(CompressionField::P1), Unit::Force},
+    {QT_TRANSLATE_NOOP("Drawing", "密着高さ"), sheetLine(CompressionField::x2), Unit::Millimetre},
+    {QT_TRANSLATE_NOOP("Drawing", "ばね定数"), sheetLine(CompressionField::k), Unit::Rate},
+    {"", sheetLine(CompressionField::ShearModulus), Unit::None},
 };
 
 DrawingContent common(const DataSheet& sheet, const std::string& date, const RowSource (&rows)[11],
@@ -64,14 +61,14 @@ DrawingContent common(const DataSheet& sheet, const std::string& date, const Row
     content.date = date;
     for (std::size_t i = 0; i < 11; ++i) {
         const std::string line = sheet.line(rows[i].line);
-        const std::string kgf = line + std::string(translate("Drawing", rows[i].unit));
+        const Unit unit = rows[i].unit;
+        const std::string kgf = line + unitText(unit);
         const std::optional<std::string> si =
-            units == UnitSystem::Si && convertsToSi(rows[i].converts) && parseNumberText(line)
-                ? figureIn(units, rows[i].converts, line)
+            units == UnitSystem::Si && convertsToSi(unit) && parseNumberText(line)
+                ? figureIn(units, unit, line)
                 : std::nullopt;
         content.rows[i] = {std::string(translate("Drawing", rows[i].label)),
-                           si ? *si + unitText(rows[i].converts, units) + " (" + kgf + ")" : kgf,
-                           si.has_value()};
+                           si ? *si + unitText(unit, units) + " (" + kgf + ")" : kgf, si.has_value()};
     }
     return content;
 }

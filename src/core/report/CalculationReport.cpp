@@ -32,7 +32,7 @@ ReportRow rowOf(Field field, std::string value, const Rules& rules, const std::o
     row.unit = unitText(quantity.unit, units);
     if (units == UnitSystem::Si && convertsToSi(quantity.unit) && parseNumberText(value)) {
         row.kgf = value + " " + unitText(quantity.unit);
-        row.value = figureIn(units, quantity.unit, value).value_or(value);
+        row.value = figureText(units, quantity.unit, value, FigureForm::Alone);
     } else {
         row.value = std::move(value);
     }
@@ -141,9 +141,6 @@ void addIdentification(ReportContent& report, const DataSheet& sheet)
     report.partCode = lineOf(sheet, Field::Code);
     report.drawingNumber = lineOf(sheet, Field::Number);
     report.material = lineOf(sheet, Field::Material);
-    if (!report.particulars.rows.empty()) {
-        report.material = report.particulars.rows.front().value;
-    }
 }
 
 void tensionReport(ReportContent& report, const DataSheet& sheet, const SpringCheck& check)
@@ -230,6 +227,8 @@ ReportContent calculationReport(SpringKind kind, const DataSheet& sheet, const C
     } else {
         compressionReport(report, sheet, check);
     }
+    // The material as it is ordered, as the particulars name it.
+    report.material = orderedMaterial(extras, report.material);
     addVerdict(report, check);
     addChecks(report, check);
     addOverall(report);

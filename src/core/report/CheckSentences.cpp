@@ -1,5 +1,6 @@
 #include "core/report/CheckSentences.h"
 
+#include "core/calc/DisplayText.h"
 #include "core/calc/NumberText.h"
 #include "core/calc/RealOverflow.h"
 #include "core/text/Translation.h"
@@ -133,6 +134,34 @@ std::string_view verdictCaption(CheckVerdict verdict)
         break;
     }
     return translate("CheckSentences", "参考");
+}
+
+namespace {
+
+std::string toleranceFigure(const ToleranceRow& row, Extended value, UnitSystem units, FigureForm form)
+{
+    return figureText(units, toleranceItemInfo(row.item).unit,
+                      displayText(value, DisplayScale::FourDecimals).value_or(std::string()), form);
+}
+
+} // namespace
+
+std::string toleranceNominalText(const ToleranceRow& row, UnitSystem units, FigureForm form)
+{
+    return row.item == ToleranceItem::Squareness ? std::string()
+                                                 : toleranceFigure(row, row.nominal, units, form);
+}
+
+std::string toleranceLimitText(const ToleranceRow& row, UnitSystem units, FigureForm form)
+{
+    if (row.item == ToleranceItem::Squareness) {
+        return filledIn(translate("Tolerance", "%1 以下"),
+                        {toleranceFigure(row, row.plusMinus.value_or(0), units, form)});
+    }
+    if (row.reference) {
+        return std::string(translate("Tolerance", "参考値"));
+    }
+    return row.plusMinus ? "±" + toleranceFigure(row, *row.plusMinus, units, form) : std::string();
 }
 
 } // namespace helmaro

@@ -40,4 +40,11 @@ std::string verdictSentence(const SpringCheck& check);
 // A check's verdict in words: holds, fails or advice.
 std::string_view verdictCaption(CheckVerdict verdict);
 
+// A makers' tolerance as the reports and the checks window give it, each figure as the
+// calculation window shows its values (four decimals) in the units and the form asked: the
+// nominal value, none for the inclination of the outer surface, which is a limit alone; and the
+// tolerance: "±0.4 mm", "2.5 mm 以下", "参考値", or nothing where the tables give no figure.
+std::string toleranceNominalText(const ToleranceRow& row, UnitSystem units, FigureForm form);
+std::string toleranceLimitText(const ToleranceRow& row, UnitSystem units, FigureForm form);
+
 } // namespace helmaro

@@ -2,6 +2,7 @@
 
 #include "core/calc/DisplayText.h"
 #include "core/calc/SpringFormulas.h"
+#include "core/report/CheckSentences.h"
 #include "core/sheet/SheetInputs.h"
 #include "core/sheet/SheetLayout.h"
 
@@ -71,13 +72,13 @@ public:
         const std::string kgf = shown(value);
         ParticularsRow row{.item = itemText(item),
                            .symbol = std::string(symbol),
-                           .value = figureIn(m_units, unit, kgf).value_or(kgf),
+                           .value = figureText(m_units, unit, kgf, FigureForm::Alone),
                            .unit = unitText(unit, m_units)};
         if (m_units == UnitSystem::Si && convertsToSi(unit)) {
             row.kgf = kgf + " " + unitText(unit);
         }
         if (tolerance) {
-            row.tolerance = toleranceText(*tolerance, unit);
+            row.tolerance = toleranceText(*tolerance);
         }
         m_table.rows.push_back(std::move(row));
     }
@@ -85,9 +86,8 @@ public:
     // A row of a limit alone, no nominal value: the inclination of a ground spring's outer surface.
     void limit(std::string_view item, Unit unit, ToleranceItem tolerance)
     {
-        m_table.rows.push_back({.item = itemText(item),
-                                .unit = unitText(unit, m_units),
-                                .tolerance = toleranceText(tolerance, unit)});
+        m_table.rows.push_back(
+            {.item = itemText(item), .unit = unitText(unit, m_units), .tolerance = toleranceText(tolerance)});
     }
 
     void words(std::string_view item, std::string value)
@@ -100,7 +100,7 @@ public:
     {
         const auto inUnits = [&](Extended value, Unit unit) {
             const std::string kgf = shown(value);
-            return figureIn(m_units, unit, kgf).value_or(kgf);
+            return figureText(m_units, unit, kgf, FigureForm::Alone);
         };
         LoadPoint row{.point = itemText(point),
                       .length = shown(length),
@@ -149,24 +149,15 @@ public:
     ParticularsTable take() { return std::move(m_table); }
 
 private:
-    std::string toleranceText(ToleranceItem item, Unit unit) const
+    std::string toleranceText(ToleranceItem item) const
     {
         const ToleranceRow* row = toleranceOf(m_check, item);
         if (!row) {
             return {};
         }
-        if (row->reference) {
-            return itemText(QT_TRANSLATE_NOOP("Particulars", "参考値"));
-        }
-        if (!row->plusMinus) {
-            return itemText(QT_TRANSLATE_NOOP("Particulars", "協定による"));
-        }
-        const std::string kgf = shown(*row->plusMinus);
-        const std::string figure = figureIn(m_units, unit, kgf).value_or(kgf);
-        if (item == ToleranceItem::Squareness) {
-            return filledIn(translate("Particulars", "%1 以下"), {figure});
-        }
-        return "±" + figure;
+        // The unit has a column of its own; where the tables give no figure, the parties agree.
+        const std::string limit = toleranceLimitText(*row, m_units, FigureForm::Alone);
+        return limit.empty() ? itemText(QT_TRANSLATE_NOOP("Particulars", "協定による")) : limit;
     }
 
     const SpringCheck& m_check;

@@ -81,9 +81,9 @@ void CalcWindow::showSiInTooltip(FieldEdit* field, Unit unit)
     }
     connect(field, &QLineEdit::textChanged, field, [field, unit](const QString& text) {
         const std::string kgf = text.toStdString();
-        const std::optional<std::string> si =
-            parseNumberText(kgf) ? figureIn(UnitSystem::Si, unit, kgf) : std::nullopt;
-        field->setToolTip(si ? toQString(*si + " " + unitText(unit, UnitSystem::Si)) : QString());
+        field->setToolTip(parseNumberText(kgf)
+                              ? toQString(figureText(UnitSystem::Si, unit, kgf, FigureForm::WithUnit))
+                              : QString());
     });
 }
 

@@ -56,7 +56,7 @@ void CandidateTableModel::listReport(const DesignReport<Result>& report,
             row << QString();
         }
         const auto inUnits = [&](const Quantity& quantity, const std::string& text) {
-            return toQString(figureIn(units, quantity.unit, text).value_or(text));
+            return toQString(figureText(units, quantity.unit, text, FigureForm::Alone));
         };
         for (const auto& reached : candidate.results) {
             row[static_cast<qsizetype>(firstResult + static_cast<std::size_t>(reached.result))] =

@@ -482,23 +482,10 @@ void ChecksWindow::showTolerances(const std::vector<ToleranceRow>& rows, UnitSys
     m_tolerances->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ToleranceRow& row = rows[i];
-        const ToleranceItemInfo& info = toleranceItemInfo(row.item);
-        const auto shown = [&](Extended value) {
-            const std::string kgf = displayText(value, DisplayScale::FourDecimals).value_or(std::string());
-            return toQString(figureIn(units, info.unit, kgf).value_or(kgf) + " " +
-                             unitText(info.unit, units));
-        };
-        QString tolerance;
-        if (row.item == ToleranceItem::Squareness) {
-            tolerance = tr("%1 以下").arg(shown(row.plusMinus.value_or(0)));
-        } else if (row.reference) {
-            tolerance = tr("参考値");
-        } else if (row.plusMinus) {
-            tolerance = QStringLiteral("±") + shown(*row.plusMinus);
-        }
-        const QString cells[] = {toQString(translate("Tolerance", info.caption)),
-                                 row.item == ToleranceItem::Squareness ? QString() : shown(row.nominal),
-                                 tolerance, toQString(translate("Tolerance", row.advice))};
+        const QString cells[] = {toQString(translate("Tolerance", toleranceItemInfo(row.item).caption)),
+                                 toQString(toleranceNominalText(row, units, FigureForm::WithUnit)),
+                                 toQString(toleranceLimitText(row, units, FigureForm::WithUnit)),
+                                 toQString(translate("Tolerance", row.advice))};
         for (int column = 0; column < 4; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(tr("出典: ") + toQString(row.source));
