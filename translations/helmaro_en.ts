@@ -1349,16 +1349,16 @@ working length and the solid height Hs</translation>
         <translation>Make the hook length U2 positive</translation>
     </message>
     <message>
-        <source>荷重 P2 は 200000 kgf 以下にしてください</source>
-        <translation>Make the load P2 200000 kgf or less</translation>
+        <source>荷重 P2 は %1 以下にしてください</source>
+        <translation>Make the load P2 %1 or less</translation>
     </message>
     <message>
-        <source>荷重 P1 は 200000 kgf 以下にしてください</source>
-        <translation>Make the load P1 200000 kgf or less</translation>
+        <source>荷重 P1 は %1 以下にしてください</source>
+        <translation>Make the load P1 %1 or less</translation>
     </message>
     <message>
-        <source>第2の荷重 Ps は 200000 kgf 以下にしてください</source>
-        <translation>Make the second load Ps 200000 kgf or less</translation>
+        <source>第2の荷重 Ps は %1 以下にしてください</source>
+        <translation>Make the second load Ps %1 or less</translation>
     </message>
 </context>
 <context>

@@ -712,3 +712,31 @@ TEST(SpringDesign, LoadsTypedInNewtonsFindTheSameSprings)
 
 } // namespace
 } // namespace helmaro
+
+namespace helmaro {
+namespace {
+
+// A load beyond the heaviest the search takes is refused in the units it was typed in: 200000 kgf,
+// 1961330 N.
+TEST(SpringDesign, TheHeaviestLoadIsSaidInTheUnitsTyped)
+{
+    TensionRequirement kgf{space("25"), HookKind::Round, "", "", "60", "1", "70", "300000"};
+    const auto inKgf = designTension(kgf);
+    ASSERT_FALSE(inKgf.has_value());
+    EXPECT_EQ(inKgf.error().message.shown(), "荷重 P2 は 200000 kgf 以下にしてください");
+    TensionRequirement newtons = kgf;
+    newtons.P2 = "2000000";
+    newtons.units = UnitSystem::Si;
+    const auto inNewtons = designTension(newtons);
+    ASSERT_FALSE(inNewtons.has_value());
+    EXPECT_EQ(inNewtons.error().message.shown(), "荷重 P2 は 1961330 N 以下にしてください");
+
+    CompressionRequirement compression{space("20"), "1", "50", "", "40", "2000000"};
+    compression.units = UnitSystem::Si;
+    const auto heavy = designCompression(compression);
+    ASSERT_FALSE(heavy.has_value());
+    EXPECT_EQ(heavy.error().message.shown(), "荷重 P1 は 1961330 N 以下にしてください");
+}
+
+} // namespace
+} // namespace helmaro

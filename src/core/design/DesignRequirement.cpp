@@ -19,6 +19,7 @@ constexpr long kFreeLengthSteps = 100;
 constexpr Extended kLongestLength = 100000;
 // The heaviest load asked for: the calculation window shows no load beyond 214748 kgf.
 constexpr Extended kHeaviestLoad = 200000;
+constexpr std::string_view kHeaviestLoadText = "200000";
 // Sizes on a step: a value counts as on it when it is this close.
 constexpr Extended kOnStep = 1e-9L;
 // The thickest wire a designer may name (the stock series ends at 12 mm), and the most end coils.
@@ -56,6 +57,16 @@ struct Numbers
     {
         if (!holds && !problem) {
             problem = DesignProblem{field, Message("DesignRequirement", message)};
+        }
+    }
+
+    // A load no heavier than the heaviest the search takes, said in the units it was typed in.
+    void requireHeaviest(Extended load, UnitSystem units, RequirementField field, const char* message)
+    {
+        if (!(load <= kHeaviestLoad) && !problem) {
+            problem = DesignProblem{
+                field, Message("DesignRequirement", message)
+                           .arg(figureText(units, Unit::Force, kHeaviestLoadText, FigureForm::WithUnit))};
         }
     }
 };
@@ -293,8 +304,8 @@ Expected<TensionNeeds, DesignProblem> readRequirement(const TensionRequirement& 
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x2 は 100000 mm 以下にしてください"));
     numbers.require(needs.P2 > needs.P1, RequirementField::P2,
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2 は取付荷重 P1 より大きくしてください"));
-    numbers.require(needs.P2 <= kHeaviestLoad, RequirementField::P2,
-                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2 は 200000 kgf 以下にしてください"));
+    numbers.requireHeaviest(needs.P2, requirement.units, RequirementField::P2,
+                            QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P2 は %1 以下にしてください"));
     needs.space.x0Max = numbers.optional(RequirementField::FreeLengthMax, requirement.limits.freeLengthMax,
                                          QT_TRANSLATE_NOOP("DesignRequirement", "最大の自然長"));
     numbers.require(!needs.space.x0Max || *needs.space.x0Max > 0, RequirementField::FreeLengthMax,
@@ -329,8 +340,8 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重長 x1 は正の値にしてください"));
     numbers.require(needs.P1 > 0, RequirementField::P1,
                     QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1 は正の値にしてください"));
-    numbers.require(needs.P1 <= kHeaviestLoad, RequirementField::P1,
-                    QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1 は 200000 kgf 以下にしてください"));
+    numbers.requireHeaviest(needs.P1, requirement.units, RequirementField::P1,
+                            QT_TRANSLATE_NOOP("DesignRequirement", "荷重 P1 は %1 以下にしてください"));
     numbers.require(x0Min > needs.x1, RequirementField::x0,
                     QT_TRANSLATE_NOOP("DesignRequirement", "自然長 x0 は荷重長 x1 より長くしてください"));
     numbers.require(
@@ -350,9 +361,9 @@ Expected<CompressionNeeds, DesignProblem> readRequirement(const CompressionRequi
         numbers.require(
             Ps > needs.P1, RequirementField::Ps,
             QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps は荷重 P1 より大きくしてください"));
-        numbers.require(
-            Ps <= kHeaviestLoad, RequirementField::Ps,
-            QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps は 200000 kgf 以下にしてください"));
+        numbers.requireHeaviest(
+            Ps, requirement.units, RequirementField::Ps,
+            QT_TRANSLATE_NOOP("DesignRequirement", "第2の荷重 Ps は %1 以下にしてください"));
         needs.second = std::pair{xs, Ps};
     }
     needs.ends = requirement.ends;
