@@ -499,6 +499,24 @@ TEST_F(DesignWindowTest, LoadsInNewtonsFindTheSameSpringsListedInNewtons)
     EXPECT_EQ(listed(0, QStringLiteral("P1")), loadsInKgf[0]);
 }
 
+// A window made when SI is already chosen says N beside the loads, and keeps the shear modulus,
+// which stays in kgf/mm2 as the calculation windows have it, saying so.
+TEST_F(DesignWindowTest, MadeInSiOnlyTheLoadsSayNewtons)
+{
+    UnitSetting::instance().choose(UnitSystem::Si);
+    destroyWindows();
+    createWindows();
+    m_window = designWindow();
+    QStringList units;
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+        units << label->text();
+    }
+    UnitSetting::instance().choose(UnitSystem::Kgf);
+    EXPECT_TRUE(units.contains(QStringLiteral("N")));
+    EXPECT_TRUE(units.contains(QStringLiteral("kgf/mm2"))) << units.join(' ').toStdString();
+    EXPECT_FALSE(units.contains(QStringLiteral("N/mm²"))) << "no stress is typed here";
+}
+
 // The grade chosen here goes with the spring opened: its checks window takes it, and the
 // tolerances follow; the other kind's grade stays its own.
 TEST_F(DesignWindowTest, TheGradeChosenGoesWithTheSpringOpened)

@@ -289,8 +289,10 @@ void DesignRequirementForm::addFields(QWidget* group, std::span<const Placement>
                        designParameter(next.field).quantity->unit == quantity.unit;
             });
         if (quantity.unit != Unit::None && !unitSaidAfterNext) {
-            QLabel* unit = addLabel(group, place.geometry.right() + 8, textTop,
-                                    toQString(unitText(quantity.unit, m_units)));
+            // Only the loads are typed in the units chosen; the rest as the calculation windows have it.
+            QLabel* unit = addLabel(
+                group, place.geometry.right() + 8, textTop,
+                toQString(unitText(quantity.unit, quantity.unit == Unit::Force ? m_units : UnitSystem::Kgf)));
             parts.push_back(unit);
             if (quantity.unit == Unit::Force) {
                 m_loadUnits.push_back(unit);
